@@ -1,0 +1,28 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
+  CLI::App app{"pixelway: a portrait-mode runner-shooter. Without a display it runs headless."};
+  app.add_flag("--headless", out.headless, "Run without a window (the default when there is no display)");
+  app.add_option("--frames", out.frames, "Frames to run headless (default 3600: one minute of game time)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--seed", out.seed, "Seed of the random source (default 0)");
+  app.add_option("--data-dir", out.dataDir, "Folder for settings and logs (default: the user's data folder)");
+  app.add_option("--content", out.contentDir, "Content folder (default: the shipped content)");
+  app.add_option("--input", out.inputFile, "JSON timeline of input events to play (see docs/input-timeline.md)");
+  app.add_option("--summary", out.summaryFile, "Write a JSON summary of the run to this file");
+  app.add_option("--frame-delta", out.frameDelta, "Seconds per headless frame (default 1/60)")
+      ->check(CLI::Range(0.001f, 1.0f));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "pixelway: " << e.what() << "\n\n" << app.help();
+    return 2;
+  }
+  return std::nullopt;
+}

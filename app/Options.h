@@ -1,0 +1,21 @@
+#pragma once
+// The command line of `pixelway`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct ProgramOptions {
+  bool headless = false;
+  int frames = 0;  // 0: the default for the mode
+  std::uint64_t seed = 0;
+  std::string dataDir;
+  std::string contentDir;
+  std::string inputFile;
+  std::string summaryFile;
+  float frameDelta = 1.0f / 60.0f;
+};
+
+// Parses argv. On --help prints the usage and returns an exit code of 0; on a bad flag prints the
+// usage and returns 2; otherwise returns nothing and fills `out`.
+std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out);

@@ -1,0 +1,9 @@
+#include "app/Options.h"
+#include "app/Program.h"
+
+int main(int argc, char** argv) {
+  ProgramOptions options;
+  if (auto code = ParseOptions(argc, argv, options)) return *code;
+  // There is no window yet: every run is headless.
+  return RunProgram(options);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Assets: the resource kinds that are not game objects. They are loaded by Resources, cached by
+// path and owned by the world's resource cache; code refers to them with Ref<T> like any object.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class FieldVisitor;
+
+// An RGBA image, row 0 at the bottom (texture coordinates have v up).
+class Texture2D : public Object {
+public:
+  Texture2D() = default;
+  Texture2D(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color GetPixel(int x, int y) const;  // coordinates clamp to the edge
+  void SetPixel(int x, int y, Color c);
+  // Bilinear sample at texture coordinates u, v in 0..1 (clamped).
+  Color GetPixelBilinear(float u, float v) const;
+  const std::vector<Color32>& pixels() const { return pixels_; }
+  std::vector<Color32>& pixels() { return pixels_; }
+
+private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Color32> pixels_;
+};
+
+// A rectangle of a texture shown in the UI.
+class Sprite : public Object {
+public:
+  Ref<Texture2D> texture;
+  Rect rect;                  // in texture pixels
+  Vec2 pivot{0.5f, 0.5f};     // normalised
+  float pixelsPerUnit = 100.0f;
+};
+
+// A triangle mesh with optional per-vertex normals, texture coordinates and colours.
+class Mesh : public Object {
+public:
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uv;
+  std::vector<Color> colors;
+  std::vector<int> triangles;  // three indices per triangle
+
+  Bounds bounds() const { return bounds_; }
+  void RecalculateBounds();
+  void RecalculateNormals();
+  void Clear();
+  int vertexCount() const { return static_cast<int>(vertices.size()); }
+
+private:
+  Bounds bounds_;
+};
+
+// A text file's contents.
+class TextAsset : public Object {
+public:
+  std::string text;
+};
+
+// A record: a data object with authored fields, loaded from a JSON file by resource path.
+class ScriptableObject : public Object {
+public:
+  virtual void Describe(FieldVisitor& visitor);
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// Component, Behaviour, MonoBehaviour: what game objects are made of.
+//
+// Lifecycle, per component (the world sends these; see World.h for the frame order):
+// - Awake: once, when its object is first active in the hierarchy (at once if it already is).
+// - OnEnable / OnDisable: on every change between "active in hierarchy and enabled" and not.
+// - Start (MonoBehaviour): once, before its first Update.
+// - OnDestroy: once, when destroyed, if it was ever awoken.
+// Components of template assets get none of these; their copies do.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class FieldVisitor;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const override;
+  void SetName(std::string name) override;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Only behaviours and a few engine components (colliders, renderers) can be switched off; for the
+  // rest `enabled` stays true.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Active in the hierarchy and enabled: what OnEnable/OnDisable track.
+  bool isActiveAndEnabled() const { return enabledNotified_; }
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponents() const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+  // The authored fields, in declaration order. One description drives loading, copying and checks;
+  // a derived class describes its base first.
+  virtual void Describe(FieldVisitor& visitor);
+
+  // The registered class name ("" for an unregistered type).
+  std::string_view TypeName() const;
+
+protected:
+  Component() = default;
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+private:
+  friend class World;
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledNotified_ = false;
+  bool destroying_ = false;
+};
+
+// A component that can be switched on and off.
+class Behaviour : public Component {};
+
+// A scripted component: ticked by the frame loop and told of contacts and the debug-overlay pass.
+class MonoBehaviour : public Behaviour {
+public:
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+protected:
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  // The immediate-mode debug overlay pass (see Gui.h).
+  virtual void OnGUI() {}
+
+private:
+  friend class World;
+  bool started_ = false;
+  std::size_t tickIndex_ = 0;  // position in the world's tick list
+};
+
+}  // namespace engine

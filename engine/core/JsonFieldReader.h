@@ -1,0 +1,76 @@
+#pragma once
+// JsonFieldReader: fills described fields from a JSON object.
+//
+// Value forms: numbers and booleans as such; vectors as arrays; rotations as [x, y, z] Euler degrees
+// or [x, y, z, w]; colours as "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)]; curves as
+// {"keys": [[time, value, in, out], ...], "preWrap": "Clamp"|"Loop"|"PingPong", "postWrap": ...};
+// enums as numbers; references as {"path": "Child/Grandchild"} (within the template or scene being
+// read; "" is its root) or {"asset": "Prefabs/Bullet"} (a resource), or null.
+// Fields absent from the JSON keep their values. Each fault (wrong value type, unknown field) is
+// one error line naming the file, the place and the field; reading goes on.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldVisitor.h"
+
+namespace engine {
+
+// A reference by path that can only be resolved once the whole hierarchy exists.
+struct PendingRef {
+  ObjectHandle* slot;
+  std::string path;
+  const RefType* type;
+  std::string where;
+};
+
+class JsonFieldReader : public FieldVisitor {
+public:
+  JsonFieldReader(const nlohmann::json& node, std::string file, std::string where,
+                  std::vector<PendingRef>& pending);
+
+  // Describes `subject` from the node, then reports keys that matched no field (except `ignored`).
+  template <class S>
+  void Read(S& subject, std::string_view typeName, const std::vector<std::string>& ignored = {}) {
+    subject.Describe(*this);
+    ReportUnknown(typeName, ignored);
+  }
+  int errors() const { return errors_; }
+
+  void Visit(std::string_view name, bool& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, int& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, std::int64_t& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, float& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, double& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, std::string& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, Vec2& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, Vec3& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, Vec4& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, Quat& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, Color& value, const FieldInfo& info) override;
+  void Visit(std::string_view name, AnimationCurve& value, const FieldInfo& info) override;
+  void VisitRef(std::string_view name, ObjectHandle& ref, const RefType& type, const FieldInfo& info) override;
+  void VisitStruct(std::string_view name, const StructView& view, const FieldInfo& info) override;
+  void VisitList(std::string_view name, const ListView& view, const FieldInfo& info) override;
+
+private:
+  struct Frame {
+    const nlohmann::json* node;
+    std::string where;
+    std::vector<std::string> seen;
+  };
+  // The JSON value for a field, or nullptr when absent; marks it as seen.
+  const nlohmann::json* Take(std::string_view name);
+  std::string Where(std::string_view name) const;
+  void Fail(std::string_view name, std::string_view expected);
+  bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, std::size_t* count);
+  void ReportUnknown(std::string_view typeName, const std::vector<std::string>& ignored);
+
+  std::vector<Frame> frames_;
+  std::string file_;
+  std::vector<PendingRef>& pending_;
+  int errors_ = 0;
+};
+
+}  // namespace engine

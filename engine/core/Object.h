@@ -1,0 +1,100 @@
+#pragma once
+// Object: base of everything the engine hands out by reference (game objects, components, assets).
+//
+// Every object owns one slot in a process-wide table: a handle is the slot's index and the slot's
+// generation when the object was made. Destroying the object bumps the generation, so every handle
+// to it (and every Ref<T>) reads as empty from then on instead of dangling.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+
+struct ObjectHandle {
+  std::uint32_t index = 0;  // 0 is "none"
+  std::uint32_t generation = 0;
+  bool operator==(const ObjectHandle&) const = default;
+};
+
+// The slot table behind handles.
+class ObjectTable {
+public:
+  static ObjectHandle Add(Object* object);
+  static void Remove(ObjectHandle handle);
+  // The live object behind a handle, or nullptr once it is destroyed.
+  static Object* Resolve(ObjectHandle handle);
+  static std::size_t LiveCount();
+};
+
+class Object {
+public:
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  virtual const std::string& name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
+  ObjectHandle handle() const { return handle_; }
+  // Unique for the object's life; never reused while the process runs.
+  std::int64_t GetInstanceID() const { return instanceId_; }
+
+  // Destroys a game object (with its children) or a component at the end of the frame, or after
+  // `delay` seconds of game time.
+  static void Destroy(Object* object, float delay = 0.0f);
+  // Destroys at once, sending the disable and destroy messages before returning.
+  static void DestroyImmediate(Object* object);
+  // Keeps a root game object (or the root of a component's object) through scene loads.
+  static void DontDestroyOnLoad(Object* object);
+
+protected:
+  Object();
+
+private:
+  friend class World;
+  std::string name_;
+  ObjectHandle handle_;
+  std::int64_t instanceId_;
+};
+
+// A checked reference: reads as empty once its object is destroyed. T may be an Object type or an
+// interface that Object types implement.
+template <class T>
+class Ref {
+public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) { Set(object); }
+  template <class U>
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+  T* get() const {
+    Object* o = ObjectTable::Resolve(handle_);
+    if (!o) return nullptr;
+    if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(o);
+    else return dynamic_cast<T*>(o);
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  operator T*() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  ObjectHandle handle() const { return handle_; }
+  // The stored handle itself, for field visitors that load or copy references.
+  ObjectHandle& handleRef() { return handle_; }
+  using element_type = T;
+  void Reset() { handle_ = {}; }
+
+private:
+  void Set(T* object) {
+    if (!object) return;
+    if constexpr (std::is_base_of_v<Object, T>) handle_ = object->handle();
+    else if (auto* o = dynamic_cast<Object*>(object)) handle_ = o->handle();
+  }
+  ObjectHandle handle_;
+};
+
+}  // namespace engine

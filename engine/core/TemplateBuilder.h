@@ -1,0 +1,49 @@
+#pragma once
+// TemplateBuilder: makes game object hierarchies from the JSON of a template or a scene.
+//
+// A node is {"name", "layer", "tag", "active", "rect" (a rectangle transform), "transform" (its
+// fields), "components": [{"type": "ClassName", ...fields}], "children": [nodes]}; or it names
+// another template to copy, {"template": "Prefabs/Wheel", ...}, where the other keys override the
+// copy: name, layer, tag, active and transform; components whose type the copy already has get
+// their fields overridden (in order), others are added; children are added.
+// References by path resolve once the whole file is built (see JsonFieldReader).
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/JsonFieldReader.h"
+
+namespace engine {
+
+class World;
+
+class TemplateBuilder {
+public:
+  TemplateBuilder(World& world, std::string file, bool asAssets);
+  // Builds one node (and its subtree) under `parent`. `where` is the node's place in the file.
+  GameObject* Build(const nlohmann::json& node, Transform* parent, const std::string& where);
+  // Resolves the references by path: relative to `root`, or from the scene's roots when nullptr.
+  void ResolveReferences(Transform* root);
+  int errors() const { return errors_; }
+
+private:
+  void Error(const std::string& where, const std::string& message);
+  void ReadComponents(GameObject* go, const nlohmann::json& list, const std::string& where, bool overriding);
+
+  World& world_;
+  std::string file_;
+  bool asAssets_;
+  std::vector<PendingRef> pending_;
+  int errors_ = 0;
+};
+
+// "file:line:column" for a byte offset into `text`.
+std::string PositionInText(const std::string& file, const std::string& text, std::size_t byte);
+// Parses JSON text; on failure logs one error line with the file and the position and returns
+// a discarded value.
+nlohmann::json ParseJsonReporting(const std::string& text, const std::string& file);
+// Reads a whole file; false when it cannot be read.
+bool ReadTextFile(const std::filesystem::path& file, std::string& out);
+
+}  // namespace engine

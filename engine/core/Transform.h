@@ -1,0 +1,94 @@
+#pragma once
+// Transform: position, rotation and scale of a game object, and its place in the hierarchy.
+//
+// Local values are stored; world values are derived through the parents on demand. Children keep
+// their order (the sibling index). Euler angles are degrees applied z, then x, then y, and read back
+// in 0..360. Scale through rotated parents is approximated per axis, as engines usually do.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+  // Local values.
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p);
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat q);
+  Vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(Vec3 degrees);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s);
+
+  // World values.
+  Vec3 position() const;
+  void SetPosition(Vec3 p);
+  Quat rotation() const;
+  void SetRotation(Quat q);
+  Vec3 eulerAngles() const;
+  void SetEulerAngles(Vec3 degrees);
+  Vec3 lossyScale() const;
+  void SetPositionAndRotation(Vec3 p, Quat q);
+
+  Vec3 forward() const { return rotation() * kVecForward; }
+  Vec3 right() const { return rotation() * kVecRight; }
+  Vec3 up() const { return rotation() * kVecUp; }
+  void SetForward(Vec3 direction);
+
+  Mat4 localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const;
+
+  Vec3 TransformPoint(Vec3 p) const;
+  Vec3 InverseTransformPoint(Vec3 p) const;
+  Vec3 TransformDirection(Vec3 d) const;         // rotation only
+  Vec3 InverseTransformDirection(Vec3 d) const;
+  Vec3 TransformVector(Vec3 v) const;            // rotation and scale
+  Vec3 InverseTransformVector(Vec3 v) const;
+
+  void Translate(Vec3 translation, Space relativeTo = Space::Self);
+  void Rotate(Vec3 eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(Vec3 axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(Vec3 point, Vec3 axis, float degrees);
+  void LookAt(Vec3 worldPosition, Vec3 worldUp = kVecUp);
+  void LookAt(const Transform* target, Vec3 worldUp = kVecUp);
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  // Re-parents; with worldPositionStays the world pose is kept, otherwise the local one. Parenting
+  // to oneself or a descendant is refused with an error line.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root() const;
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A descendant by slash path of child names ("Body/Gun"); "" is this transform.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  void DetachChildren();
+  // The slash path from the root ("Root/Body/Gun").
+  std::string HierarchyPath() const;
+
+  void Describe(FieldVisitor& visitor) override;
+
+private:
+  friend class World;
+  friend class GameObject;
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 localScale_{1.0f};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,329 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/RectTransform.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+World* currentWorld = nullptr;
+constexpr double kEndOfThisFrame = -std::numeric_limits<double>::infinity();
+
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+World::World() : previous_(currentWorld) { currentWorld = this; }
+
+World::~World() {
+  tearingDown_ = true;
+  // Handlers may make new objects while everything goes; those later ones go without messages.
+  for (std::size_t budget = roots_.size() * 2 + 64; !roots_.empty() && budget > 0; --budget)
+    DestroyObject(roots_.back()->gameObject());
+  roots_.clear();
+  resources_.Clear();
+  for (auto& go : objects_)
+    if (go) DeleteSubtree(go.get());
+  objects_.clear();
+  currentWorld = previous_;
+}
+
+World* World::Current() { return currentWorld; }
+
+GameObject* World::NewObject(std::string name, bool rectTransform, bool asset) {
+  std::unique_ptr<GameObject> owned(new GameObject());
+  GameObject* go = owned.get();
+  go->SetName(std::move(name));
+  go->isAsset_ = asset;
+  go->ownerIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  std::unique_ptr<Transform> t = rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+  go->transform_ = t.get();
+  t->gameObject_ = go;
+  go->components_.push_back(std::move(t));
+  if (!asset) {
+    AddRoot(go->transform_);
+    if (!IsBuilding()) RefreshActivation(go);
+  }
+  return go;
+}
+
+GameObject* World::CreateGameObject(std::string name, bool rectTransform) {
+  return NewObject(std::move(name), rectTransform, false);
+}
+
+GameObject* World::CreateAsset(std::string name, bool rectTransform) {
+  return NewObject(std::move(name), rectTransform, true);
+}
+
+void World::OnComponentAttached(Component* c) {
+  if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
+    b->tickIndex_ = behaviours_.size();
+    behaviours_.push_back(b);
+  }
+  if (!c->gameObject_->isAsset_ && !IsBuilding()) RefreshComponent(c);
+}
+
+void World::RefreshComponent(Component* c) {
+  GameObject* go = c->gameObject_;
+  if (c->destroying_ || go->isAsset_) return;
+  const ObjectHandle h = c->handle();
+  if (go->activeInHierarchy_ && !c->awoken_) {
+    c->awoken_ = true;
+    if (auto* b = dynamic_cast<MonoBehaviour*>(c)) pendingStarts_.push_back(b->handle());
+    Guard("Awake", c, [c] { c->Awake(); });
+    if (!ObjectTable::Resolve(h) || c->destroying_) return;
+  }
+  const bool wanted = go->activeInHierarchy_ && c->enabled_;
+  if (wanted && !c->enabledNotified_) {
+    c->enabledNotified_ = true;
+    Guard("OnEnable", c, [c] { c->OnEnable(); });
+  } else if (!wanted && c->enabledNotified_) {
+    c->enabledNotified_ = false;
+    Guard("OnDisable", c, [c] { c->OnDisable(); });
+  }
+}
+
+void World::RefreshActivation(GameObject* go) {
+  if (go->isAsset_ || go->destroying_) return;
+  Transform* parent = go->transform_->parent_;
+  go->activeInHierarchy_ = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  const ObjectHandle h = go->handle();
+  for (std::size_t i = 0; i < go->components_.size(); ++i) {
+    RefreshComponent(go->components_[i].get());
+    if (!ObjectTable::Resolve(h)) return;
+  }
+  auto& children = go->transform_->children_;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    RefreshActivation(children[i]->gameObject());
+    if (!ObjectTable::Resolve(h)) return;
+  }
+}
+
+void World::Activate(GameObject* root) {
+  if (!IsBuilding() && root) RefreshActivation(root);
+}
+
+void World::OnParentChanged(Transform* t, Transform* oldParent) {
+  GameObject* go = t->gameObject();
+  if (go->isAsset_) return;
+  if (!oldParent) RemoveRoot(t);
+  if (!t->parent_) AddRoot(t);
+  if (!IsBuilding()) RefreshActivation(go);
+}
+
+void World::AddRoot(Transform* t, int index) {
+  if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(t);
+  else roots_.insert(roots_.begin() + index, t);
+}
+
+void World::RemoveRoot(Transform* t) {
+  // Newly made objects are re-parented right after creation, so search from the back.
+  for (std::size_t i = roots_.size(); i-- > 0;)
+    if (roots_[i] == t) {
+      roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+void World::Destroy(Object* object, float delay, double now) {
+  if (!object) return;
+  destroys_.push_back({object->handle(), delay > 0.0f ? now + delay : kEndOfThisFrame});
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObject(go);
+  else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponent(c);
+  else Log::Error("Destroy: " + object->name() + " is an asset; assets are released with Resources::UnloadAll");
+}
+
+void World::SetPersistent(Object* object) {
+  if (auto* go = dynamic_cast<GameObject*>(object)) go->persistent_ = true;
+  else if (auto* c = dynamic_cast<Component*>(object)) c->gameObject_->persistent_ = true;
+}
+
+void World::DestroyComponent(Component* c) {
+  if (c->destroying_) return;
+  if (c == c->gameObject_->transform_) {
+    Log::Error("Destroy: the Transform of " + c->name() + " cannot be removed; destroy the game object");
+    return;
+  }
+  c->destroying_ = true;
+  if (c->enabledNotified_) {
+    c->enabledNotified_ = false;
+    Guard("OnDisable", c, [c] { c->OnDisable(); });
+  }
+  if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+  if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
+    behaviours_[b->tickIndex_] = nullptr;
+    behavioursHaveGaps_ = true;
+  }
+  auto& list = c->gameObject_->components_;
+  const auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyObject(GameObject* go) {
+  if (go->destroying_) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(go, subtree);
+  for (GameObject* o : subtree) o->destroying_ = true;
+  // Every component hears OnDisable before any hears OnDestroy, as the whole subtree goes at once.
+  for (GameObject* o : subtree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->enabledNotified_) continue;
+      c->enabledNotified_ = false;
+      Guard("OnDisable", c, [c] { c->OnDisable(); });
+    }
+  for (GameObject* o : subtree) {
+    o->activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      c->destroying_ = true;
+      if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+    }
+  }
+  Transform* t = go->transform_;
+  if (t->parent_) {
+    auto& siblings = t->parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+    t->parent_ = nullptr;
+  } else if (!go->isAsset_) {
+    RemoveRoot(t);
+  }
+  DeleteSubtree(go);
+}
+
+void World::DeleteSubtree(GameObject* go) {
+  auto& children = go->transform_->children_;
+  while (!children.empty()) {
+    Transform* child = children.back();
+    children.pop_back();
+    child->parent_ = nullptr;
+    DeleteSubtree(child->gameObject());
+  }
+  for (auto& c : go->components_)
+    if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) {
+      behaviours_[b->tickIndex_] = nullptr;
+      behavioursHaveGaps_ = true;
+    }
+  go->components_.clear();
+  const std::size_t index = go->ownerIndex_;
+  objects_[index].reset();
+  objectsHaveGaps_ = true;
+}
+
+template <class F>
+void World::TickPass(F call) {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    MonoBehaviour* b = behaviours_[i];
+    if (!b || !b->started_ || !b->enabledNotified_) continue;
+    call(b);
+  }
+}
+
+void World::RunStarts() {
+  bool progress = true;
+  while (progress && !pendingStarts_.empty()) {
+    progress = false;
+    pendingSwap_.clear();
+    pendingSwap_.swap(pendingStarts_);
+    for (ObjectHandle h : pendingSwap_) {
+      auto* b = static_cast<MonoBehaviour*>(ObjectTable::Resolve(h));
+      if (!b || b->started_ || b->destroying_) continue;
+      if (!b->enabledNotified_) {
+        pendingStarts_.push_back(h);
+        continue;
+      }
+      b->started_ = true;
+      progress = true;
+      Guard("Start", b, [b] { b->Start(); });
+    }
+  }
+}
+
+void World::RunUpdates() {
+  TickPass([](MonoBehaviour* b) { Guard("Update", b, [b] { b->Update(); }); });
+}
+void World::RunFixedUpdates() {
+  TickPass([](MonoBehaviour* b) { Guard("FixedUpdate", b, [b] { b->FixedUpdate(); }); });
+}
+void World::RunLateUpdates() {
+  TickPass([](MonoBehaviour* b) { Guard("LateUpdate", b, [b] { b->LateUpdate(); }); });
+}
+void World::RunGui() {
+  TickPass([](MonoBehaviour* b) { Guard("OnGUI", b, [b] { b->OnGUI(); }); });
+}
+
+void World::EndFrame(double now) {
+  // Destroy handlers may destroy more; those still go this frame, within a bound.
+  for (int round = 0; round < 16 && !destroys_.empty(); ++round) {
+    destroysSwap_.clear();
+    destroysSwap_.swap(destroys_);
+    bool any = false;
+    for (const DueDestroy& d : destroysSwap_) {
+      if (d.due > now) {
+        destroys_.push_back(d);
+        continue;
+      }
+      if (Object* o = ObjectTable::Resolve(d.handle)) {
+        DestroyImmediate(o);
+        any = true;
+      }
+    }
+    if (!any) break;
+  }
+  Compact();
+}
+
+void World::Compact() {
+  if (objectsHaveGaps_) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      if (!objects_[i]) continue;
+      objects_[i]->ownerIndex_ = out;
+      if (out != i) objects_[out] = std::move(objects_[i]);
+      ++out;
+    }
+    objects_.resize(out);
+    objectsHaveGaps_ = false;
+  }
+  if (behavioursHaveGaps_) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+      if (!behaviours_[i]) continue;
+      behaviours_[i]->tickIndex_ = out;
+      behaviours_[out++] = behaviours_[i];
+    }
+    behaviours_.resize(out);
+    behavioursHaveGaps_ = false;
+  }
+}
+
+void World::DestroySceneObjects() {
+  std::vector<ObjectHandle> roots;
+  roots.reserve(roots_.size());
+  for (Transform* root : roots_) roots.push_back(root->gameObject()->handle());
+  for (ObjectHandle h : roots) {
+    auto* go = static_cast<GameObject*>(ObjectTable::Resolve(h));
+    if (go && !go->persistent_) DestroyObject(go);
+  }
+}
+
+void World::ReportHandlerFailure(const char* what, const Component* c, const char* message) {
+  std::string type(c ? RegisteredName(*c) : std::string_view{});
+  if (type.empty()) type = "component";
+  Log::Error(std::string(what) + " of " + type + " on '" + (c ? c->name() : std::string("?")) +
+             "' failed: " + message);
+}
+
+}  // namespace engine

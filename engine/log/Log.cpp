@@ -1,0 +1,146 @@
+#include "engine/log/Log.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+std::vector<std::shared_ptr<LogSink>>& Sinks() {
+  static std::vector<std::shared_ptr<LogSink>> sinks;
+  return sinks;
+}
+
+constexpr std::string_view kOpen = "<color=#";
+constexpr std::string_view kClose = "</color>";
+
+// Walks `text`, calling onText for plain runs, onOpen with the six hex digits of an opening tag and
+// onClose for a closing tag. Anything that is not a well-formed tag is plain text.
+template <class Text, class Open, class Close>
+void ScanTags(std::string_view text, Text onText, Open onOpen, Close onClose) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text.compare(i, kOpen.size(), kOpen) == 0 && i + kOpen.size() + 7 <= text.size() &&
+        text[i + kOpen.size() + 6] == '>') {
+      onOpen(text.substr(i + kOpen.size(), 6));
+      i += kOpen.size() + 7;
+    } else if (text.compare(i, kClose.size(), kClose) == 0) {
+      onClose();
+      i += kClose.size();
+    } else {
+      const std::size_t next = text.find('<', i + 1);
+      const std::size_t end = next == std::string_view::npos ? text.size() : next;
+      onText(text.substr(i, end - i));
+      i = end;
+    }
+  }
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 0;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+  for (const auto& sink : Sinks()) sink->Write(level, text);
+}
+
+void Log::AddSink(std::shared_ptr<LogSink> sink) { Sinks().push_back(std::move(sink)); }
+
+void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+  auto& sinks = Sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void Log::ClearSinks() { Sinks().clear(); }
+
+std::string StripColorTags(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  ScanTags(text, [&](std::string_view run) { out += run; }, [](std::string_view) {}, [] {});
+  return out;
+}
+
+std::string ColorTagsToAnsi(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  ScanTags(
+      text, [&](std::string_view run) { out += run; },
+      [&](std::string_view hex) {
+        const int r = HexValue(hex[0]) * 16 + HexValue(hex[1]);
+        const int g = HexValue(hex[2]) * 16 + HexValue(hex[3]);
+        const int b = HexValue(hex[4]) * 16 + HexValue(hex[5]);
+        out += "\x1b[38;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" +
+               std::to_string(b) + "m";
+      },
+      [&] { out += "\x1b[0m"; });
+  return out;
+}
+
+TerminalSink::TerminalSink()
+    : outIsTerminal_(isatty(fileno(stdout)) != 0), errIsTerminal_(isatty(fileno(stderr)) != 0) {}
+
+void TerminalSink::Write(LogLevel level, std::string_view text) {
+  const bool toErr = level != LogLevel::Info;
+  const std::string line = (toErr ? errIsTerminal_ : outIsTerminal_) ? ColorTagsToAnsi(text)
+                                                                     : StripColorTags(text);
+  std::FILE* stream = toErr ? stderr : stdout;
+  if (level != LogLevel::Info) std::fprintf(stream, "%s: ", LogLevelName(level));
+  std::fwrite(line.data(), 1, line.size(), stream);
+  std::fputc('\n', stream);
+  if (toErr) std::fflush(stream);
+}
+
+FileSink::FileSink(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  out_.open(file, std::ios::app);
+}
+
+void FileSink::Write(LogLevel level, std::string_view text) {
+  if (!out_) return;
+  out_ << '[' << LogLevelName(level) << "] " << StripColorTags(text) << '\n';
+  out_.flush();
+}
+
+void CaptureSink::Write(LogLevel level, std::string_view text) {
+  entries_.push_back({level, std::string(text)});
+}
+
+bool CaptureSink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+int CaptureSink::Count(std::string_view fragment) const {
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return e.text.find(fragment) != std::string::npos;
+  }));
+}
+
+std::string CaptureSink::Text() const {
+  std::string out;
+  for (const auto& e : entries_) {
+    out += e.text;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "game/registry/GameClasses.h"
+
+#include "engine/core/Runtime.h"
+
+void RegisterGameClasses() { engine::RegisterCoreClasses(); }
