@@ -31,3 +31,13 @@ function(pixelway_tests target)
     PIXELWAY_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# pixelway_bench(<target> SOURCES <files...> [DEPS <targets...>])
+# One Google Benchmark program; run it from the `bench` preset's build folder.
+function(pixelway_bench target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${target} PRIVATE PIXELWAY_CONTENT_DIR="${PIXELWAY_CONTENT_DIR}")
+endfunction()

@@ -1,5 +1,9 @@
 #include "game/registry/GameClasses.h"
 
 #include "engine/core/Runtime.h"
+#include "game/core/CoreClasses.h"
 
-void RegisterGameClasses() { engine::RegisterCoreClasses(); }
+void RegisterGameClasses() {
+  engine::RegisterCoreClasses();
+  RegisterCoreRuntimeClasses();
+}
