@@ -10,6 +10,8 @@ public:
   virtual ~EngineModule() = default;
   // After the FixedUpdate pass of each fixed step (the physics step and its contact messages).
   virtual void FixedStep(float /*step*/) {}
+  // After the Start calls, before the Update pass (the UI event system).
+  virtual void BeforeUpdate() {}
   // After the Update pass (tweens).
   virtual void AfterUpdate(float /*deltaTime*/) {}
   // After the LateUpdate pass.

@@ -91,7 +91,6 @@ void Field(FieldVisitor& v, std::string_view name, T& value, const FieldInfo& in
     v.VisitRef(name, value.handleRef(), RefTypeOf<typename T::element_type>(), info);
   } else if constexpr (detail::IsVector<T>::value) {
     static_assert(!std::is_same_v<T, std::vector<bool>>, "use std::vector<char> for flags");
-    using E = typename T::value_type;
     ListView view{&value,
                   [](const void* l) { return static_cast<const T*>(l)->size(); },
                   [](void* l, std::size_t n) { static_cast<T*>(l)->resize(n); },

@@ -100,27 +100,29 @@ void Runtime::Step() {
   t.unscaledTime += delta;
   t.time += t.deltaTime;
 
+  // Modules are stepped by index: one made inside a hook (first use from a handler) joins the pass.
   // Fixed steps; the tolerance keeps float rounding from dropping a step that is due.
   while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     world_->RunFixedUpdates();
-    for (auto& m : moduleOrder_) m->FixedStep(t.fixedDeltaTime);
+    for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->FixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
   }
 
   world_->RunStarts();
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->BeforeUpdate();
   world_->RunUpdates();
-  for (auto& m : moduleOrder_) m->AfterUpdate(t.deltaTime);
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->AfterUpdate(t.deltaTime);
   world_->RunLateUpdates();
-  for (auto& m : moduleOrder_) m->AfterLateUpdate();
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->AfterLateUpdate();
   Gui::BeginPass();
   world_->RunGui();
-  for (auto& m : moduleOrder_) m->Render();
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->Render();
 
   world_->EndFrame(t.time);
   Scenes::ProcessPendingLoad();
-  for (auto& m : moduleOrder_) m->EndFrame();
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->EndFrame();
   settings_.EndFrame();
 }
 

@@ -6,8 +6,8 @@
 //  1. input: the source's events for this frame;
 //  2. clocks advance; fixed steps (0.02 s of game time each) while the fixed clock lags the game
 //     clock: FixedUpdate pass, then each module's FixedStep (physics and contact messages);
-//  3. frame update: Start for behaviours awoken since, Update pass in creation order, then each
-//     module's AfterUpdate (tweens);
+//  3. frame update: Start for behaviours awoken since, each module's BeforeUpdate (the UI event
+//     system), Update pass in creation order, then each module's AfterUpdate (tweens);
 //  4. LateUpdate pass, modules' AfterLateUpdate;
 //  5. debug-overlay pass (OnGUI);
 //  6. render (modules);

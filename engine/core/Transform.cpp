@@ -4,7 +4,6 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -18,19 +17,27 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; }
-void Transform::SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+void Transform::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  Touch();
+  OnLocalPositionChanged();
+}
+void Transform::SetLocalRotation(Quat q) {
+  localRotation_ = glm::normalize(q);
+  Touch();
+}
 Vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(Vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; }
+void Transform::SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+void Transform::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  Touch();
+}
 
 Vec3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
@@ -39,6 +46,7 @@ Quat Transform::rotation() const {
 void Transform::SetRotation(Quat q) {
   q = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  Touch();
 }
 
 Vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
@@ -123,6 +131,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(rot);
     localScale_ = parent ? SafeDivide(scale, parent->lossyScale()) : scale;
   }
+  Touch();
+  ++parentChanges_;
+  OnParentChanged(worldPositionStays);
   if (World* w = World::Current()) w->OnParentChanged(this, old);
 }
 
@@ -202,15 +213,7 @@ void Transform::Describe(FieldVisitor& v) {
   Field(v, "position", localPosition_);
   Field(v, "rotation", localRotation_);
   Field(v, "scale", localScale_);
-}
-
-void RectTransform::Describe(FieldVisitor& v) {
-  Transform::Describe(v);
-  Field(v, "anchorMin", anchorMin);
-  Field(v, "anchorMax", anchorMax);
-  Field(v, "pivot", pivot);
-  Field(v, "anchoredPosition", anchoredPosition);
-  Field(v, "sizeDelta", sizeDelta);
+  Touch();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // their order (the sibling index). Euler angles are degrees applied z, then x, then y, and read back
 // in 0..360. Scale through rotated parents is approximated per axis, as engines usually do.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -81,12 +82,30 @@ public:
 
   void Describe(FieldVisitor& visitor) override;
 
+  // Change counters, so caches of world poses (the physics world) can tell cheaply whether anything
+  // moved since they last looked: this transform's local pose, and every transform's pose and parent.
+  std::uint32_t version() const { return version_; }
+  static std::uint64_t poseChangeCount() { return poseChanges_; }
+  static std::uint64_t parentChangeCount() { return parentChanges_; }
+
+protected:
+  // Let a derived transform keep a layout of its own in step with the local position.
+  virtual void OnLocalPositionChanged() {}
+  virtual void OnParentChanged(bool /*worldPositionStays*/) {}
+
 private:
   friend class World;
   friend class GameObject;
+  void Touch() {
+    ++version_;
+    ++poseChanges_;
+  }
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
+  std::uint32_t version_ = 0;
+  static inline std::uint64_t poseChanges_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

@@ -96,14 +96,19 @@ void World::RefreshActivation(GameObject* go) {
   Transform* parent = go->transform_->parent_;
   go->activeInHierarchy_ = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
   const ObjectHandle h = go->handle();
-  for (std::size_t i = 0; i < go->components_.size(); ++i) {
+  // A handler may remove the entry just refreshed (or one before it); then the next one is at i.
+  for (std::size_t i = 0; i < go->components_.size();) {
+    const ObjectHandle ch = go->components_[i]->handle();
     RefreshComponent(go->components_[i].get());
     if (!ObjectTable::Resolve(h)) return;
+    if (i < go->components_.size() && go->components_[i]->handle() == ch) ++i;
   }
   auto& children = go->transform_->children_;
-  for (std::size_t i = 0; i < children.size(); ++i) {
+  for (std::size_t i = 0; i < children.size();) {
+    const ObjectHandle ch = children[i]->handle();
     RefreshActivation(children[i]->gameObject());
     if (!ObjectTable::Resolve(h)) return;
+    if (i < children.size() && children[i]->handle() == ch) ++i;
   }
 }
 

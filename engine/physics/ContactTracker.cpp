@@ -1,0 +1,164 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/PhysicsBindings.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+bool ContactTracker::StillTakesPart(const Ref<Collider>& collider, std::uint64_t serial) {
+  const Collider* c = collider.get();
+  return c && c->binding_ && c->binding_->serial == serial;
+}
+
+void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& matrix) {
+  touches_.clear();
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      if (p.getDistance() >= kContactOffset) continue;
+      ColliderBinding* a = ColliderAt(m->getBody0(), p.m_index0);
+      ColliderBinding* b = ColliderAt(m->getBody1(), p.m_index1);
+      if (!a || !b || a == b || !a->collider || !b->collider) continue;
+      if (a->body && a->body == b->body) continue;
+      if (matrix.Ignores(a->layer, b->layer)) continue;
+      const Vec3 onA = FromBullet(p.getPositionWorldOnA());
+      const Vec3 onB = FromBullet(p.getPositionWorldOnB());
+      const Vec3 normalOnB = FromBullet(p.m_normalWorldOnB);  // points from b towards a
+      const float distance = p.getDistance();
+      if (a->serial < b->serial)
+        touches_.push_back({a->serial, b->serial, a, b, touches_.size(), onA, onB, normalOnB, distance});
+      else
+        touches_.push_back({b->serial, a->serial, b, a, touches_.size(), onB, onA, -normalOnB, distance});
+    }
+  }
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+    if (x.low != y.low) return x.low < y.low;
+    if (x.high != y.high) return x.high < y.high;
+    return x.order < y.order;
+  });
+
+  pairs_.clear();
+  pairTouch_.clear();
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    const Touch& t = touches_[i];
+    if (i > 0 && touches_[i - 1].low == t.low && touches_[i - 1].high == t.high) continue;
+    pairs_.push_back({t.low, t.high, t.lowBinding->collider, t.highBinding->collider,
+                      t.lowBinding->trigger || t.highBinding->trigger});
+    pairTouch_.push_back(i);
+  }
+  pairTouch_.push_back(touches_.size());
+
+  exits_.clear();
+  enters_.clear();
+  auto before = [](const Pair& x, const Pair& y) { return x.low != y.low ? x.low < y.low : x.high < y.high; };
+  auto ended = [&](const Pair& p) {
+    if (StillTakesPart(p.lowCollider, p.low) && StillTakesPart(p.highCollider, p.high))
+      Prepare(p, false, nullptr, 0, exits_);
+  };
+  auto began = [&](std::size_t index) {
+    const std::size_t first = pairTouch_[index];
+    Prepare(pairs_[index], true, &touches_[first], pairTouch_[index + 1] - first, enters_);
+  };
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < previousPairs_.size() || j < pairs_.size()) {
+    if (j == pairs_.size() || (i < previousPairs_.size() && before(previousPairs_[i], pairs_[j]))) {
+      ended(previousPairs_[i++]);
+    } else if (i == previousPairs_.size() || before(pairs_[j], previousPairs_[i])) {
+      began(j++);
+    } else {
+      if (previousPairs_[i].trigger != pairs_[j].trigger) {
+        ended(previousPairs_[i]);
+        began(j);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  previousPairs_.swap(pairs_);
+}
+
+void ContactTracker::Prepare(const Pair& pair, bool enter, const Touch* touches, std::size_t touchCount,
+                             std::vector<Message>& out) {
+  Collider* low = pair.lowCollider.get();
+  Collider* high = pair.highCollider.get();
+  if (pair.trigger) {
+    const Kind kind = enter ? Kind::TriggerEnter : Kind::TriggerExit;
+    out.push_back({kind, pair.lowCollider, pair.highCollider, {}});
+    out.push_back({kind, pair.highCollider, pair.lowCollider, {}});
+    return;
+  }
+  const Kind kind = enter ? Kind::CollisionEnter : Kind::CollisionExit;
+  auto VelocityBeforeStep = [](const Collider& c) {
+    const ColliderBinding* b = c.binding_;
+    return b && b->body ? b->body->velocityBeforeStep : kVecZero;
+  };
+  const Vec3 lowVelocity = VelocityBeforeStep(*low);
+  const Vec3 highVelocity = VelocityBeforeStep(*high);
+  auto about = [](Collider* other, Vec3 relativeVelocity) {
+    Collision c;
+    c.collider = other;
+    c.gameObject = other->gameObject();
+    c.transform = other->transform();
+    c.rigidbody = other->attachedRigidbody();
+    c.relativeVelocity = relativeVelocity;
+    return c;
+  };
+  Collision toLow = about(high, highVelocity - lowVelocity);
+  Collision toHigh = about(low, lowVelocity - highVelocity);
+  for (std::size_t k = 0; k < touchCount; ++k) {
+    const Touch& t = touches[k];
+    toLow.contacts.push_back({t.pointOnHigh, t.normalOnHigh, t.distance, pair.lowCollider, pair.highCollider});
+    toHigh.contacts.push_back({t.pointOnLow, -t.normalOnHigh, t.distance, pair.highCollider, pair.lowCollider});
+  }
+  out.push_back({kind, pair.lowCollider, pair.highCollider, std::move(toLow)});
+  out.push_back({kind, pair.highCollider, pair.lowCollider, std::move(toHigh)});
+}
+
+void ContactTracker::Dispatch() {
+  for (Message& m : exits_) Send(m);
+  for (Message& m : enters_) Send(m);
+  exits_.clear();
+  enters_.clear();
+}
+
+void ContactTracker::Send(Message& message) {
+  Collider* self = message.self.get();
+  if (!self || !message.other) return;
+  receivers_.clear();
+  auto collect = [this](GameObject* go) {
+    if (!go->activeInHierarchy()) return;
+    for (const auto& c : go->components())
+      if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) receivers_.emplace_back(b);
+  };
+  collect(self->gameObject());
+  if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject())
+    collect(body->gameObject());
+
+  for (const Ref<MonoBehaviour>& receiver : receivers_) {
+    MonoBehaviour* b = receiver.get();
+    Collider* other = message.other.get();
+    if (!other) return;
+    if (!b || !b->gameObject()->activeInHierarchy()) continue;
+    switch (message.kind) {
+      case Kind::TriggerEnter: World::Guard("OnTriggerEnter", b, [&] { b->OnTriggerEnter(other); }); break;
+      case Kind::TriggerExit: World::Guard("OnTriggerExit", b, [&] { b->OnTriggerExit(other); }); break;
+      case Kind::CollisionEnter:
+        World::Guard("OnCollisionEnter", b, [&] { b->OnCollisionEnter(message.collision); });
+        break;
+      case Kind::CollisionExit:
+        World::Guard("OnCollisionExit", b, [&] { b->OnCollisionExit(message.collision); });
+        break;
+    }
+  }
+}
+
+}  // namespace engine

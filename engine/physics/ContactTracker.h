@@ -1,0 +1,70 @@
+#pragma once
+// ContactTracker: turns Bullet's contact manifolds into trigger and collision messages (internal to
+// engine/physics).
+//
+// After each step it reads which collider pairs touch, compares them with the previous step's, and
+// sends the ends, then the beginnings, pair by pair in joining order: first to the lower pair's side,
+// then to the other. Each side's message goes to the behaviours on the collider's object and, when
+// the collider sits on a child of its body, on the body's object too; behaviours hear it even when
+// disabled, objects only while active. A message is dropped when either collider no longer exists.
+// Pairs whose collider left the world are forgotten without a message.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Collision.h"
+
+namespace engine {
+
+class CollisionMatrix;
+struct ColliderBinding;
+
+class ContactTracker {
+public:
+  // Points closer than this count as touching (Bullet keeps points a little apart too).
+  static constexpr float kContactOffset = 0.01f;
+
+  // Reads the touching pairs out of the dispatcher's manifolds and prepares the messages.
+  void Collect(btDispatcher& dispatcher, const CollisionMatrix& matrix);
+  // Sends the prepared messages.
+  void Dispatch();
+
+private:
+  struct Touch {
+    std::uint64_t low, high;  // the colliders' serials, low < high
+    ColliderBinding* lowBinding;
+    ColliderBinding* highBinding;
+    std::size_t order;  // keeps points of a pair in manifold order
+    Vec3 pointOnLow, pointOnHigh, normalOnHigh;  // the normal points from the high side to the low
+    float distance;
+  };
+  struct Pair {
+    std::uint64_t low, high;
+    Ref<Collider> lowCollider, highCollider;
+    bool trigger;
+  };
+  enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+  struct Message {
+    Kind kind;
+    Ref<Collider> self, other;
+    Collision collision;  // for collision messages
+  };
+
+  static bool StillTakesPart(const Ref<Collider>& collider, std::uint64_t serial);
+  void Prepare(const Pair& pair, bool enter, const Touch* touches, std::size_t touchCount,
+               std::vector<Message>& out);
+  void Send(Message& message);
+
+  std::vector<Touch> touches_;
+  std::vector<Pair> pairs_;          // this step's, sorted
+  std::vector<Pair> previousPairs_;  // the step before's, sorted
+  std::vector<std::size_t> pairTouch_;  // first touch of each pair in pairs_
+  std::vector<Message> exits_;
+  std::vector<Message> enters_;
+  std::vector<Ref<MonoBehaviour>> receivers_;
+};
+
+}  // namespace engine

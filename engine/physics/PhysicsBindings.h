@@ -1,0 +1,87 @@
+#pragma once
+// What the physics world keeps for each collider and rigid body taking part (internal to
+// engine/physics). Bullet objects carry a pointer back to their binding (user pointer) and the
+// binding's kind (user index).
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+struct BodyBinding;
+
+enum BindingKind : int { kColliderBinding = 1, kBodyBinding = 2 };
+
+// Bullet takes mass 0 for "static"; a dynamic body weighs at least this much.
+inline constexpr float kMinimumMass = 1e-7f;
+
+// A collider's Bullet shape and the triangle data a mesh shape reads from.
+struct ColliderShape {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btStridingMeshInterface> triangles;
+};
+
+struct ColliderBinding {
+  Collider* collider = nullptr;  // nullptr once the collider has left (the binding goes at the next sync)
+  std::uint64_t serial = 0;      // joining order: orders contact pairs and query results
+  ColliderShape shape;           // no shape: nothing to collide with (an empty mesh)
+  // Its own collision object (triggers, meshes, colliders without a body); a box or sphere of a
+  // body is a part of that body's shape instead.
+  std::unique_ptr<btCollisionObject> object;
+  BodyBinding* body = nullptr;  // the body it moves with
+  bool isPart = false;          // part of body's shape
+  bool inWorld = false;         // object added to Bullet
+  bool needsRebuild = true;
+  // What the Bullet side was built from, to notice changes.
+  Vec3 scale{1.0f};
+  int layer = 0;
+  bool trigger = false;
+  std::uint64_t poseKey = ~0ull;  // sum of the transform versions up to the root
+  btTransform pose = btTransform::getIdentity();  // in the world (own object) or in the body (a part)
+  std::uint32_t layerBit() const { return 1u << layer; }
+};
+
+struct BodyBinding {
+  Rigidbody* owner = nullptr;  // nullptr once it has left (the binding goes at the next sync)
+  GameObject* gameObject = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;  // when the shape has more than one part or an offset part
+  btEmptyShape empty;                         // when it has none
+  std::vector<ColliderBinding*> parts;        // in the order they joined
+  std::uint32_t layers = 0;                   // the parts' layers
+  bool kinematic = false;                     // as built
+  bool inWorld = false;
+  bool needsRebuild = true;
+  std::uint64_t poseKey = ~0ull;
+  Vec3 force{0.0f};           // to apply over the next step
+  Vec3 velocityChange{0.0f};  // to apply before the next step
+  Vec3 velocityBeforeStep{0.0f};
+};
+
+// The collider a contact or hit on `object` belongs to; `childIndex` picks a part of a body.
+inline ColliderBinding* ColliderAt(const btCollisionObject* object, int childIndex) {
+  if (object->getUserIndex() == kColliderBinding) return static_cast<ColliderBinding*>(object->getUserPointer());
+  if (object->getUserIndex() != kBodyBinding) return nullptr;
+  const auto* d = static_cast<const BodyBinding*>(object->getUserPointer());
+  if (d->parts.empty()) return nullptr;
+  if (!d->compound) return d->parts.front();
+  return childIndex >= 0 && childIndex < static_cast<int>(d->parts.size()) ? d->parts[childIndex] : nullptr;
+}
+
+// The layers an object in the Bullet world stands for.
+inline std::uint32_t LayersOf(const btCollisionObject* object) {
+  if (object->getUserIndex() == kColliderBinding)
+    return static_cast<const ColliderBinding*>(object->getUserPointer())->layerBit();
+  if (object->getUserIndex() == kBodyBinding) return static_cast<const BodyBinding*>(object->getUserPointer())->layers;
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,829 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsBindings.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAllGroups = -1;
+constexpr float kFriction = 0.6f;
+// Bullet's defaults (0.8 m/s, 1 rad/s) would put slowly sliding bodies to sleep.
+constexpr float kSleepingLinearSpeed = 0.1f;
+constexpr float kSleepingAngularSpeed = 0.1f;
+constexpr float kWakeMargin = 0.05f;
+
+// Changes whenever the transform or one of its parents changes its local pose.
+std::uint64_t PoseKey(const Transform* t) {
+  std::uint64_t key = 0;
+  for (; t; t = t->parent()) key += t->version();
+  return key;
+}
+
+btTransform PoseOf(const Transform& t) { return ToBullet(t.position(), t.rotation()); }
+
+bool IsIdentity(const btTransform& pose) {
+  return pose.getOrigin().isZero() && pose.getRotation() == btQuaternion::getIdentity();
+}
+
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// How far along a ray (unit direction) until it leaves the box; negative when it never is inside.
+float DistanceToLeave(Vec3 origin, Vec3 direction, Vec3 lo, Vec3 hi) {
+  float enter = 0.0f;
+  float leave = Mathf::kInfinity;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(direction[axis]) < 1e-12f) {
+      if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return -1.0f;
+      continue;
+    }
+    float t1 = (lo[axis] - origin[axis]) / direction[axis];
+    float t2 = (hi[axis] - origin[axis]) / direction[axis];
+    if (t1 > t2) std::swap(t1, t2);
+    enter = std::max(enter, t1);
+    leave = std::min(leave, t2);
+    if (enter > leave) return -1.0f;
+  }
+  return leave;
+}
+
+// Where the shape sits: its object's pose moved by the scaled shape offset.
+btTransform ShapePose(const Transform& t, Vec3 offset) {
+  const Quat rotation = t.rotation();
+  return ToBullet(t.position() + rotation * offset, rotation);
+}
+
+// A part's pose in its body: the shape's pose relative to the body's object.
+btTransform PartPose(const Transform& t, const Transform& bodyTransform, Vec3 offset) {
+  if (&t == &bodyTransform) return btTransform(btQuaternion::getIdentity(), ToBullet(offset));
+  const Quat inverse = glm::inverse(bodyTransform.rotation());
+  const Quat rotation = t.rotation();
+  return ToBullet(inverse * (t.position() + rotation * offset - bodyTransform.position()), inverse * rotation);
+}
+
+// The layers a query sees an object on, read from the objects now (a layer may have changed since
+// the last step).
+std::uint32_t LiveLayerBit(const ColliderBinding& b) { return 1u << b.collider->gameObject()->layer(); }
+
+std::uint32_t LiveLayers(const btCollisionObject* object) {
+  if (object->getUserIndex() == kColliderBinding) {
+    const auto* b = static_cast<const ColliderBinding*>(object->getUserPointer());
+    return b->collider ? LiveLayerBit(*b) : 0u;
+  }
+  std::uint32_t layers = 0;
+  if (object->getUserIndex() == kBodyBinding)
+    for (const ColliderBinding* part : static_cast<const BodyBinding*>(object->getUserPointer())->parts)
+      if (part->collider) layers |= LiveLayerBit(*part);
+  return layers;
+}
+
+btBoxShape* MakeBox(Vec3 halfExtents) {
+  auto* box = new btBoxShape(ToBullet(halfExtents));
+  // Bullet keeps its margin inside the box; a thinner box needs a thinner margin.
+  const float thinnest = std::min({halfExtents.x, halfExtents.y, halfExtents.z});
+  if (thinnest < box->getMargin()) box->setMargin(thinnest);
+  return box;
+}
+
+struct RayResult {
+  ColliderBinding* binding = nullptr;
+  float fraction = 1.0f;
+  btVector3 normal{0, 0, 0};
+};
+
+// Keeps the nearest hit, or every hit, on colliders of the mask (or on one collider only).
+class RayCallback : public btCollisionWorld::RayResultCallback {
+public:
+  RayCallback(std::uint32_t mask, const ColliderBinding* only, std::vector<RayResult>* all)
+      : mask_(mask), only_(only), all_(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (only_) return object == only_->object.get() || (only_->isPart && object == only_->body->body.get());
+    return (LiveLayers(object) & mask_) != 0;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    ColliderBinding* b = ColliderAt(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+    if (!b || !b->collider) return m_closestHitFraction;
+    if (only_ ? b != only_ : (LiveLayerBit(*b) & mask_) == 0) return m_closestHitFraction;
+    const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (all_) {
+      all_->push_back({b, r.m_hitFraction, normal});
+      return m_closestHitFraction;
+    }
+    nearest = {b, r.m_hitFraction, normal};
+    m_collisionObject = r.m_collisionObject;
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+  }
+
+  RayResult nearest;
+
+private:
+  std::uint32_t mask_;
+  const ColliderBinding* only_;
+  std::vector<RayResult>* all_;
+};
+
+// Collects the colliders of the mask that touch a query shape.
+class OverlapCallback : public btCollisionWorld::ContactResultCallback {
+public:
+  OverlapCallback(const btCollisionObject& query, std::uint32_t mask, std::vector<ColliderBinding*>& found)
+      : query_(query), mask_(mask), found_(found) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object != &query_ && (LiveLayers(object) & mask_) != 0;
+  }
+
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    const bool queryFirst = w0->getCollisionObject() == &query_;
+    ColliderBinding* b = ColliderAt(queryFirst ? w1->getCollisionObject() : w0->getCollisionObject(),
+                                    queryFirst ? index1 : index0);
+    if (b && b->collider && (LiveLayerBit(*b) & mask_)) found_.push_back(b);
+    return 0;
+  }
+
+private:
+  const btCollisionObject& query_;
+  std::uint32_t mask_;
+  std::vector<ColliderBinding*>& found_;
+};
+
+class WakeCallback : public btBroadphaseAabbCallback {
+public:
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!object->isStaticOrKinematicObject()) object->activate(true);
+    return true;
+  }
+};
+
+// What one side of a candidate pair stands for.
+struct Endpoint {
+  const BodyBinding* body;  // moves with it, if any
+  bool trigger;
+  bool simulated;  // a dynamic body's own shape
+  std::uint32_t layers;
+};
+
+Endpoint EndpointOf(const btCollisionObject& object) {
+  if (object.getUserIndex() == kColliderBinding) {
+    const auto* b = static_cast<const ColliderBinding*>(object.getUserPointer());
+    return {b->body, b->trigger, false, b->layerBit()};
+  }
+  const auto* d = static_cast<const BodyBinding*>(object.getUserPointer());
+  return {d, false, !d->kinematic, d->layers};
+}
+
+}  // namespace
+
+// Decides which pairs Bullet examines at all: parts of one body never meet; a trigger pair needs a
+// moving side; two solids need a dynamic body; and the layer matrix must let them meet.
+class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
+public:
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+    const auto& a = *static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+    if (!a.getUserIndex() || !b.getUserIndex()) return false;
+    const Endpoint ea = EndpointOf(a);
+    const Endpoint eb = EndpointOf(b);
+    if (ea.body && ea.body == eb.body) return false;
+    if (ea.trigger || eb.trigger) {
+      if (!ea.body && !eb.body) return false;
+    } else if (!ea.simulated && !eb.simulated) {
+      return false;
+    }
+    return Physics::layerCollisionMatrix().AnyCollide(ea.layers, eb.layers);
+  }
+};
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<PairFilter>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())),
+      contacts_(std::make_unique<ContactTracker>()) {
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  // Static objects change their boxes only when the sync moves them (it updates them itself).
+  world_->setForceUpdateAllAabbs(false);
+  appliedGravity_ = Physics::gravity();
+  world_->setGravity(ToBullet(appliedGravity_));
+  seenMatrixVersion_ = Physics::layerCollisionMatrix().version();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& b : colliders_) {
+    if (b->collider) {
+      b->collider->world_ = nullptr;
+      b->collider->binding_ = nullptr;
+    }
+    if (b->inWorld) world_->removeCollisionObject(b->object.get());
+  }
+  for (auto& d : bodies_) {
+    if (d->owner) {
+      d->owner->world_ = nullptr;
+      d->owner->binding_ = nullptr;
+    }
+    if (d->inWorld) world_->removeRigidBody(d->body.get());
+  }
+  for (BoxCollider2D* box : boxes2D_) box->world_ = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+  Runtime* runtime = Runtime::Current();
+  return runtime ? &runtime->Module<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() {
+  Runtime* runtime = Runtime::Current();
+  return runtime ? runtime->FindModule<PhysicsWorld>() : nullptr;
+}
+
+std::size_t PhysicsWorld::colliderCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(colliders_.begin(), colliders_.end(), [](const auto& b) { return b->collider != nullptr; }));
+}
+
+std::size_t PhysicsWorld::bodyCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(bodies_.begin(), bodies_.end(), [](const auto& d) { return d->owner != nullptr; }));
+}
+
+// Joining and leaving.
+
+void PhysicsWorld::Add(Collider* collider) {
+  auto b = std::make_unique<ColliderBinding>();
+  b->collider = collider;
+  b->serial = nextSerial_++;
+  b->body = FindBody(*collider);
+  collider->world_ = this;
+  collider->binding_ = b.get();
+  colliders_.push_back(std::move(b));
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider* collider) {
+  ColliderBinding* b = collider->binding_;
+  collider->world_ = nullptr;
+  collider->binding_ = nullptr;
+  b->collider = nullptr;
+  RemoveFromBullet(*b);
+  hasLeftBindings_ = true;
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::OnShapeChanged(Collider* collider) {
+  collider->binding_->needsRebuild = true;
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::Add(Rigidbody* rigidbody) {
+  GameObject* go = rigidbody->gameObject();
+  for (auto& d : bodies_) {
+    if (!d->owner || d->gameObject != go) continue;
+    // A second body on one object: the newer takes over (the older may be waiting to be destroyed).
+    Rigidbody* previous = d->owner;
+    previous->velocity_ = previous->velocity();
+    previous->angularVelocity_ = previous->angularVelocity();
+    previous->world_ = nullptr;
+    previous->binding_ = nullptr;
+    d->owner = rigidbody;
+    rigidbody->world_ = this;
+    rigidbody->binding_ = d.get();
+    if (d->body) {
+      d->body->setLinearVelocity(ToBullet(rigidbody->velocity_));
+      d->body->setAngularVelocity(ToBullet(rigidbody->angularVelocity_));
+    }
+    d->force = d->velocityChange = kVecZero;
+    d->needsRebuild = true;
+    structureDirty_ = true;
+    return;
+  }
+  auto d = std::make_unique<BodyBinding>();
+  d->owner = rigidbody;
+  d->gameObject = go;
+  rigidbody->world_ = this;
+  rigidbody->binding_ = d.get();
+  bodies_.push_back(std::move(d));
+  attachmentsDirty_ = true;
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* rigidbody) {
+  BodyBinding* d = rigidbody->binding_;
+  rigidbody->velocity_ = rigidbody->velocity();
+  rigidbody->angularVelocity_ = rigidbody->angularVelocity();
+  rigidbody->world_ = nullptr;
+  rigidbody->binding_ = nullptr;
+  structureDirty_ = true;
+  for (const auto& c : d->gameObject->components()) {
+    auto* other = dynamic_cast<Rigidbody*>(c.get());
+    if (!other || other == rigidbody || other->binding_ || !other->isActiveAndEnabled()) continue;
+    // An older body still enabled on the object takes the simulated body back.
+    d->owner = other;
+    other->world_ = this;
+    other->binding_ = d;
+    if (d->body) {
+      d->body->setLinearVelocity(ToBullet(other->velocity_));
+      d->body->setAngularVelocity(ToBullet(other->angularVelocity_));
+    }
+    d->needsRebuild = true;
+    return;
+  }
+  d->owner = nullptr;
+  RemoveFromBullet(*d);
+  attachmentsDirty_ = true;
+  hasLeftBindings_ = true;
+}
+
+void PhysicsWorld::OnSettingsChanged(Rigidbody* rigidbody) {
+  rigidbody->binding_->needsRebuild = true;
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::Add(BoxCollider2D* box) {
+  box->world_ = this;
+  boxes2D_.push_back(box);
+}
+
+void PhysicsWorld::Remove(BoxCollider2D* box) {
+  box->world_ = nullptr;
+  boxes2D_.erase(std::remove(boxes2D_.begin(), boxes2D_.end(), box), boxes2D_.end());
+}
+
+void PhysicsWorld::RemoveFromBullet(ColliderBinding& b) {
+  if (b.inWorld) {
+    world_->removeCollisionObject(b.object.get());
+    b.inWorld = false;
+  }
+  if (b.isPart) {
+    auto& parts = b.body->parts;
+    parts.erase(std::remove(parts.begin(), parts.end(), &b), parts.end());
+    b.body->needsRebuild = true;
+    b.isPart = false;
+  }
+}
+
+void PhysicsWorld::RemoveFromBullet(BodyBinding& d) {
+  if (!d.inWorld) return;
+  world_->removeRigidBody(d.body.get());
+  d.inWorld = false;
+}
+
+BodyBinding* PhysicsWorld::FindBody(const Collider& collider) {
+  for (const Transform* t = collider.transform(); t; t = t->parent())
+    for (const auto& c : t->gameObject()->components())
+      if (auto* rigidbody = dynamic_cast<const Rigidbody*>(c.get()); rigidbody && rigidbody->binding_)
+        return rigidbody->binding_;
+  return nullptr;
+}
+
+// Bringing Bullet up to date.
+
+void PhysicsWorld::Sync() { Refresh(false); }
+
+void PhysicsWorld::Refresh(bool full) {
+  const std::uint64_t poses = Transform::poseChangeCount();
+  const std::uint64_t parents = Transform::parentChangeCount();
+  const std::uint64_t matrix = Physics::layerCollisionMatrix().version();
+  if (!full && !structureDirty_ && poses == seenPoseChanges_ && parents == seenParentChanges_ &&
+      matrix == seenMatrixVersion_)
+    return;
+  const bool reparented = parents != seenParentChanges_;
+  if (matrix != seenMatrixVersion_) {
+    // Bullet keeps the pairs it found: everything joins again under the new matrix.
+    for (auto& b : colliders_) b->needsRebuild = true;
+    for (auto& d : bodies_) d->needsRebuild = true;
+  }
+  seenPoseChanges_ = poses;
+  seenParentChanges_ = parents;
+  seenMatrixVersion_ = matrix;
+
+  if (reparented || attachmentsDirty_) ResolveAttachments();
+  for (auto& b : colliders_)
+    if (b->collider) SyncCollider(*b, reparented, full || structureDirty_);
+  for (auto& d : bodies_)
+    if (d->owner) SyncBody(*d, reparented);
+  if (hasLeftBindings_) FreeLeftBindings();
+  retiredShapes_.clear();
+  structureDirty_ = false;
+}
+
+void PhysicsWorld::ResolveAttachments() {
+  for (auto& b : colliders_) {
+    if (!b->collider) continue;
+    BodyBinding* body = FindBody(*b->collider);
+    if (body == b->body) continue;
+    RemoveFromBullet(*b);
+    b->body = body;
+    b->needsRebuild = true;
+  }
+  attachmentsDirty_ = false;
+}
+
+void PhysicsWorld::SyncCollider(ColliderBinding& b, bool force, bool full) {
+  const Collider& c = *b.collider;
+  const Transform* t = c.transform();
+  const std::uint64_t key = PoseKey(t);
+  const bool moved = force || key != b.poseKey;
+  if (moved) {
+    const Vec3 scale = t->lossyScale();
+    if (scale != b.scale) {
+      b.scale = scale;
+      b.needsRebuild = true;
+    }
+  }
+  if (full && (c.isTrigger() != b.trigger || c.gameObject()->layer() != b.layer)) b.needsRebuild = true;
+  b.poseKey = key;
+  if (b.needsRebuild) {
+    RebuildCollider(b);
+    return;
+  }
+  if (!moved || !b.shape.shape) return;
+
+  const Vec3 offset = c.ShapeOffset() * b.scale;
+  if (b.isPart) {
+    const Transform* bodyTransform = b.body->gameObject->transform();
+    if (t == bodyTransform) return;  // a part on the body's own object keeps its place in the body
+    const btTransform local = PartPose(*t, *bodyTransform, offset);
+    if (local == b.pose) return;
+    b.pose = local;
+    BodyBinding& d = *b.body;
+    if (!d.compound) {
+      d.needsRebuild = true;
+      return;
+    }
+    const auto index = std::find(d.parts.begin(), d.parts.end(), &b) - d.parts.begin();
+    d.compound->updateChildTransform(static_cast<int>(index), local);
+    if (d.inWorld) world_->updateSingleAabb(d.body.get());
+    return;
+  }
+  const btTransform pose = ShapePose(*t, offset);
+  if (pose == b.pose) return;
+  const bool staticSolid = !b.body && !b.trigger;
+  if (staticSolid) WakeAround(*b.object);
+  b.pose = pose;
+  b.object->setWorldTransform(pose);
+  b.object->setInterpolationWorldTransform(pose);
+  world_->updateSingleAabb(b.object.get());
+  if (staticSolid) WakeAround(*b.object);
+}
+
+void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
+  RemoveFromBullet(b);
+  const Collider& c = *b.collider;
+  if (b.shape.shape) retiredShapes_.push_back(std::move(b.shape));
+  b.shape = {};
+  c.BuildShape(b.scale, b.shape);
+  b.trigger = c.isTrigger();
+  b.layer = c.gameObject()->layer();
+  b.needsRebuild = false;
+  if (!b.shape.shape) return;
+
+  const Transform* t = c.transform();
+  const Vec3 offset = c.ShapeOffset() * b.scale;
+  if (b.body && !b.trigger && c.IsConvex()) {
+    b.pose = PartPose(*t, *b.body->gameObject->transform(), offset);
+    b.isPart = true;
+    b.body->parts.push_back(&b);
+    b.body->needsRebuild = true;
+    return;
+  }
+
+  if (!b.object) {
+    b.object = std::make_unique<btCollisionObject>();
+    b.object->setUserPointer(&b);
+    b.object->setUserIndex(kColliderBinding);
+    b.object->setFriction(kFriction);
+  }
+  b.object->setCollisionShape(b.shape.shape.get());
+  int flags = b.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (b.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  b.object->setCollisionFlags(flags);
+  b.pose = ShapePose(*t, offset);
+  b.object->setWorldTransform(b.pose);
+  b.object->setInterpolationWorldTransform(b.pose);
+  world_->addCollisionObject(b.object.get(), kAllGroups, kAllGroups);
+  b.inWorld = true;
+  if (b.trigger || b.body) {
+    // Triggers and followers must sense sleeping bodies too.
+    b.object->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    b.object->forceActivationState(ISLAND_SLEEPING);
+    WakeAround(*b.object);
+  }
+}
+
+void PhysicsWorld::SyncBody(BodyBinding& d, bool force) {
+  const Transform* t = d.gameObject->transform();
+  const std::uint64_t key = PoseKey(t);
+  if (d.needsRebuild) {
+    RebuildBody(d);
+    d.poseKey = key;
+    return;
+  }
+  if (!force && key == d.poseKey) return;
+  d.poseKey = key;
+  const btTransform pose = PoseOf(*t);
+  if (pose == d.pose) return;
+  d.pose = pose;
+  d.body->setWorldTransform(pose);
+  if (!d.kinematic) {
+    // Moved by code: a teleport. Kinematic bodies keep their last pose to derive their velocity.
+    d.body->setInterpolationWorldTransform(pose);
+    d.body->activate(true);
+  }
+  world_->updateSingleAabb(d.body.get());
+}
+
+void PhysicsWorld::RebuildBody(BodyBinding& d) {
+  RemoveFromBullet(d);
+  const Rigidbody& rb = *d.owner;
+  const bool kinematicChanged = d.body && d.kinematic != rb.isKinematic();
+  d.kinematic = rb.isKinematic();
+  d.layers = 0;
+  for (const ColliderBinding* part : d.parts) d.layers |= part->layerBit();
+
+  btCollisionShape* shape = &d.empty;
+  std::unique_ptr<btCompoundShape> compound;
+  if (d.parts.size() == 1 && IsIdentity(d.parts.front()->pose)) {
+    shape = d.parts.front()->shape.shape.get();
+  } else if (!d.parts.empty()) {
+    compound = std::make_unique<btCompoundShape>(true, static_cast<int>(d.parts.size()));
+    for (const ColliderBinding* part : d.parts) compound->addChildShape(part->pose, part->shape.shape.get());
+    shape = compound.get();
+  }
+  const float mass = d.kinematic ? 0.0f : std::max(rb.mass(), kMinimumMass);
+  btVector3 inertia(0, 0, 0);
+  if (!d.kinematic && !d.parts.empty()) shape->calculateLocalInertia(mass, inertia);
+
+  if (!d.body) {
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_friction = kFriction;
+    info.m_linearSleepingThreshold = kSleepingLinearSpeed;
+    info.m_angularSleepingThreshold = kSleepingAngularSpeed;
+    d.body = std::make_unique<btRigidBody>(info);
+    d.body->setUserPointer(&d);
+    d.body->setUserIndex(kBodyBinding);
+    d.body->setFlags(d.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    d.body->setLinearVelocity(ToBullet(rb.velocity_));
+    d.body->setAngularVelocity(ToBullet(rb.angularVelocity_));
+  }
+  d.body->setCollisionShape(shape);
+  const int flags = d.body->getCollisionFlags();
+  d.body->setCollisionFlags(d.kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT
+                                        : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+  d.body->setMassProps(mass, inertia);
+  d.body->updateInertiaTensor();
+  d.compound = std::move(compound);
+  if (kinematicChanged) {
+    d.body->setLinearVelocity(btVector3(0, 0, 0));
+    d.body->setAngularVelocity(btVector3(0, 0, 0));
+  }
+  d.pose = PoseOf(*d.gameObject->transform());
+  d.body->setWorldTransform(d.pose);
+  d.body->setInterpolationWorldTransform(d.pose);
+  world_->addRigidBody(d.body.get(), kAllGroups, kAllGroups);
+  d.body->setGravity(rb.useGravity() && !d.kinematic ? ToBullet(appliedGravity_) : btVector3(0, 0, 0));
+  if (d.kinematic) {
+    d.body->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    d.body->forceActivationState(ACTIVE_TAG);
+    d.body->setDeactivationTime(0);
+  }
+  d.inWorld = true;
+  d.needsRebuild = false;
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
+  WakeCallback wake;
+  broadphase_->aabbTest(lo - margin, hi + margin, wake);
+}
+
+void PhysicsWorld::FreeLeftBindings() {
+  colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [](const auto& b) { return !b->collider; }),
+                   colliders_.end());
+  bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](const auto& d) { return !d->owner; }),
+                bodies_.end());
+  hasLeftBindings_ = false;
+}
+
+// The step.
+
+void PhysicsWorld::FixedStep(float step) {
+  const Vec3 gravity = Physics::gravity();
+  if (gravity != appliedGravity_) {
+    appliedGravity_ = gravity;
+    world_->setGravity(ToBullet(gravity));
+    for (auto& d : bodies_)
+      if (d->owner && d->body && d->owner->useGravity() && !d->kinematic) {
+        d->body->setGravity(ToBullet(gravity));
+        d->body->activate(true);
+      }
+  }
+  Refresh(true);
+  ApplyForces(step);
+  world_->stepSimulation(step, 0, step);
+  WriteBack();
+  contacts_->Collect(*dispatcher_, Physics::layerCollisionMatrix());
+  contacts_->Dispatch();
+}
+
+void PhysicsWorld::ApplyForces(float step) {
+  for (auto& d : bodies_) {
+    if (!d->owner || !d->inWorld) continue;
+    btRigidBody& body = *d->body;
+    if (!d->kinematic) {
+      const Rigidbody& rb = *d->owner;
+      if (d->force != kVecZero || d->velocityChange != kVecZero) body.activate(true);
+      if (body.isActive()) {
+        btVector3 velocity = body.getLinearVelocity() + ToBullet(d->velocityChange);
+        if (rb.drag() > 0.0f) velocity *= 1.0f / (1.0f + rb.drag() * step);
+        body.setLinearVelocity(velocity);
+        if (rb.angularDrag() > 0.0f) body.setAngularVelocity(body.getAngularVelocity() / (1.0f + rb.angularDrag() * step));
+        body.applyCentralForce(ToBullet(d->force));
+      }
+    }
+    d->force = d->velocityChange = kVecZero;
+    d->velocityBeforeStep = FromBullet(body.getLinearVelocity());
+  }
+}
+
+void PhysicsWorld::WriteBack() {
+  for (auto& d : bodies_) {
+    if (!d->owner || !d->inWorld || d->kinematic || !d->body->isActive()) continue;
+    const btTransform& pose = d->body->getWorldTransform();
+    Transform* t = d->gameObject->transform();
+    t->SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    d->pose = PoseOf(*t);
+    d->poseKey = PoseKey(t);
+    for (ColliderBinding* part : d->parts)
+      if (part->collider->transform() == t) part->poseKey = d->poseKey;
+  }
+}
+
+// Queries.
+
+template <class Callback>
+void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callback& callback, float& length) {
+  length = 0.0f;
+  const Vec3 unit = Normalized(direction);
+  if (!(maxDistance > 0.0f) || !IsFinite(origin) || !IsFinite(unit) || unit == kVecZero) return;
+  if (world_->getNumCollisionObjects() == 0) return;
+  // Clipped to the world's box, so an unlimited ray keeps its precision.
+  btVector3 lo, hi;
+  broadphase_->getBroadphaseAabb(lo, hi);
+  const float leave = DistanceToLeave(origin, unit, FromBullet(lo) - kVecOne, FromBullet(hi) + kVecOne);
+  if (leave < 0.0f) return;
+  length = std::min(maxDistance, leave);
+  world_->rayTest(ToBullet(origin), ToBullet(origin + unit * length), callback);
+}
+
+namespace {
+
+RaycastHit MakeHit(const RayResult& r, Vec3 origin, Vec3 direction, float length) {
+  RaycastHit hit;
+  hit.collider = r.binding->collider;
+  hit.distance = r.fraction * length;
+  hit.point = origin + Normalized(direction) * hit.distance;
+  hit.normal = Normalized(FromBullet(r.normal));
+  return hit;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit) {
+  Sync();
+  RayCallback callback(layerMask, nullptr, nullptr);
+  float length = 0.0f;
+  CastRay(origin, direction, maxDistance, callback, length);
+  if (!callback.nearest.binding) return false;
+  hit = MakeHit(callback.nearest, origin, direction, length);
+  return true;
+}
+
+bool PhysicsWorld::RaycastCollider(const ColliderBinding& only, Vec3 origin, Vec3 direction, float maxDistance,
+                                   RaycastHit& hit) {
+  Sync();
+  if (!only.inWorld && !only.isPart) return false;
+  RayCallback callback(~0u, &only, nullptr);
+  float length = 0.0f;
+  CastRay(origin, direction, maxDistance, callback, length);
+  if (!callback.nearest.binding) return false;
+  hit = MakeHit(callback.nearest, origin, direction, length);
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 std::uint32_t layerMask) {
+  Sync();
+  std::vector<RayResult> results;
+  RayCallback callback(layerMask, nullptr, &results);
+  float length = 0.0f;
+  CastRay(origin, direction, maxDistance, callback, length);
+  std::sort(results.begin(), results.end(), [](const RayResult& a, const RayResult& b) {
+    return a.fraction != b.fraction ? a.fraction < b.fraction : a.binding->serial < b.binding->serial;
+  });
+  std::vector<RaycastHit> hits;
+  hits.reserve(results.size());
+  for (const RayResult& r : results) hits.push_back(MakeHit(r, origin, direction, length));
+  return hits;
+}
+
+namespace {
+
+std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionShape& shape, const btTransform& pose,
+                                   std::uint32_t layerMask) {
+  btCollisionObject query;
+  query.setCollisionShape(&shape);
+  query.setWorldTransform(pose);
+  std::vector<ColliderBinding*> found;
+  OverlapCallback callback(query, layerMask, found);
+  world.contactTest(&query, callback);
+  std::sort(found.begin(), found.end(), [](const ColliderBinding* a, const ColliderBinding* b) { return a->serial < b->serial; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  std::vector<Collider*> colliders;
+  colliders.reserve(found.size());
+  for (const ColliderBinding* b : found) colliders.push_back(b->collider);
+  return colliders;
+}
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask) {
+  Sync();
+  if (!(radius >= 0.0f) || !IsFinite(center)) return {};
+  // A point is a tiny ball: Bullet needs some volume to find contacts.
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  return Overlapping(*world_, sphere, btTransform(btQuaternion::getIdentity(), ToBullet(center)), layerMask);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation,
+                                                std::uint32_t layerMask) {
+  Sync();
+  if (!IsFinite(center) || !IsFinite(halfExtents)) return {};
+  const std::unique_ptr<btBoxShape> box(MakeBox(glm::max(glm::abs(halfExtents), Vec3(1e-4f))));
+  return Overlapping(*world_, *box, ToBullet(center, glm::normalize(orientation)), layerMask);
+}
+
+RaycastHit2D PhysicsWorld::Raycast2D(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) const {
+  const Vec2 unit = Normalized(direction);
+  if (unit == Vec2(0.0f) || !(distance >= 0.0f)) return {};
+  BoxCollider2D* nearest = nullptr;
+  float nearestDistance = Mathf::kInfinity;
+  for (BoxCollider2D* box : boxes2D_) {
+    if (!((1u << box->gameObject()->layer()) & layerMask)) continue;
+    const Bounds bounds = box->bounds();
+    float enter = 0.0f;
+    float leave = Mathf::kInfinity;
+    bool crosses = true;
+    for (int axis = 0; axis < 2 && crosses; ++axis) {
+      const float lo = bounds.min()[axis];
+      const float hi = bounds.max()[axis];
+      if (std::abs(unit[axis]) < 1e-12f) {
+        crosses = origin[axis] >= lo && origin[axis] <= hi;
+        continue;
+      }
+      float t1 = (lo - origin[axis]) / unit[axis];
+      float t2 = (hi - origin[axis]) / unit[axis];
+      if (t1 > t2) std::swap(t1, t2);
+      enter = std::max(enter, t1);
+      leave = std::min(leave, t2);
+      crosses = enter <= leave;
+    }
+    if (crosses && enter <= distance && enter < nearestDistance) {
+      nearest = box;
+      nearestDistance = enter;
+    }
+  }
+  if (!nearest) return {};
+  RaycastHit2D hit;
+  hit.collider = nearest;
+  hit.distance = nearestDistance;
+  hit.point = origin + unit * nearestDistance;
+  return hit;
+}
+
+}  // namespace engine

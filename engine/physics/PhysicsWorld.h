@@ -1,0 +1,123 @@
+#pragma once
+// PhysicsWorld: the engine module that owns the Bullet world and keeps it in step with the scene.
+//
+// Each fixed step: bring Bullet up to date (new, changed and removed colliders and bodies, moved
+// transforms, settings), apply forces, step, write dynamic bodies' poses to their transforms, then
+// send the trigger and collision messages of the contacts that ended and began in that step.
+// Messages are sent after Bullet has finished, in the order the colliders joined the world, so
+// handlers may move, disable or destroy anything. A collider that leaves the world (disabled,
+// deactivated, destroyed) ends its contacts without exit messages.
+//
+// Components reach their world through Current(); it is made on first use by the current runtime.
+// Single-threaded; everything is deterministic for the same scene and input.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+
+class BoxCollider2D;
+class Collider;
+class ContactTracker;
+class Rigidbody;
+struct BodyBinding;
+struct ColliderBinding;
+struct ColliderShape;
+
+class PhysicsWorld final : public EngineModule {
+public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The current runtime's world, made on first use; nullptr without a runtime.
+  static PhysicsWorld* Current();
+  // The current runtime's world if it was ever made.
+  static PhysicsWorld* Existing();
+
+  void FixedStep(float step) override;
+
+  // Brings Bullet in line with the scene; queries call it first. Costs nothing when no transform,
+  // collider or body changed since the last time.
+  void Sync();
+
+  bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
+  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask);
+  std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask);
+  std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, std::uint32_t layerMask);
+  RaycastHit2D Raycast2D(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) const;
+
+  // How many colliders and bodies take part (for checks and measurements).
+  std::size_t colliderCount() const;
+  std::size_t bodyCount() const;
+
+private:
+  friend class Collider;
+  friend class Rigidbody;
+  friend class BoxCollider2D;
+  class PairFilter;
+
+  void Add(Collider* collider);
+  void Remove(Collider* collider);
+  void OnShapeChanged(Collider* collider);
+  void Add(Rigidbody* rigidbody);
+  void Remove(Rigidbody* rigidbody);
+  void OnSettingsChanged(Rigidbody* rigidbody);
+  void Add(BoxCollider2D* box);
+  void Remove(BoxCollider2D* box);
+  bool RaycastCollider(const ColliderBinding& only, Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);
+
+  // The body a collider moves with: the nearest taking part on its object or a parent.
+  static BodyBinding* FindBody(const Collider& collider);
+  // `full` also looks for changes that move no transform (layers, trigger flags).
+  void Refresh(bool full);
+  void ResolveAttachments();
+  void SyncCollider(ColliderBinding& b, bool force, bool full);
+  void RebuildCollider(ColliderBinding& b);
+  void SyncBody(BodyBinding& d, bool force);
+  void RebuildBody(BodyBinding& d);
+  void RemoveFromBullet(ColliderBinding& b);
+  void RemoveFromBullet(BodyBinding& d);
+  void WakeAround(const btCollisionObject& object);
+  void ApplyForces(float step);
+  void WriteBack();
+  void FreeLeftBindings();
+  template <class Callback>
+  void CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callback& callback, float& length);
+
+  std::unique_ptr<btCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<PairFilter> filter_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<ContactTracker> contacts_;
+
+  std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // in joining order
+  std::vector<std::unique_ptr<BodyBinding>> bodies_;          // in joining order
+  std::vector<BoxCollider2D*> boxes2D_;                       // in enabling order
+  std::vector<ColliderShape> retiredShapes_;  // replaced shapes a body may use until it is rebuilt
+  std::uint64_t nextSerial_ = 1;
+  bool structureDirty_ = true;   // something joined, left or changed shape or settings
+  bool attachmentsDirty_ = false;  // bodies joined or left: colliders look for their body again
+  bool hasLeftBindings_ = false;
+  std::uint64_t seenPoseChanges_ = ~0ull;
+  std::uint64_t seenParentChanges_ = ~0ull;
+  std::uint64_t seenMatrixVersion_ = ~0ull;
+  Vec3 appliedGravity_{0.0f};
+};
+
+}  // namespace engine

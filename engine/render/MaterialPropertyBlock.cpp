@@ -1,0 +1,45 @@
+#include "engine/render/MaterialPropertyBlock.h"
+
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+MaterialPropertyBlock::Entry* MaterialPropertyBlock::Find(int id) {
+  for (auto& e : entries_)
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+const MaterialPropertyBlock::Entry* MaterialPropertyBlock::Find(int id) const {
+  for (const auto& e : entries_)
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+void MaterialPropertyBlock::SetColor(int id, Color value) {
+  if (Entry* e = Find(id)) *e = {id, value, 0.0f, true};
+  else entries_.push_back({id, value, 0.0f, true});
+}
+
+void MaterialPropertyBlock::SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
+
+void MaterialPropertyBlock::SetFloat(int id, float value) {
+  if (Entry* e = Find(id)) *e = {id, {}, value, false};
+  else entries_.push_back({id, {}, value, false});
+}
+
+void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+
+Color MaterialPropertyBlock::GetColor(int id, Color fallback) const {
+  const Entry* e = Find(id);
+  return e && e->isColor ? e->color : fallback;
+}
+
+float MaterialPropertyBlock::GetFloat(int id, float fallback) const {
+  const Entry* e = Find(id);
+  return e && !e->isColor ? e->value : fallback;
+}
+
+bool MaterialPropertyBlock::HasProperty(int id) const { return Find(id) != nullptr; }
+
+}  // namespace engine

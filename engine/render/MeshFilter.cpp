@@ -1,0 +1,33 @@
+#include "engine/render/MeshFilter.h"
+
+#include "engine/core/FieldVisitor.h"
+
+namespace engine {
+
+MeshFilter::~MeshFilter() = default;
+
+void MeshFilter::SetSharedMesh(Mesh* mesh) {
+  sharedMesh_ = mesh;
+  if (copy_ && copy_.get() != mesh) copy_.reset();
+}
+
+Mesh* MeshFilter::mesh() {
+  if (copy_ && sharedMesh_.get() == copy_.get()) return copy_.get();
+  auto copy = std::make_unique<Mesh>();
+  if (const Mesh* source = sharedMesh_.get()) {
+    copy->vertices = source->vertices;
+    copy->normals = source->normals;
+    copy->uv = source->uv;
+    copy->colors = source->colors;
+    copy->triangles = source->triangles;
+    copy->SetName(source->name() + " Instance");
+  }
+  copy->RecalculateBounds();
+  copy_ = std::move(copy);
+  sharedMesh_ = copy_.get();
+  return copy_.get();
+}
+
+void MeshFilter::Describe(FieldVisitor& v) { Field(v, "mesh", sharedMesh_); }
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/render/RenderClasses.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+void RegisterRenderClasses() {
+  auto& r = ClassRegistry::Instance();
+  r.Register<Camera>("Camera", "Engine.Camera");
+  r.Register<MeshFilter>("MeshFilter", "Engine.MeshFilter");
+  r.Register<MeshRenderer>("MeshRenderer", "Engine.MeshRenderer");
+  r.Register<Material>("Material", "Engine.Material");
+}
+
+}  // namespace engine

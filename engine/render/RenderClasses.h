@@ -1,0 +1,9 @@
+#pragma once
+// Registers the render module's classes (cameras, mesh filters and renderers, materials) with
+// their authored fields (idempotent).
+
+namespace engine {
+
+void RegisterRenderClasses();
+
+}  // namespace engine

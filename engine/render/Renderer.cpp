@@ -1,0 +1,70 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Renderer::~Renderer() = default;
+
+Material* Renderer::sharedMaterial() const {
+  return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0].get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+  if (sharedMaterials_.empty()) sharedMaterials_.emplace_back(material);
+  else sharedMaterials_[0] = material;
+  DropUnusedCopies();
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
+  sharedMaterials_.assign(materials.begin(), materials.end());
+  DropUnusedCopies();
+}
+
+Material* Renderer::material() { return OwnedCopy(0); }
+
+std::vector<Material*> Renderer::materials() {
+  std::vector<Material*> out;
+  const std::size_t slots = std::max<std::size_t>(sharedMaterials_.size(), 1);
+  out.reserve(slots);
+  for (std::size_t i = 0; i < slots; ++i) out.push_back(OwnedCopy(i));
+  return out;
+}
+
+bool Renderer::Owns(const Material* material) const {
+  return material && std::any_of(copies_.begin(), copies_.end(), [&](const auto& c) { return c.get() == material; });
+}
+
+Material* Renderer::OwnedCopy(std::size_t slot) {
+  if (sharedMaterials_.size() <= slot) sharedMaterials_.resize(slot + 1);
+  Material* current = sharedMaterials_[slot].get();
+  if (Owns(current)) return current;
+  std::unique_ptr<Material> copy = current ? Material::InstanceOf(*current) : std::make_unique<Material>();
+  Material* made = copy.get();
+  copies_.push_back(std::move(copy));
+  sharedMaterials_[slot] = made;
+  return made;
+}
+
+void Renderer::DropUnusedCopies() {
+  std::erase_if(copies_, [&](const std::unique_ptr<Material>& c) {
+    return std::none_of(sharedMaterials_.begin(), sharedMaterials_.end(),
+                        [&](const Ref<Material>& m) { return m.get() == c.get(); });
+  });
+}
+
+Color Renderer::EffectiveColor(int slot, int propertyId) const {
+  if (propertyBlock_.HasProperty(propertyId)) return propertyBlock_.GetColor(propertyId);
+  const auto index = static_cast<std::size_t>(slot);
+  const Material* m = slot >= 0 && index < sharedMaterials_.size() ? sharedMaterials_[index].get() : nullptr;
+  return m ? m->GetColor(propertyId) : Color{0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+Bounds Renderer::bounds() const { return Bounds{transform()->position(), Vec3(0.0f)}; }
+
+void Renderer::Describe(FieldVisitor& v) { Field(v, "materials", sharedMaterials_); }
+
+}  // namespace engine

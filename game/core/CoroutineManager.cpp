@@ -1,0 +1,57 @@
+#include "game/core/CoroutineManager.h"
+
+#include <algorithm>
+
+namespace ORLEQ::Coroutine {
+
+std::shared_ptr<Coroutine> CoroutineManager::Start(Routine task) {
+  auto coroutine = std::make_shared<Coroutine>(std::move(task));
+  coroutineList.push_back(coroutine);
+  return coroutine;
+}
+
+void CoroutineManager::Stop(const std::shared_ptr<Coroutine>& coroutine) {
+  // Only listed tasks: a handle that has been dropped already would otherwise stay marked forever.
+  if (!coroutine || IsMarkedToStop(coroutine.get())) return;
+  if (std::find(coroutineList.begin(), coroutineList.end(), coroutine) == coroutineList.end()) return;
+  coroutinesToStop.push_back(coroutine);
+}
+
+void CoroutineManager::UpdateCoroutine() {
+  // Nodes appended during the pass (a task starting another) are reached in this pass.
+  for (auto node = coroutineList.begin(); node != coroutineList.end();) {
+    Coroutine* coroutine = node->get();
+    if (!coroutine || IsMarkedToStop(coroutine) || !coroutine->MoveNext()) node = Drop(node);
+    else ++node;
+  }
+}
+
+void CoroutineManager::StopAll() {
+  // Moved out first: destroying a frame may run code that starts or stops tasks.
+  auto running = std::move(coroutineList);
+  auto marked = std::move(coroutinesToStop);
+  coroutineList.clear();
+  coroutinesToStop.clear();
+  for (auto& coroutine : running)
+    if (coroutine) coroutine->Stop();
+}
+
+bool CoroutineManager::IsMarkedToStop(const Coroutine* coroutine) const {
+  if (coroutinesToStop.empty()) return false;
+  return std::any_of(coroutinesToStop.begin(), coroutinesToStop.end(),
+                     [coroutine](const auto& marked) { return marked.get() == coroutine; });
+}
+
+std::list<std::shared_ptr<Coroutine>>::iterator CoroutineManager::Drop(
+    std::list<std::shared_ptr<Coroutine>>::iterator node) {
+  std::shared_ptr<Coroutine> dropped = std::move(*node);
+  node = coroutineList.erase(node);
+  if (dropped) {
+    coroutinesToStop.remove(dropped);
+    // Frees the frame now even if a caller keeps the handle.
+    dropped->Stop();
+  }
+  return node;
+}
+
+}  // namespace ORLEQ::Coroutine

@@ -1,0 +1,37 @@
+#pragma once
+// CoroutineManager: the task engine. Each pass (once per frame, driven by the update dispatcher
+// before its Update tick) advances every task one step, in start order.
+
+#include <list>
+#include <memory>
+
+#include "game/core/Coroutine.h"
+#include "game/core/Routine.h"
+#include "game/core/Singleton.h"
+
+namespace ORLEQ::Coroutine {
+
+class CoroutineManager : public ORLEQ::Manager::Singleton<CoroutineManager> {
+public:
+  // Queues the task; its first step runs in the next pass (in this one, if started during it).
+  std::shared_ptr<Coroutine> Start(Routine task);
+  // The task is dropped at the next pass without running another step.
+  void Stop(const std::shared_ptr<Coroutine>& coroutine);
+  // One pass. A failure thrown by a step leaves the pass there; that task counts as ended.
+  void UpdateCoroutine();
+  // Drops every task at once, destroying their frames (the engine shutting down).
+  void StopAll();
+
+private:
+  friend class ORLEQ::Manager::Singleton<CoroutineManager>;
+  CoroutineManager() = default;
+
+  bool IsMarkedToStop(const Coroutine* coroutine) const;
+  // Takes the node out of the run list; the task's frame goes with it.
+  std::list<std::shared_ptr<Coroutine>>::iterator Drop(std::list<std::shared_ptr<Coroutine>>::iterator node);
+
+  std::list<std::shared_ptr<Coroutine>> coroutineList;
+  std::list<std::shared_ptr<Coroutine>> coroutinesToStop;
+};
+
+}  // namespace ORLEQ::Coroutine

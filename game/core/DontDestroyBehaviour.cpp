@@ -1,0 +1,5 @@
+#include "game/core/DontDestroyBehaviour.h"
+
+#include "game/core/Extend.h"
+
+void DontDestroyBehaviour::Awake() { Extend::DontDestory(gameObject()); }

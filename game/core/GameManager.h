@@ -1,0 +1,43 @@
+#pragma once
+// GameManager: the game-state machine. Holds the one current GameState and, on each switch, runs
+// the actions registered for the new state and then the change listeners, storing the new state
+// only after both, so that every callback still reads the previous one.
+
+#include <initializer_list>
+#include <map>
+
+#include "engine/base/Delegate.h"
+#include "game/core/GameState.h"
+#include "game/core/MonoSingleton.h"
+
+namespace ORLEQ::Manager {
+
+class GameManager : public MonoSingleton<GameManager> {
+public:
+  using StateAction = engine::Delegate<void()>;
+  using StateChangeAction = engine::Delegate<void(GameState)>;
+
+  // The current state; readable without the instance.
+  static GameState State() { return state; }
+  // True when the current state is one of `states`; false for none.
+  static bool IsStateEqual(std::initializer_list<GameState> states);
+
+  // Changes the state (nothing at all when it is the current one).
+  void Switch(GameState newState);
+  // Adds `action` to the callbacks run on entering `forState`.
+  void RegistStateAction(GameState forState, StateAction::CallbackType action);
+  // Removes one occurrence of `action` from that state's callbacks.
+  void RemoveStateAction(GameState forState, const StateAction::CallbackType& action);
+  // Calls `action` at once with the current state, then on every change.
+  void RegistOnStateChangeAction(StateChangeAction::CallbackType action);
+  // Does nothing once the application is shutting down.
+  void RemoveOnStateChangeAction(const StateChangeAction::CallbackType& action);
+
+private:
+  static inline GameState state = GameState::None;
+
+  std::map<GameState, StateAction> StateActionMap;
+  StateChangeAction onStateChange;
+};
+
+}  // namespace ORLEQ::Manager

@@ -1,0 +1,117 @@
+#include "game/core/TimeHelp.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "game/core/CoroutineManager.h"
+#include "game/core/Extend.h"
+#include "game/core/Routine.h"
+#include "game/core/WaitForSeconds.h"
+
+using ORLEQ::Coroutine::CoroutineManager;
+using ORLEQ::Coroutine::Routine;
+using ORLEQ::Coroutine::WaitForSeconds;
+
+namespace {
+
+void MarkEnded(int id) { TimeHelp::IDMap[id] = false; }
+
+bool IsRunning(int id) {
+  const auto it = TimeHelp::IDMap.find(id);
+  return it != TimeHelp::IDMap.end() && it->second;
+}
+
+Routine DelayTask(int id, std::function<void()> action, float time) {
+  WaitForSeconds wait(time);
+  co_yield wait;
+  if (action) action();
+  MarkEnded(id);
+}
+
+Routine CountedRepeatTask(int id, std::function<void(int)> action, int time, float wait) {
+  WaitForSeconds pause(wait);
+  while (time > 0) {
+    if (action) action(time);
+    --time;
+    co_yield pause;
+  }
+  MarkEnded(id);
+}
+
+Routine ConditionalRepeatTask(int id, std::function<void()> action, std::function<bool()> condition, float wait) {
+  WaitForSeconds pause(wait);
+  while (condition()) {
+    if (action) action();
+    co_yield pause;
+  }
+  MarkEnded(id);
+}
+
+Routine WaitTask(int id, std::function<bool()> waitAction) {
+  while (!waitAction()) co_yield nullptr;
+  MarkEnded(id);
+}
+
+Routine EndWatchTask(int id, std::function<void()> endAction, float wait) {
+  WaitForSeconds pause(wait);
+  while (IsRunning(id)) co_yield pause;
+  if (endAction) endAction();
+  const auto it = std::find(TimeHelp::IDEndList.begin(), TimeHelp::IDEndList.end(), id);
+  if (it != TimeHelp::IDEndList.end()) TimeHelp::IDEndList.erase(it);
+}
+
+}  // namespace
+
+int TimeHelp::Delay(const engine::Component* /*owner*/, std::function<void()> action, float time) {
+  const int id = DistributeID();
+  CoroutineManager::Instance().Start(DelayTask(id, std::move(action), time));
+  return id;
+}
+
+int TimeHelp::Repeat(const engine::Component* /*owner*/, std::function<void(int)> action, int time, float wait) {
+  const int id = DistributeID();
+  CoroutineManager::Instance().Start(CountedRepeatTask(id, std::move(action), time, wait));
+  return id;
+}
+
+int TimeHelp::Repeat(const engine::Component* /*owner*/, std::function<void()> action,
+                     std::function<bool()> condition, float wait) {
+  const int id = DistributeID();
+  CoroutineManager::Instance().Start(ConditionalRepeatTask(id, std::move(action), std::move(condition), wait));
+  return id;
+}
+
+int TimeHelp::Wait(const engine::Component* /*owner*/, std::function<bool()> WaitAction) {
+  const int id = DistributeID();
+  CoroutineManager::Instance().Start(WaitTask(id, std::move(WaitAction)));
+  return id;
+}
+
+void TimeHelp::End(int id, std::function<void()> EndAction, float wait) {
+  // An id that is not held any more can never be watched to its end.
+  if (!IDMap.contains(id)) {
+    Extend::Error("TimeHelp.End: no timer with id " + std::to_string(id) + " (ended and freed, or never started)");
+    return;
+  }
+  IDEndList.push_back(id);
+  CoroutineManager::Instance().Start(EndWatchTask(id, std::move(EndAction), wait));
+}
+
+int TimeHelp::DistributeID() {
+  ClearID();
+  return CheckID(0);
+}
+
+int TimeHelp::CheckID(int id) {
+  while (IDMap.contains(id)) ++id;
+  IDMap.emplace(id, true);
+  return id;
+}
+
+void TimeHelp::ClearID() {
+  for (const auto& [id, running] : IDMap)
+    if (!running && std::find(IDEndList.begin(), IDEndList.end(), id) == IDEndList.end()) Temp.push_back(id);
+  for (const int id : Temp) IDMap.erase(id);
+  Temp.clear();
+}

@@ -1,0 +1,103 @@
+#include "game/core/UpdateManager.h"
+
+#include <algorithm>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/core/CoroutineManager.h"
+
+// Steps the live dispatcher at the engine's fixed points. A module, rather than the dispatcher's
+// own behaviour ticks, so that each mode runs after every behaviour's pass of that phase whatever
+// the order the objects were made in.
+class UpdateManager::EngineHook final : public engine::EngineModule {
+public:
+  // The runtime is shutting down: tasks go with it, their frames destroyed.
+  ~EngineHook() override { ORLEQ::Coroutine::CoroutineManager::Instance().StopAll(); }
+
+  void FixedStep(float /*step*/) override {
+    if (UpdateManager* m = Live())
+      engine::World::Guard("FixedUpdate", m, [m] { m->Tick(UpdateMode::FixedUpdate); });
+  }
+
+  void AfterUpdate(float /*deltaTime*/) override {
+    if (UpdateManager* m = Live())
+      engine::World::Guard("Update", m, [m] {
+        ORLEQ::Coroutine::CoroutineManager::Instance().UpdateCoroutine();
+        m->Tick(UpdateMode::Update);
+      });
+  }
+
+  void AfterLateUpdate() override {
+    if (UpdateManager* m = Live())
+      engine::World::Guard("LateUpdate", m, [m] { m->Tick(UpdateMode::LateUpdate); });
+  }
+
+private:
+  static UpdateManager* Live() {
+    UpdateManager* m = instance.get();
+    return m && m->isActiveAndEnabled() ? m : nullptr;
+  }
+};
+
+void UpdateManager::Awake() {
+  MonoSingleton::Awake();
+  for (const UpdateMode mode : {UpdateMode::Update, UpdateMode::FixedUpdate, UpdateMode::LateUpdate}) {
+    updateMap.try_emplace(mode);
+    spaceUpdateMap.try_emplace(mode);
+  }
+  if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Module<EngineHook>();
+}
+
+void UpdateManager::Regist(IUpdate* update, UpdateMode mode) {
+  if (!update) return;
+  std::vector<UpdateTarget>& list = updateMap[mode];
+  const UpdateTarget target(update);
+  if (std::find(list.begin(), list.end(), target) == list.end()) list.push_back(target);
+}
+
+void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
+  if (!update) return;
+  std::vector<SpaceUpdateInfo>& list = spaceUpdateMap[mode];
+  const UpdateTarget target(update);
+  const bool listed = std::any_of(list.begin(), list.end(),
+                                  [&](const SpaceUpdateInfo& info) { return info.iupdate == target; });
+  if (!listed) list.emplace_back(update, interval, engine::Time::time());
+}
+
+void UpdateManager::Remove(IUpdate* update, UpdateMode mode) {
+  std::vector<UpdateTarget>& list = updateMap[mode];
+  const auto it = std::find(list.begin(), list.end(), UpdateTarget(update));
+  if (it != list.end()) list.erase(it);
+}
+
+void UpdateManager::RemoveSpaceUpdate(IUpdate* update, UpdateMode mode) {
+  std::vector<SpaceUpdateInfo>& list = spaceUpdateMap[mode];
+  const UpdateTarget target(update);
+  const auto it = std::find_if(list.begin(), list.end(),
+                               [&](const SpaceUpdateInfo& info) { return info.iupdate == target; });
+  if (it != list.end()) list.erase(it);
+}
+
+void UpdateManager::Tick(UpdateMode mode) {
+  // Indexing re-reads the size each step: entries may come and go during a call.
+  std::vector<UpdateTarget>& plain = updateMap[mode];
+  for (std::size_t i = 0; i < plain.size(); ++i)
+    if (IUpdate* update = plain[i].get()) update->GameUpdate();
+
+  std::vector<SpaceUpdateInfo>& spaced = spaceUpdateMap[mode];
+  for (std::size_t i = 0; i < spaced.size(); ++i) {
+    const UpdateTarget target = spaced[i].iupdate;
+    IUpdate* update = target.get();
+    if (!update || !(engine::Time::time() - spaced[i].lastUpdateTime > spaced[i].interval)) continue;
+    update->GameUpdate();
+    // The call may have removed earlier entries (moving this one down) or this one itself.
+    for (std::size_t j = std::min(i + 1, spaced.size()); j-- > 0;) {
+      if (spaced[j].iupdate == target) {
+        spaced[j].lastUpdateTime = engine::Time::time();
+        break;
+      }
+    }
+  }
+}

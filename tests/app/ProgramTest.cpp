@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Program.h"
+#include "tests/engine/core/TempDir.h"
+
+namespace {
+
+// argv for ParseOptions, program name first.
+class Argv {
+public:
+  explicit Argv(const std::vector<std::string>& args) : strings_{"pixelway"} {
+    strings_.insert(strings_.end(), args.begin(), args.end());
+    for (std::string& s : strings_) pointers_.push_back(s.data());
+    pointers_.push_back(nullptr);
+  }
+  int argc() const { return static_cast<int>(strings_.size()); }
+  char** argv() { return pointers_.data(); }
+
+private:
+  std::vector<std::string> strings_;
+  std::vector<char*> pointers_;
+};
+
+struct BadFlagCase {
+  std::vector<std::string> args;
+  const char* named;  // what the message must mention
+};
+
+TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
+  const BadFlagCase cases[] = {
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "many"}, "--frames"},
+      {{"--frames"}, "--frames"},
+      {{"--seed", "-x"}, "--seed"},
+      {{"--frame-delta", "5"}, "--frame-delta"},
+      {{"stray"}, "stray"},
+  };
+  for (const BadFlagCase& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    Argv argv(c.args);
+    ProgramOptions options;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const auto code = ParseOptions(argv.argc(), argv.argv(), options);
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 2);
+    EXPECT_NE(err.find(c.named), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << "usage follows the error";
+  }
+}
+
+TEST(ProgramOptions, HelpListsEveryFlagAndGivesExitCode0) {
+  Argv argv({"--help"});
+  ProgramOptions options;
+  testing::internal::CaptureStdout();
+  const auto code = ParseOptions(argv.argc(), argv.argv(), options);
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+  for (const char* flag : {"--headless", "--frames", "--seed", "--data-dir", "--content", "--input", "--summary",
+                           "--frame-delta"})
+    EXPECT_NE(out.find(flag), std::string::npos) << flag;
+}
+
+TEST(ProgramOptions, GoodFlagsFillTheOptions) {
+  Argv argv({"--headless", "--frames", "12", "--seed", "99", "--data-dir", "/tmp/d", "--frame-delta", "0.5"});
+  ProgramOptions options;
+  EXPECT_FALSE(ParseOptions(argv.argc(), argv.argv(), options).has_value());
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 12);
+  EXPECT_EQ(options.seed, 99u);
+  EXPECT_EQ(options.dataDir, "/tmp/d");
+  EXPECT_FLOAT_EQ(options.frameDelta, 0.5f);
+}
+
+TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ProgramOptions options;
+  options.headless = true;
+  options.frames = 30;
+  options.seed = 5;
+  options.dataDir = (dir.path() / "data").string();
+  options.summaryFile = (dir.path() / "summary.json").string();
+
+  testing::internal::CaptureStdout();
+  const int code = RunProgram(options);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+
+  std::ifstream in(options.summaryFile);
+  ASSERT_TRUE(in) << "no summary at " << options.summaryFile;
+  const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(summary.is_discarded());
+  EXPECT_EQ(summary["frames"], 30);
+  EXPECT_EQ(summary["seed"], 5);
+  EXPECT_EQ(summary["scene"], "Game");
+  EXPECT_NEAR(summary["gameTime"].get<double>(), 0.5, 1e-4);
+  EXPECT_EQ(summary["log"]["error"], 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "pixelway.log"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "settings.db"));
+}
+
+TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ProgramOptions options;
+  options.headless = true;
+  options.frames = 3;
+  options.dataDir = (dir.path() / "data").string();
+  options.contentDir = PIXELWAY_TEST_DATA_DIR "/app";
+  options.summaryFile = (dir.path() / "summary.json").string();
+
+  testing::internal::CaptureStderr();
+  const int code = RunProgram(options);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(err.find("Nonexistent"), std::string::npos) << err;
+
+  std::ifstream log(dir.path() / "data" / "pixelway.log");
+  const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("[error] "), std::string::npos) << text;
+  EXPECT_NE(text.find("Game.json"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"Nonexistent\""), std::string::npos) << text;
+  std::ifstream in(options.summaryFile);
+  const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
+  EXPECT_EQ(summary["log"]["error"], 1);
+  EXPECT_EQ(summary["frames"], 3);
+}
+
+TEST(Program, MissingInputTimelineIsAnErrorLineAndExitCode2) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ProgramOptions options;
+  options.headless = true;
+  options.frames = 3;
+  options.dataDir = (dir.path() / "data").string();
+  options.inputFile = (dir.path() / "missing.json").string();
+
+  testing::internal::CaptureStderr();
+  const int code = RunProgram(options);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("missing.json"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "tests/engine/core/CoreTest.h"
+#include "tests/engine/core/Probe.h"
+
+namespace engine::test {
+namespace {
+
+class LifecycleTest : public CoreTest {
+protected:
+  // A probe on a new active root object named like its label.
+  Probe* AddProbe(const std::string& label, GameObject* go = nullptr) {
+    if (!go) go = GameObject::Create(label);
+    return go->AddComponent<Probe>(journal_, label);
+  }
+  // The messages since the last call.
+  Journal Take() {
+    Journal taken;
+    taken.swap(journal_);
+    return taken;
+  }
+
+  Journal journal_;
+};
+
+TEST_F(LifecycleTest, ActiveObjectAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
+  AddProbe("a");
+  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable"}));
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Start", "a.Update"}));
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Update"}));
+}
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrderAfterEveryStart) {
+  AddProbe("a");
+  AddProbe("b");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                             "a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndAwakesOnce) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  AddProbe("a", go);
+  Step();
+  EXPECT_EQ(Take(), Journal{});
+
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable"}));
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"a.OnDisable", "a.OnEnable"}));
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Start", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, ParentActivationReachesChildrenUnlessTheyAreOffThemselves) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* on = GameObject::Create("on");
+  GameObject* off = GameObject::Create("off");
+  on->transform()->SetParent(parent->transform());
+  off->transform()->SetParent(parent->transform());
+  off->SetActive(false);
+  AddProbe("on", on);
+  AddProbe("off", off);
+  Probe* disabled = AddProbe("disabled", on);
+  disabled->SetEnabled(false);
+  EXPECT_EQ(Take(), (Journal{"on.Awake", "on.OnEnable", "disabled.Awake", "disabled.OnEnable",
+                             "disabled.OnDisable"}));
+
+  parent->SetActive(false);
+  EXPECT_EQ(Take(), (Journal{"on.OnDisable"}));
+  EXPECT_FALSE(on->activeInHierarchy());
+  EXPECT_TRUE(on->activeSelf());
+
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"on.OnEnable"}));
+  off->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"off.Awake", "off.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  Probe* a = AddProbe("a");
+  Take();
+  a->transform()->SetParent(hidden->transform());
+  EXPECT_EQ(Take(), (Journal{"a.OnDisable"}));
+  a->transform()->SetParent(nullptr);
+  EXPECT_EQ(Take(), (Journal{"a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
+  Probe* a = AddProbe("a");
+  a->SetEnabled(false);
+  Step(2);
+  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+  a->SetEnabled(true);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.OnEnable", "a.Start", "a.Update"}));
+  EXPECT_TRUE(a->isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, DeferredDestroyLetsTheFrameFinishThenDisablesAndDestroys) {
+  Ref<Probe> b;
+  AddProbe("a")->On("Update", [&] {
+    if (b) Object::Destroy(b->gameObject());
+  });
+  b = AddProbe("b");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                             "a.Update", "b.Update", "b.OnDisable", "b.OnDestroy"}));
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyImmediateDuringAPassSkipsTheVictimsUpdate) {
+  Probe* b = nullptr;
+  AddProbe("a")->On("Update", [&] {
+    if (b) Object::DestroyImmediate(b->gameObject());
+    b = nullptr;
+  });
+  b = AddProbe("b");
+  AddProbe("c");
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Start", "b.Start", "c.Start", "a.Update", "b.OnDisable", "b.OnDestroy",
+                             "c.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateAwakesAtOnceAndStartsNextFrame) {
+  bool added = false;
+  AddProbe("a")->On("Update", [&] {
+    if (!added) AddProbe("late");
+    added = true;
+  });
+  AddProbe("b");
+  Step();
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (Journal{"late.Start", "a.Update", "b.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateDoesNotTickInThatPass) {
+  bool added = false;
+  AddProbe("a")->On("Update", [&] {
+    if (!added) AddProbe("late");
+    added = true;
+  });
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "late.Awake",
+                             "late.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringStartStartsInTheSameFrame) {
+  AddProbe("a")->On("Start", [&] { AddProbe("child"); });
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Start", "child.Awake", "child.OnEnable", "child.Start", "a.Update",
+                             "child.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDisablesTheWholeSubtreeBeforeAnyDestroy) {
+  Probe* parent = AddProbe("parent");
+  Probe* child = AddProbe("child");
+  Probe* grandchild = AddProbe("grandchild");
+  child->transform()->SetParent(parent->transform());
+  grandchild->transform()->SetParent(child->transform());
+  Take();
+  Object::DestroyImmediate(parent->gameObject());
+  EXPECT_EQ(Take(), (Journal{"parent.OnDisable", "child.OnDisable", "grandchild.OnDisable",
+                             "parent.OnDestroy", "child.OnDestroy", "grandchild.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyOnlyReachesComponentsThatWereAwoken) {
+  GameObject* never = GameObject::Create("never");
+  never->SetActive(false);
+  AddProbe("never", never);
+  Probe* asleep = AddProbe("asleep");
+  asleep->gameObject()->SetActive(false);
+  Take();
+  Object::Destroy(never);
+  Object::Destroy(asleep->gameObject());
+  Step();
+  EXPECT_EQ(Take(), (Journal{"asleep.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+  Probe* a = AddProbe("a");
+  AddProbe("b", a->gameObject());
+  GameObject* go = a->gameObject();
+  Step();
+  Take();
+  Object::Destroy(a);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "a.OnDisable", "a.OnDestroy"}));
+  ASSERT_EQ(go->GetComponents<Probe>().size(), 1u);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"b.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyTwiceSendsTheMessagesOnce) {
+  Probe* a = AddProbe("a");
+  Take();
+  Object::Destroy(a->gameObject());
+  Object::Destroy(a->gameObject(), 0.1f);
+  Step(10);
+  EXPECT_EQ(Take(), (Journal{"a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, SelfDestroyInAwakeLeavesItsSiblingsToWake) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->SetActive(false);
+  GameObject* first = GameObject::Create("first");
+  GameObject* second = GameObject::Create("second");
+  first->transform()->SetParent(parent->transform());
+  second->transform()->SetParent(parent->transform());
+  AddProbe("first", first)->On("Awake", [first] { Object::DestroyImmediate(first); });
+  AddProbe("second", second);
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"first.Awake", "first.OnDestroy", "second.Awake", "second.OnEnable"}));
+  EXPECT_TRUE(second->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, ComponentDestroyingItselfInAwakeLeavesTheNextComponentToWake) {
+  GameObject* go = GameObject::Create("go");
+  go->SetActive(false);
+  Probe* first = AddProbe("first", go);
+  first->On("Awake", [first] { Object::DestroyImmediate(first); });
+  AddProbe("second", go);
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"first.Awake", "first.OnDestroy", "second.Awake", "second.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
+  AddProbe("a")->On("Update", [] { throw std::runtime_error("boom"); });
+  AddProbe("b");
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Start", "b.Start", "a.Update", "b.Update"}));
+  EXPECT_EQ(ErrorCount(), 1);
+  EXPECT_TRUE(log_->Contains("Update"));
+  EXPECT_TRUE(log_->Contains("'a'"));
+  EXPECT_TRUE(log_->Contains("boom"));
+}
+
+TEST_F(LifecycleTest, RuntimeShutdownDestroysEverythingLeft) {
+  AddProbe("a");
+  Take();
+  runtime_.reset();
+  EXPECT_EQ(Take(), (Journal{"a.OnDisable", "a.OnDestroy"}));
+}
+
+// Counts the fixed and late passes of a run.
+class PassCounter : public MonoBehaviour {
+public:
+  int fixed = 0;
+  int late = 0;
+  int updates = 0;
+  double lastUpdateTime = 0.0;
+
+protected:
+  void FixedUpdate() override {
+    ++fixed;
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.02f);
+  }
+  void Update() override {
+    ++updates;
+    EXPECT_EQ(late, updates - 1) << "LateUpdate comes after Update";
+  }
+  void LateUpdate() override { ++late; }
+};
+
+TEST_F(LifecycleTest, HeadlessClockAdvancesAFixedDeltaAndFixedStepsEveryFiftiethSecond) {
+  PassCounter* counter = GameObject::Create("clock")->AddComponent<PassCounter>();
+  Step(60);
+  EXPECT_EQ(Time::frameCount(), 60);
+  EXPECT_NEAR(Time::time(), 1.0, 1e-4);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60.0f);
+  EXPECT_EQ(counter->updates, 60);
+  EXPECT_EQ(counter->late, 60);
+  // The first fixed step is due in the second frame, after the behaviour's Start.
+  EXPECT_EQ(counter->fixed, 50);
+
+  Time::SetTimeScale(0.5f);
+  Step(60);
+  EXPECT_NEAR(Time::time(), 1.5, 1e-4);
+  EXPECT_NEAR(Time::unscaledTime(), 2.0, 1e-4);
+  EXPECT_EQ(counter->fixed, 75);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/log/Log.h"
+#include "game/core/CoreClasses.h"
+#include "game/core/JsonFieldWriter.h"
+#include "game/core/JsonHelp.h"
+#include "game/core/JsonTest.h"
+#include "tests/engine/core/TempDir.h"
+
+namespace {
+
+struct Item {
+  int id = 0;
+  std::string label;
+  void Describe(engine::FieldVisitor& v) {
+    engine::Field(v, "id", id);
+    engine::Field(v, "label", label);
+  }
+};
+
+struct Sample {
+  int count = 1;
+  float speed = 0.1f;
+  std::string title = "标题";
+  engine::Vec3 offset{1, 2, 3};
+  engine::Color tint = engine::Color::yellow;
+  std::vector<Item> items{{7, "七"}};
+  void Describe(engine::FieldVisitor& v) {
+    engine::Field(v, "count", count);
+    engine::Field(v, "speed", speed);
+    engine::Field(v, "title", title);
+    engine::Field(v, "offset", offset);
+    engine::Field(v, "tint", tint);
+    engine::Field(v, "items", items);
+  }
+  bool operator==(const Sample& o) const {
+    return count == o.count && speed == o.speed && title == o.title && offset == o.offset && tint == o.tint &&
+           items.size() == o.items.size() &&
+           std::equal(items.begin(), items.end(), o.items.begin(),
+                      [](const Item& a, const Item& b) { return a.id == b.id && a.label == b.label; });
+  }
+};
+
+class SampleFile : public IJson {
+public:
+  explicit SampleFile(std::filesystem::path path) : path_(std::move(path)) {}
+  std::string Path() const override { return path_.string(); }
+  engine::StructView Data() override {
+    return {&record, [](void* o, engine::FieldVisitor& v) { static_cast<Sample*>(o)->Describe(v); }};
+  }
+  Sample record;
+
+private:
+  std::filesystem::path path_;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+class JsonHelpTest : public ::testing::Test {
+protected:
+  void SetUp() override { engine::Log::AddSink(log_); }
+  void TearDown() override { engine::Log::RemoveSink(log_); }
+
+  engine::test::TempDir dir_;
+  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
+};
+
+TEST_F(JsonHelpTest, SaveWritesFieldsAsMembersAndReadGivesTheSameRecord) {
+  SampleFile file(dir_.path() / "Sample.json");
+  file.record.count = 42;
+  file.record.title = "新";
+  file.record.items.push_back({8, "八"});
+  JsonHelp::Save(file);
+
+  const nlohmann::json saved = nlohmann::json::parse(ReadAll(file.Path()));
+  EXPECT_EQ(saved["count"], 42);
+  EXPECT_EQ(saved["title"], "新");
+  EXPECT_EQ(saved["items"][1]["label"], "八");
+
+  const std::optional<Sample> read = JsonHelp::Read<Sample>(file);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, file.record);
+  EXPECT_EQ(log_->Count("error"), 0);
+}
+
+TEST_F(JsonHelpTest, ReadOverWriteChangesOnlyTheFieldsInTheFile) {
+  SampleFile file(dir_.path() / "Sample.json");
+  WriteAll(file.Path(), R"({"count": 9, "items": []})");
+  file.record.title = "保留";
+  Sample expected = file.record;
+  expected.count = 9;
+  expected.items.clear();
+
+  JsonHelp::ReadOverWrite(file);
+
+  EXPECT_EQ(file.record, expected);
+}
+
+TEST_F(JsonHelpTest, MissingFileIsOneColouredErrorAndChangesNothing) {
+  SampleFile file(dir_.path() / "Absent.json");
+  const Sample before = file.record;
+
+  EXPECT_FALSE(JsonHelp::Read<Sample>(file).has_value());
+  JsonHelp::ReadOverWrite(file);
+
+  ASSERT_EQ(log_->Entries().size(), 2u);
+  EXPECT_EQ(log_->Entries()[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(log_->Entries()[0].text, "<color=#00FFFF>Json " + file.Path() + " not found</color>");
+  EXPECT_EQ(log_->Entries()[1].text, "<color=#FF00FF>Json " + file.Path() + " not found</color>");
+  EXPECT_EQ(file.record, before);
+  EXPECT_FALSE(std::filesystem::exists(file.Path()));
+}
+
+TEST_F(JsonHelpTest, MalformedFileIsAnErrorWithItsPositionAndChangesNothing) {
+  const struct {
+    const char* text;
+    const char* position;  // "file:line:column" suffix; "" when the fault has none
+  } cases[] = {
+      {"{\"count\": 5,\n \"title\": }", ":2:11"},
+      {"{\"count\": 5", ":1:"},
+      {"", ":1:1"},
+      {"[1, 2]", ""},
+      {"\"text\"", ""},
+  };
+  for (const auto& c : cases) {
+    log_->Clear();
+    SampleFile file(dir_.path() / "Bad.json");
+    WriteAll(file.Path(), c.text);
+    const Sample before = file.record;
+
+    EXPECT_FALSE(JsonHelp::Read<Sample>(file).has_value()) << c.text;
+    JsonHelp::ReadOverWrite(file);
+
+    EXPECT_EQ(file.record, before) << c.text;
+    EXPECT_EQ(ReadAll(file.Path()), c.text);
+    ASSERT_EQ(log_->Entries().size(), 2u) << c.text;
+    EXPECT_EQ(log_->Entries()[0].level, engine::LogLevel::Error);
+    EXPECT_TRUE(log_->Entries()[0].text.starts_with(file.Path() + c.position)) << log_->Entries()[0].text;
+  }
+}
+
+TEST_F(JsonHelpTest, SaveToAnUnwritablePlaceIsAnErrorNotASaveLine) {
+  SampleFile file(dir_.path() / "NoSuchFolder" / "Sample.json");
+  JsonHelp::Save(file);
+  EXPECT_EQ(log_->Count(" save"), 0);
+  ASSERT_EQ(log_->Entries().size(), 1u);
+  EXPECT_EQ(log_->Entries()[0].level, engine::LogLevel::Error);
+  EXPECT_TRUE(log_->Contains(file.Path()));
+}
+
+class JsonTestHarness : public JsonHelpTest {
+protected:
+  void SetUp() override {
+    JsonHelpTest::SetUp();
+    RegisterCoreRuntimeClasses();
+    std::filesystem::create_directories(Streaming());
+  }
+  std::filesystem::path Streaming() const { return dir_.path() / "StreamingAssets"; }
+  std::filesystem::path File() const { return Streaming() / "TestWarp.Json"; }
+
+  // A runtime over the temporary content folder, with a JsonTest object and S pressed on `saveFrame`.
+  JsonTest* Start(int saveFrame) {
+    engine::RuntimeOptions options;
+    options.contentDir = dir_.path();
+    options.storeSettings = false;
+    runtime_ = std::make_unique<engine::Runtime>(options);
+    auto input = std::make_unique<engine::ScriptedInput>();
+    input->KeyPress(saveFrame, engine::KeyCode::S);
+    runtime_->SetInputSource(std::move(input));
+    return engine::GameObject::Create("Harness")->AddComponent<JsonTest>();
+  }
+
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+TEST_F(JsonTestHarness, ReadsTheFileBeforeItsFirstFrameAndSavesOnS) {
+  WriteAll(File(), R"({"tests": [{"id": 5, "name": "五"}]})");
+  JsonTest* harness = Start(3);
+  EXPECT_EQ(harness->Path(), File().string());
+
+  runtime_->Step();
+  ASSERT_EQ(harness->record().tests.size(), 1u);
+  EXPECT_EQ(harness->record().tests[0].name, "五");
+
+  WriteAll(File(), "changed on disk");
+  runtime_->Run(2);
+  EXPECT_EQ(ReadAll(File()), R"({"tests":[{"id":5,"name":"五"}]})");
+  EXPECT_TRUE(log_->Contains("<color=#00FFFF>Json: Harness (JsonTest) save</color>"));
+}
+
+TEST_F(JsonTestHarness, WithoutTheFileKeepsItsThreeRecordsAndSavesThem) {
+  JsonTest* harness = Start(2);
+  runtime_->Run(2);
+
+  EXPECT_EQ(harness->record().tests.size(), 3u);
+  EXPECT_EQ(log_->Count("not found"), 1);
+  const nlohmann::json saved = nlohmann::json::parse(ReadAll(File()));
+  EXPECT_EQ(saved["tests"].size(), 3u);
+  EXPECT_EQ(saved["tests"][2]["name"], "钱钱钱");
+}
+
+TEST(JsonTestContent, ShippedFileHoldsTheBuiltInRecords) {
+  TestWarp builtIn;
+  const nlohmann::json expected = JsonFieldWriter::Write(
+      {&builtIn, [](void* o, engine::FieldVisitor& v) { static_cast<TestWarp*>(o)->Describe(v); }});
+  EXPECT_EQ(nlohmann::json::parse(ReadAll(PIXELWAY_CONTENT_DIR "/StreamingAssets/TestWarp.Json")), expected);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "game/core/TimeHelp.h"
+#include "game/core/UpdateManager.h"
+#include "tests/game/core/FrameLoopTest.h"
+
+namespace core_test {
+namespace {
+
+class TimeHelpTest : public FrameLoopTest {
+protected:
+  void SetUp() override {
+    FrameLoopTest::SetUp();
+    UpdateManager::Instance();  // steps the tasks, once per frame
+  }
+
+  static bool Running(int id) { return TimeHelp::IDMap.at(id); }
+  static int Frame() { return engine::Time::frameCount(); }
+};
+
+TEST_F(TimeHelpTest, DelayCallsAfterItsCountedSecondsWhateverTheFrameRate) {
+  const struct {
+    float seconds;
+    int frame;  // the first step runs in frame 1
+  } cases[] = {{0.0f, 2}, {0.1f, 6}, {1.0f, 52}};
+  std::vector<int> calledAt(std::size(cases), 0);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    TimeHelp::Delay(nullptr, [&calledAt, i] { calledAt[i] = Frame(); }, cases[i].seconds);
+  Step(60);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(calledAt[i], cases[i].frame) << cases[i].seconds << " s";
+}
+
+TEST_F(TimeHelpTest, CountedRepeatCallsDownToOneThenPausesOnceMore) {
+  std::vector<std::pair<int, int>> calls;  // (frame, value)
+  const int quick = TimeHelp::Repeat(nullptr, [&](int value) { calls.emplace_back(Frame(), value); }, 3);
+  const int paused = TimeHelp::Repeat(nullptr, [&](int value) { calls.emplace_back(Frame(), -value); }, 2, 0.1f);
+  Step(3);
+  EXPECT_TRUE(Running(quick));
+  Step();
+  EXPECT_FALSE(Running(quick)) << "ends on the fourth pass";
+  Step(6);
+  EXPECT_TRUE(Running(paused));
+  Step();
+  EXPECT_FALSE(Running(paused)) << "ends after the pause that follows the last call";
+  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 3}, {1, -2}, {2, 2}, {3, 1}, {6, -1}}));
+}
+
+TEST_F(TimeHelpTest, ConditionalRepeatAndWaitRunWhileTheirConditionSays) {
+  int calls = 0, neverCalls = 0;
+  bool keepGoing = true;
+  const int repeat = TimeHelp::Repeat(nullptr, [&] { ++calls; }, [&] { return keepGoing; });
+  const int never = TimeHelp::Repeat(nullptr, [&] { ++neverCalls; }, false);
+  const int forever = TimeHelp::Repeat(nullptr, nullptr, true);
+  const int wait = TimeHelp::Wait(nullptr, [] { return Frame() >= 3; });
+  Step();
+  EXPECT_FALSE(Running(never));
+  EXPECT_EQ(neverCalls, 0);
+  Step(2);
+  EXPECT_FALSE(Running(wait)) << "ends in the pass its condition turns true";
+  keepGoing = false;
+  Step();
+  EXPECT_FALSE(Running(repeat));
+  EXPECT_EQ(calls, 3);
+  Step(20);
+  EXPECT_TRUE(Running(forever));
+}
+
+TEST_F(TimeHelpTest, IdsAreTheSmallestFreeAndComeBackOnceTheirTaskHasEnded) {
+  EXPECT_EQ(TimeHelp::Delay(nullptr, nullptr, 0.0f), 0);
+  EXPECT_EQ(TimeHelp::Delay(nullptr, nullptr, 0.1f), 1);
+  Step(2);  // the first has ended
+  EXPECT_EQ(TimeHelp::Delay(nullptr, nullptr, 0.1f), 0);
+  EXPECT_EQ(TimeHelp::DistributeID(), 2);
+  EXPECT_EQ(TimeHelp::CheckID(0), 3) << "the first free id at or above the one asked for";
+  EXPECT_EQ(TimeHelp::CheckID(7), 7);
+}
+
+TEST_F(TimeHelpTest, AnEndWatcherFiresOnItsFirstCheckAfterTheEndAndHoldsTheIdUntilThen) {
+  bool keepGoing = true;
+  const int id = TimeHelp::Repeat(nullptr, nullptr, [&] { return keepGoing; });
+  int endedAt = 0;
+  TimeHelp::End(id, [&] { endedAt = Frame(); }, 0.1f);  // checks in frames 1, 6, 11, ...
+  Step();
+  keepGoing = false;
+  Step();
+  ASSERT_FALSE(Running(id));
+  EXPECT_NE(TimeHelp::Delay(nullptr, nullptr, 10.0f), id) << "held while the watcher waits";
+  Step(3);
+  EXPECT_EQ(endedAt, 0);
+  Step();
+  EXPECT_EQ(endedAt, 6);
+  EXPECT_EQ(TimeHelp::Delay(nullptr, nullptr, 10.0f), id);
+}
+
+TEST_F(TimeHelpTest, EndOnAnIdThatIsNotHeldIsAnErrorAndWatchesNothing) {
+  bool called = false;
+  TimeHelp::End(5, [&] { called = true; });
+  Step(3);
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(log_->Contains("TimeHelp.End: no timer with id 5"));
+  EXPECT_TRUE(TimeHelp::IDEndList.empty());
+}
+
+}  // namespace
+}  // namespace core_test
