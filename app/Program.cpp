@@ -58,14 +58,13 @@ int RunProgram(const ProgramOptions& options) {
 
     if (!options.inputFile.empty()) {
       auto timeline = engine::ScriptedInput::LoadFile(options.inputFile);
-      if (!timeline) return 2;
-      runtime.SetInputSource(std::make_unique<engine::ScriptedInput>(std::move(*timeline)));
+      if (timeline) runtime.SetInputSource(std::make_unique<engine::ScriptedInput>(std::move(*timeline)));
+      else exitCode = 2;  // a bad input file is a bad argument: nothing runs
     }
-    if (!engine::Scenes::LoadBuildList() || !engine::Scenes::LoadSceneNow(kGameSceneIndex)) {
+    if (exitCode == 0 && (!engine::Scenes::LoadBuildList() || !engine::Scenes::LoadSceneNow(kGameSceneIndex))) {
       exitCode = 1;
-    } else {
-      runtime.Run(options.frames > 0 ? options.frames : kDefaultHeadlessFrames);
     }
+    if (exitCode == 0) runtime.Run(options.frames > 0 ? options.frames : kDefaultHeadlessFrames);
     if (!options.summaryFile.empty() && !WriteSummary(options.summaryFile, options, *counts)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);
       exitCode = 1;

@@ -47,7 +47,7 @@ public:
   static void Destroy(Object* object, float delay = 0.0f);
   // Destroys at once, sending the disable and destroy messages before returning.
   static void DestroyImmediate(Object* object);
-  // Keeps a root game object (or the root of a component's object) through scene loads.
+  // Keeps the hierarchy of a game object or component (its root and all below) through scene loads.
   static void DontDestroyOnLoad(Object* object);
 
 protected:

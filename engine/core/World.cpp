@@ -151,8 +151,10 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::SetPersistent(Object* object) {
-  if (auto* go = dynamic_cast<GameObject*>(object)) go->persistent_ = true;
-  else if (auto* c = dynamic_cast<Component*>(object)) c->gameObject_->persistent_ = true;
+  // Scene loads keep whole hierarchies, so the mark goes on the root.
+  GameObject* go = dynamic_cast<GameObject*>(object);
+  if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject_;
+  if (go) go->transform()->root()->gameObject()->persistent_ = true;
 }
 
 void World::DestroyComponent(Component* c) {

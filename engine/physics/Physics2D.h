@@ -1,13 +1,11 @@
 #pragma once
 // Physics2D: ray casts against the 2D hit boxes of the UI plane (plain geometry, no simulation).
 
-#include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
-
-class BoxCollider2D;
 
 struct RaycastHit2D {
   Ref<BoxCollider2D> collider;  // empty when nothing was hit

@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,10 +62,20 @@ struct BodyBinding {
   bool inWorld = false;
   bool needsRebuild = true;
   std::uint64_t poseKey = ~0ull;
+  btTransform pose = btTransform::getIdentity();  // its object's pose when last synced or written
   Vec3 force{0.0f};           // to apply over the next step
   Vec3 velocityChange{0.0f};  // to apply before the next step
   Vec3 velocityBeforeStep{0.0f};
 };
+
+// A box shape of those half extents. Bullet keeps its margin inside the box, so a box thinner than
+// the margin gets a thinner one.
+inline std::unique_ptr<btBoxShape> MakeBoxShape(Vec3 halfExtents) {
+  auto box = std::make_unique<btBoxShape>(btVector3(halfExtents.x, halfExtents.y, halfExtents.z));
+  const float thinnest = std::min({halfExtents.x, halfExtents.y, halfExtents.z});
+  if (thinnest < box->getMargin()) box->setMargin(thinnest);
+  return box;
+}
 
 // The collider a contact or hit on `object` belongs to; `childIndex` picks a part of a body.
 inline ColliderBinding* ColliderAt(const btCollisionObject* object, int childIndex) {

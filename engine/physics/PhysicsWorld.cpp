@@ -89,14 +89,6 @@ std::uint32_t LiveLayers(const btCollisionObject* object) {
   return layers;
 }
 
-btBoxShape* MakeBox(Vec3 halfExtents) {
-  auto* box = new btBoxShape(ToBullet(halfExtents));
-  // Bullet keeps its margin inside the box; a thinner box needs a thinner margin.
-  const float thinnest = std::min({halfExtents.x, halfExtents.y, halfExtents.z});
-  if (thinnest < box->getMargin()) box->setMargin(thinnest);
-  return box;
-}
-
 struct RayResult {
   ColliderBinding* binding = nullptr;
   float fraction = 1.0f;
@@ -716,19 +708,18 @@ RaycastHit MakeHit(const RayResult& r, Vec3 origin, Vec3 direction, float length
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit) {
   Sync();
-  RayCallback callback(layerMask, nullptr, nullptr);
-  float length = 0.0f;
-  CastRay(origin, direction, maxDistance, callback, length);
-  if (!callback.nearest.binding) return false;
-  hit = MakeHit(callback.nearest, origin, direction, length);
-  return true;
+  return CastNearest(origin, direction, maxDistance, layerMask, nullptr, hit);
 }
 
 bool PhysicsWorld::RaycastCollider(const ColliderBinding& only, Vec3 origin, Vec3 direction, float maxDistance,
                                    RaycastHit& hit) {
   Sync();
-  if (!only.inWorld && !only.isPart) return false;
-  RayCallback callback(~0u, &only, nullptr);
+  return (only.inWorld || only.isPart) && CastNearest(origin, direction, maxDistance, ~0u, &only, hit);
+}
+
+bool PhysicsWorld::CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
+                               const ColliderBinding* only, RaycastHit& hit) {
+  RayCallback callback(layerMask, only, nullptr);
   float length = 0.0f;
   CastRay(origin, direction, maxDistance, callback, length);
   if (!callback.nearest.binding) return false;
@@ -784,7 +775,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
                                                 std::uint32_t layerMask) {
   Sync();
   if (!IsFinite(center) || !IsFinite(halfExtents)) return {};
-  const std::unique_ptr<btBoxShape> box(MakeBox(glm::max(glm::abs(halfExtents), Vec3(1e-4f))));
+  const std::unique_ptr<btBoxShape> box = MakeBoxShape(glm::max(glm::abs(halfExtents), Vec3(1e-4f)));
   return Overlapping(*world_, *box, ToBullet(center, glm::normalize(orientation)), layerMask);
 }
 

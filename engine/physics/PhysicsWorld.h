@@ -95,6 +95,8 @@ private:
   void ApplyForces(float step);
   void WriteBack();
   void FreeLeftBindings();
+  bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
+                   const ColliderBinding* only, RaycastHit& hit);
   template <class Callback>
   void CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callback& callback, float& length);
 

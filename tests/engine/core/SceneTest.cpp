@@ -83,6 +83,13 @@ TEST_F(SceneTest, PersistentComponentKeepsItsObject) {
   EXPECT_EQ(GameObject::Find("Keeper"), nullptr);
 }
 
+TEST_F(SceneTest, MarkingAChildKeepsItsWholeHierarchy) {
+  ASSERT_TRUE(Scenes::LoadSceneNow(0));
+  Object::DontDestroyOnLoad(GameObject::Find("Logo/Glow"));
+  ASSERT_TRUE(Scenes::LoadSceneNow(1));
+  EXPECT_NE(GameObject::Find("Logo/Glow"), nullptr);
+}
+
 TEST_F(SceneTest, ReloadingASceneMakesFreshObjects) {
   ASSERT_TRUE(Scenes::LoadSceneNow(0));
   const Ref<GameObject> first(GameObject::Find("Logo"));

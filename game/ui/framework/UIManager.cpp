@@ -1,0 +1,89 @@
+#include "game/ui/framework/UIManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/core/AttributeHelp.h"
+#include "game/core/Extend.h"
+#include "game/core/ReflectionHelp.h"
+#include "game/ui/framework/UI.h"
+#include "game/ui/framework/UIDataManager.h"
+#include "game/ui/framework/WinAttribute.h"
+
+namespace ORLEQ::Manager {
+
+UIManager::UIManager() {
+  engine::GameObject* root = engine::GameObject::Find("[UI]");
+  if (!root) Extend::Error("[UI] 不存在！");
+  UIFramework::UI::Initialize(root);
+}
+
+void UIManager::Initialize() {
+  for (const engine::ClassInfo* type : AttributeHelp<WinAttribute>::Handle()) {
+    std::unique_ptr<UIFramework::UIComponent> made = ReflectionHelp::CreateInstance<UIFramework::UIComponent>(type);
+    if (!made) {
+      Extend::Error(Extend::Colorful(type->fullName + " carries a window declaration but is no window that can be made",
+                                     engine::Color::red));
+      continue;
+    }
+    UIFramework::UIComponent* window = made.get();
+    windows_.push_back(std::move(made));
+    if (const WinAttribute* declaration = WinAttribute::Of(*type);
+        declaration && declaration->Data().enum_ != UIFramework::WinEnum::None)
+      UIDataManager::Instance().Register(window, declaration->Data());
+    // A window without its template stays empty: its own set-up would work on missing controls.
+    if (!window->LoadTemplate()) continue;
+    window->Awake();
+    AddUI(window);
+  }
+  isInit = true;
+  if (!onAfterUIInit.Empty()) onAfterUIInit();
+}
+
+UIFramework::UIComponent* UIManager::Find(std::string_view key) const {
+  const auto it = std::find_if(UIMap.begin(), UIMap.end(), [key](const auto& entry) { return entry.first == key; });
+  return it == UIMap.end() ? nullptr : it->second;
+}
+
+UIFramework::UIComponent* UIManager::Get(std::string_view className) {
+  UIFramework::UIComponent* window = Find(className);
+  if (!window) Extend::Error(Extend::Colorful("UI dont contains " + std::string(className), engine::Color::red));
+  return window;
+}
+
+void UIManager::Destory(std::string_view className) {
+  const auto it =
+      std::find_if(UIMap.begin(), UIMap.end(), [className](const auto& entry) { return entry.first == className; });
+  if (it == UIMap.end()) return;
+  UIFramework::UIComponent* window = it->second;
+  window->Destory();
+  UIDataManager::Instance().Remove(window);
+  UIMap.erase(it);
+}
+
+std::vector<engine::RectTransform*> UIManager::MatchableColleation() const {
+  std::vector<engine::RectTransform*> list;
+  for (const auto& [key, window] : UIMap)
+    for (const engine::Ref<engine::RectTransform>& rect : window->MatchableList)
+      if (rect) list.push_back(rect.get());
+  return list;
+}
+
+void UIManager::RegistAfterUIIInitAction(AfterUIInitAction::CallbackType action) {
+  if (isInit) {
+    if (action) action();
+    return;
+  }
+  onAfterUIInit += std::move(action);
+}
+
+void UIManager::AddUI(UIFramework::UIComponent* window) {
+  const std::string key = window->gameObject()->name() + "Panel";
+  if (Find(key)) {
+    Extend::Error(Extend::Colorful("UI has contained " + key, engine::Color::red));
+    return;
+  }
+  UIMap.emplace_back(key, window);
+}
+
+}  // namespace ORLEQ::Manager

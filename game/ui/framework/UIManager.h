@@ -1,0 +1,77 @@
+#pragma once
+// UIManager: the window registry. Initialize creates every window class that carries a window
+// declaration, in declaration order, makes and binds its object, and keys it by its root object's
+// name followed by "Panel"; from then on windows are reached by class through Get<T>().
+//
+// Ownership: the registry owns every window it made for the whole process. A window that lost its
+// key to an earlier one, or that Destory<T> removed, is no longer reachable but stays alive, so that
+// callbacks it registered never point at freed memory.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Delegate.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/RectTransform.h"
+#include "game/core/Singleton.h"
+#include "game/ui/framework/UIComponent.h"
+
+namespace ORLEQ::Manager {
+
+class UIManager : public Singleton<UIManager> {
+public:
+  using AfterUIInitAction = engine::Delegate<void()>;
+
+  // Creates, binds and registers every declared window, then runs the after-init callbacks.
+  void Initialize();
+
+  // The window registered under T's registered short class name; nullptr, with a red line, when
+  // there is none.
+  template <class T>
+  T* Get() {
+    return dynamic_cast<T*>(Get(ClassName<T>()));
+  }
+  // The window registered under `className` ("MainPanel"); nullptr, with a red line, when none.
+  UIFramework::UIComponent* Get(std::string_view className);
+
+  // Destroys the object of the window registered under T's short class name and unregisters it;
+  // nothing when there is none.
+  template <class T>
+  void Destory() {
+    Destory(ClassName<T>());
+  }
+  void Destory(std::string_view className);
+
+  // The matchable controls of every registered window, windows in registration order, each
+  // window's in binding order. Controls whose objects are gone are left out.
+  std::vector<engine::RectTransform*> MatchableColleation() const;
+
+  // Before Initialize has finished, keeps the callback for its end; afterwards, calls it at once.
+  void RegistAfterUIIInitAction(AfterUIInitAction::CallbackType action);
+
+private:
+  friend class Singleton<UIManager>;
+  // Takes the scene object "[UI]" as the UI root (an error line when there is none).
+  UIManager();
+
+  template <class T>
+  static std::string ClassName() {
+    const engine::ClassInfo* info = engine::ClassRegistry::Instance().Find<T>();
+    return info ? info->name : typeid(T).name();
+  }
+
+  void AddUI(UIFramework::UIComponent* window);
+  UIFramework::UIComponent* Find(std::string_view key) const;
+
+  std::vector<std::unique_ptr<UIFramework::UIComponent>> windows_;
+  // In insertion order.
+  std::vector<std::pair<std::string, UIFramework::UIComponent*>> UIMap;
+  AfterUIInitAction onAfterUIInit;
+  bool isInit = false;
+};
+
+}  // namespace ORLEQ::Manager

@@ -1,0 +1,173 @@
+// Rigid bodies: gravity, the kinematic switch, forces, teleports and bodies joining and leaving.
+
+#include "PhysicsTest.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine::test {
+namespace {
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, KinematicAndGravityFreeBodiesStayWhereTheyAre) {
+  Rigidbody* kinematic = DynamicBox("Kinematic", {0, 5, 0});
+  kinematic->SetIsKinematic(true);
+  Rigidbody* floating = DynamicBox("Floating", {3, 5, 0});
+  floating->SetUseGravity(false);
+  Rigidbody* falling = DynamicBox("Falling", {6, 5, 0});
+  StepPhysics(25);  // half a second
+  EXPECT_EQ(kinematic->transform()->position().y, 5.0f);
+  EXPECT_EQ(floating->transform()->position().y, 5.0f);
+  EXPECT_NEAR(falling->transform()->position().y, 5.0f - 0.5f * 9.81f * 0.25f, 0.1f);
+
+  kinematic->SetIsKinematic(false);  // as the player's body becomes dynamic once loaded
+  floating->SetUseGravity(true);
+  StepPhysics(25);
+  EXPECT_LT(kinematic->transform()->position().y, 4.0f);
+  EXPECT_LT(floating->transform()->position().y, 4.0f);
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyPushesDynamicBodiesAside) {
+  Ground();
+  GameObject* pusher = Box("Pusher", {-2, 0.5f, 0});
+  pusher->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Rigidbody* cube = DynamicBox("Cube", {0, 0.5f, 0});
+  for (int frame = 0; frame < 60; ++frame) {
+    pusher->transform()->Translate({0.05f, 0, 0}, Space::World);
+    Step();
+  }
+  EXPECT_GT(cube->transform()->position().x, 0.8f);
+}
+
+TEST_F(RigidbodyTest, ForceModesChangeVelocityAsTheirNamesSay) {
+  struct Case {
+    ForceMode mode;
+    float expectedSpeed;  // after one step of 0.02 s, for a force of 10 on a mass of 2
+  };
+  const Case cases[] = {
+      {ForceMode::Force, 10.0f / 2.0f * 0.02f},
+      {ForceMode::Acceleration, 10.0f * 0.02f},
+      {ForceMode::Impulse, 10.0f / 2.0f},
+      {ForceMode::VelocityChange, 10.0f},
+  };
+  for (const Case& c : cases) {
+    Rigidbody* body = DynamicBox("Body", {0, 0, 0});
+    body->SetUseGravity(false);
+    body->SetMass(2.0f);
+    body->AddForce({10, 0, 0}, c.mode);
+    Step(2);  // one physics step
+    EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+    Object::DestroyImmediate(body->gameObject());
+  }
+}
+
+TEST_F(RigidbodyTest, AnExplosionPushesBodiesAwayFromItsCentre) {
+  Rigidbody* east = DynamicBox("East", {2, 0, 0});
+  Rigidbody* north = DynamicBox("North", {0, 0, 4});
+  Rigidbody* faraway = DynamicBox("Faraway", {0, 0, 20});
+  for (Rigidbody* b : {east, north, faraway}) {
+    b->SetUseGravity(false);
+    b->AddExplosionForce(100.0f, kVecZero, 10.0f);
+  }
+  Step(2);
+  EXPECT_GT(east->velocity().x, 0.0f);
+  EXPECT_NEAR(east->velocity().z, 0.0f, 1e-5f);
+  EXPECT_GT(north->velocity().z, 0.0f);
+  EXPECT_GT(east->velocity().x, north->velocity().z);  // the nearer, the harder
+  EXPECT_EQ(faraway->velocity(), kVecZero);  // beyond the radius
+
+  Rigidbody* lifted = DynamicBox("Lifted", {3, 0, 0});
+  lifted->SetUseGravity(false);
+  lifted->AddExplosionForce(100.0f, kVecZero, 10.0f, 3.0f);
+  Step(2);
+  EXPECT_GT(lifted->velocity().y, 0.0f);
+  EXPECT_GT(lifted->velocity().x, 0.0f);
+}
+
+TEST_F(RigidbodyTest, ATransformSetByCodeTeleportsADynamicBody) {
+  Rigidbody* body = DynamicBox("Body", {0, 10, 0});
+  StepPhysics(10);
+  const Vec3 velocity = body->velocity();
+  body->transform()->SetPosition({5, 20, 0});
+  StepPhysics(1);
+  EXPECT_NEAR(body->transform()->position().x, 5.0f, 1e-4f);
+  EXPECT_GT(body->transform()->position().y, 19.0f);
+  EXPECT_LT(body->velocity().y, velocity.y);  // keeps falling, from the new place
+}
+
+TEST_F(RigidbodyTest, BodiesAddedAndRemovedAtRunTime) {
+  Ground();
+  GameObject* cube = Box("Cube", {0, 3, 0});
+  StepPhysics(10);
+  EXPECT_EQ(cube->transform()->position().y, 3.0f);  // static until it has a body
+
+  Rigidbody* body = cube->AddComponent<Rigidbody>();
+  EXPECT_EQ(cube->GetComponent<Collider>()->attachedRigidbody(), body);
+  StepPhysics(20);
+  const float fallen = cube->transform()->position().y;
+  EXPECT_LT(fallen, 2.5f);
+
+  Object::Destroy(body);
+  Step();
+  EXPECT_EQ(cube->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+  const float stopped = cube->transform()->position().y;
+  StepPhysics(20);
+  EXPECT_EQ(cube->transform()->position().y, stopped);  // a static collider again
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, kVecDown, hit));
+  EXPECT_EQ(hit.collider->gameObject(), cube);
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+}
+
+TEST_F(RigidbodyTest, ABodyReplacedWithinOneFrameKeepsOneSimulatedBody) {
+  Rigidbody* old = DynamicBox("Cube", {0, 10, 0});
+  GameObject* cube = old->gameObject();
+  StepPhysics(10);
+  // Physics off then on in the same frame: the old body waits for its deferred destroy.
+  Object::Destroy(old);
+  Rigidbody* fresh = cube->AddComponent<Rigidbody>();
+  EXPECT_EQ(cube->GetComponent<Collider>()->attachedRigidbody(), fresh);
+  EXPECT_EQ(fresh->velocity(), kVecZero);
+  Step();
+  EXPECT_EQ(Runtime::Current()->Module<PhysicsWorld>().bodyCount(), 1u);
+  const float y = cube->transform()->position().y;
+  StepPhysics(10);
+  EXPECT_LT(cube->transform()->position().y, y);
+  EXPECT_EQ(cube->GetComponent<Collider>()->attachedRigidbody(), fresh);
+}
+
+TEST_F(RigidbodyTest, ABodyWithoutCollidersStillFalls) {
+  GameObject* go = GameObject::Create("Empty");
+  go->transform()->SetPosition({0, 5, 0});
+  go->AddComponent<Rigidbody>();
+  StepPhysics(10);
+  EXPECT_LT(go->transform()->position().y, 5.0f);
+}
+
+TEST_F(RigidbodyTest, ARestingBodyWakesWhenTheGroundUnderItMoves) {
+  GameObject* ground = Ground();
+  Rigidbody* box = DynamicBox("Box", {0, 0.6f, 0});
+  StepPhysics(200);
+  ASSERT_TRUE(box->IsSleeping());
+  ground->transform()->SetPosition({0, -3, 0});
+  StepPhysics(60);
+  EXPECT_NEAR(box->transform()->position().y, -2.0f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, ChildCollidersMoveWithTheirBody) {
+  Ground();
+  GameObject* root = GameObject::Create("Root");
+  root->transform()->SetPosition({0, 4, 0});
+  GameObject* left = Box("Left", {-1, 4, 0});
+  GameObject* right = Box("Right", {1, 4, 0});
+  left->transform()->SetParent(root->transform());
+  right->transform()->SetParent(root->transform());
+  root->AddComponent<Rigidbody>();
+  StepPhysics(150);
+  EXPECT_NEAR(root->transform()->position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(left->transform()->position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(right->transform()->position().x, 1.0f, 0.03f);
+}
+
+}  // namespace
+}  // namespace engine::test
