@@ -8,7 +8,10 @@
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/ui/framework/UI.h"
 
 void Extend::Log(std::string_view message) { engine::Log::Info(message); }
 
@@ -87,6 +90,29 @@ engine::Vec2 Extend::ScreenToUGUI(engine::Vec2 screenpos, const engine::RectTran
   // The halves are whole pixels: an odd screen size puts the centre on the lower pixel.
   return {(screenpos.x - static_cast<float>(w / 2)) / static_cast<float>(w) * canvas.width,
           (screenpos.y - static_cast<float>(h / 2)) / static_cast<float>(h) * canvas.height};
+}
+
+engine::Vec2 Extend::ScreenToUGUI(engine::Vec2 screenpos) {
+  return ScreenToUGUI(screenpos, ORLEQ::UIFramework::UI::Rect());
+}
+
+engine::Vec2 Extend::WorldToUGUI(engine::Vec3 position) {
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  const engine::RectTransform* root = ORLEQ::UIFramework::UI::Rect();
+  const engine::Rect canvas = root ? root->rect() : engine::Rect{};
+  const engine::Vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(engine::Camera::main(), position);
+  return {(screen.x - 0.5f * w) / w * canvas.width, (screen.y - 0.5f * h) / h * canvas.height};
+}
+
+engine::Vec2 Extend::WorldToCanvas(engine::Vec3 position) {
+  const engine::Camera* camera = ORLEQ::UIFramework::UI::UICamera();
+  const engine::Vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, position);
+  engine::Vec2 local{0.0f, 0.0f};
+  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(ORLEQ::UIFramework::UI::Rect(), screen,
+                                                                         camera, local))
+    return {0.0f, 0.0f};
+  return local;
 }
 
 std::vector<int> Extend::GetLayerValue(int mask) {

@@ -126,6 +126,13 @@ public:
 
   // A screen point in canvas units of `canvasRect`, measured from the screen's centre.
   static engine::Vec2 ScreenToUGUI(engine::Vec2 screenpos, const engine::RectTransform* canvasRect);
+  // The same in canvas units of the UI root.
+  static engine::Vec2 ScreenToUGUI(engine::Vec2 screenpos);
+  // A world point as the main camera shows it, in canvas units of the UI root from the screen's centre.
+  static engine::Vec2 WorldToUGUI(engine::Vec3 position);
+  // A world point as the UI camera shows it, as a point of the UI root rectangle; zero when the ray
+  // through it misses the rectangle's plane.
+  static engine::Vec2 WorldToCanvas(engine::Vec3 position);
 
   // The layer numbers set in a layer mask, highest first.
   static std::vector<int> GetLayerValue(int mask);

@@ -25,6 +25,10 @@ namespace ORLEQ::Coroutine {
 class Routine {
 public:
   struct promise_type {
+    // Declared, so that the promise is no aggregate: the compiler would otherwise try to build it
+    // from the coroutine's arguments.
+    promise_type() = default;
+
     // Empty for nothing; an IWait* for a wait object; else the value handed back.
     std::any current;
     std::exception_ptr failure;

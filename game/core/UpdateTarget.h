@@ -13,7 +13,7 @@ public:
 
   // The target, or nullptr once its engine object is destroyed.
   IUpdate* get() const {
-    // mutated
+    if (handle_.index != 0 && !engine::ObjectTable::Resolve(handle_)) return nullptr;
     return update_;
   }
 

@@ -40,20 +40,19 @@ void UIManager::Initialize() {
   if (!onAfterUIInit.Empty()) onAfterUIInit();
 }
 
-UIFramework::UIComponent* UIManager::Find(std::string_view key) const {
-  const auto it = std::find_if(UIMap.begin(), UIMap.end(), [key](const auto& entry) { return entry.first == key; });
-  return it == UIMap.end() ? nullptr : it->second;
+UIManager::Entries::iterator UIManager::Find(std::string_view key) {
+  return std::find_if(UIMap.begin(), UIMap.end(), [key](const auto& entry) { return entry.first == key; });
 }
 
 UIFramework::UIComponent* UIManager::Get(std::string_view className) {
-  UIFramework::UIComponent* window = Find(className);
-  if (!window) Extend::Error(Extend::Colorful("UI dont contains " + std::string(className), engine::Color::red));
-  return window;
+  const auto it = Find(className);
+  if (it != UIMap.end()) return it->second;
+  Extend::Error(Extend::Colorful("UI dont contains " + std::string(className), engine::Color::red));
+  return nullptr;
 }
 
 void UIManager::Destory(std::string_view className) {
-  const auto it =
-      std::find_if(UIMap.begin(), UIMap.end(), [className](const auto& entry) { return entry.first == className; });
+  const auto it = Find(className);
   if (it == UIMap.end()) return;
   UIFramework::UIComponent* window = it->second;
   window->Destory();
@@ -70,16 +69,14 @@ std::vector<engine::RectTransform*> UIManager::MatchableColleation() const {
 }
 
 void UIManager::RegistAfterUIIInitAction(AfterUIInitAction::CallbackType action) {
-  if (isInit) {
-    if (action) action();
-    return;
-  }
-  onAfterUIInit += std::move(action);
+  if (!action) return;
+  if (isInit) action();
+  else onAfterUIInit += std::move(action);
 }
 
 void UIManager::AddUI(UIFramework::UIComponent* window) {
   const std::string key = window->gameObject()->name() + "Panel";
-  if (Find(key)) {
+  if (Find(key) != UIMap.end()) {
     Extend::Error(Extend::Colorful("UI has contained " + key, engine::Color::red));
     return;
   }

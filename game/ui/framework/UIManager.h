@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -64,12 +64,14 @@ private:
     return info ? info->name : typeid(T).name();
   }
 
+  // Keys in insertion order; a handful of windows, so a list serves.
+  using Entries = std::vector<std::pair<std::string, UIFramework::UIComponent*>>;
+
   void AddUI(UIFramework::UIComponent* window);
-  UIFramework::UIComponent* Find(std::string_view key) const;
+  Entries::iterator Find(std::string_view key);
 
   std::vector<std::unique_ptr<UIFramework::UIComponent>> windows_;
-  // In insertion order.
-  std::vector<std::pair<std::string, UIFramework::UIComponent*>> UIMap;
+  Entries UIMap;
   AfterUIInitAction onAfterUIInit;
   bool isInit = false;
 };

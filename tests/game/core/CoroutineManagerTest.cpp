@@ -77,6 +77,27 @@ TEST(Coroutine, AnEndingWaitLetsTheNextStepRunInTheSameCall) {
   EXPECT_EQ(journal, (std::vector<std::string>{"before", "after", "last"}));
 }
 
+// A member coroutine: its promise must not be built from the object it is called on.
+class Stepper {
+public:
+  Routine Run(std::vector<std::string>& journal) {
+    journal.push_back(label_);
+    co_yield nullptr;
+  }
+
+private:
+  std::string label_ = "member";
+};
+
+TEST(Coroutine, MemberFunctionsCanBeTasks) {
+  std::vector<std::string> journal;
+  Stepper stepper;
+  Coroutine task(stepper.Run(journal));
+  EXPECT_TRUE(task.MoveNext());
+  EXPECT_FALSE(task.MoveNext());
+  EXPECT_EQ(journal, (std::vector<std::string>{"member"}));
+}
+
 TEST(Coroutine, StopDestroysTheFrame) {
   std::vector<std::string> journal;
   int destroyed = 0;

@@ -1,0 +1,3 @@
+#include "game/economy/MoneyManager.h"
+
+MoneyManager::MoneyManager() { currency = PlayerPrefsHelp::GetInt("Money", 0); }

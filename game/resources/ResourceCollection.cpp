@@ -1,0 +1,60 @@
+#include "game/resources/ResourceCollection.h"
+
+#include <utility>
+
+#include "engine/math/Color.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/Extend.h"
+
+namespace ORLEQ::Manager {
+
+void ResourceCollection::Regist(IResource* resource, int order) {
+  const engine::Ref<IResource> registered(resource);
+  if (!registered) {
+    // Kept as a checked reference, which needs an engine object behind it.
+    Extend::Error(Extend::Colorful("ResourceCollection: only live scene components can be registered (group " +
+                                       std::to_string(order) + ")",
+                                   engine::Color::red));
+    return;
+  }
+  ResourceMap[order].push_back(registered);
+  ++totalProgress;
+}
+
+void ResourceCollection::RegistOnLoadAction(LoadAction::CallbackType action) { onLoad += std::move(action); }
+
+void ResourceCollection::RegistOnCompleteAction(CompleteAction::CallbackType action) {
+  onComplete += std::move(action);
+}
+
+void ResourceCollection::Load() {
+  if (totalProgress != 0) {
+    Extend::Log(Extend::Colorful("加载完成", engine::Color::green));
+    ORLEQ::Coroutine::CoroutineManager::Instance().Start(LoadTask());
+    return;
+  }
+  Extend::Log(Extend::Colorful("无加载项", engine::Color::red));
+  onComplete();
+}
+
+ORLEQ::Coroutine::Routine ResourceCollection::LoadTask() {
+  // The task walks its own copy of the groups, so a registration while it runs cannot pull the
+  // lists from under it.
+  const Groups groups = ResourceMap;
+  int loaded = 0;
+  for (const auto& [order, resources] : groups) {
+    for (const engine::Ref<IResource>& resource : resources) {
+      // A resource destroyed before its turn is counted without a task.
+      if (IResource* live = resource.get()) co_yield ORLEQ::Coroutine::CoroutineManager::Instance().Start(live->Load());
+      else co_yield nullptr;
+      ++loaded;
+      onLoad(loaded, totalProgress);
+    }
+    co_yield nullptr;
+  }
+  totalProgress = 0;
+  ResourceMap.clear();
+  onComplete();
+}
+
+}  // namespace ORLEQ::Manager
