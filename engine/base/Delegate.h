@@ -43,10 +43,11 @@ public:
     std::memcpy(method_, &method, sizeof method);
   }
 
-  // Any other callable: equal only to copies of this Callback.
+  // Any other callable, captureless lambdas included: equal only to copies of this Callback.
   template <class F>
     requires(std::is_invocable_v<F&, Args...> &&
-             !std::is_convertible_v<F, void (*)(Args...)> &&
+             !std::is_function_v<std::remove_reference_t<F>> &&
+             !std::is_pointer_v<std::decay_t<F>> &&
              !std::is_same_v<std::decay_t<F>, Callback>)
   Callback(F&& f) : fn_(std::forward<F>(f)), object_(&uniqueTag) {
     const std::uint64_t id = nextId.fetch_add(1) + 1;

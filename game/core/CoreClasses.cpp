@@ -9,7 +9,7 @@
 #include "game/core/UpdateManager.h"
 
 void RegisterCoreRuntimeClasses() {
-  [[maybe_unused]] auto& registry = engine::ClassRegistry::Instance();
+  auto& registry = engine::ClassRegistry::Instance();
   registry.Register<UpdateManager>("UpdateManager");
   registry.Register<DontDestroyBehaviour>("DontDestroyBehaviour");
   registry.Register<ORLEQ::Manager::GameManager>("GameManager", "ORLEQ.Manager.GameManager");

@@ -1,9 +1,13 @@
 #include "game/registry/GameClasses.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsClasses.h"
+#include "engine/ui/UiClasses.h"
 #include "game/core/CoreClasses.h"
 
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
+  engine::RegisterPhysicsClasses();
+  engine::RegisterUiClasses();
   RegisterCoreRuntimeClasses();
 }

@@ -97,6 +97,16 @@ TEST_F(DelegateTest, LambdaEqualsOnlyTheHandleItWasRegisteredWith) {
   EXPECT_TRUE(d.Empty());
 }
 
+TEST_F(DelegateTest, CapturelessLambdaIsAcceptedAsAnyOtherLambda) {
+  Delegate<void()> d;
+  d += [] { trace += 'x'; };
+  d += WriteF;
+  d -= [] { trace += 'x'; };  // a new handle: removes nothing
+  EXPECT_EQ(Run(d), "xf");
+  d -= WriteF;
+  EXPECT_EQ(Run(d), "x");
+}
+
 TEST_F(DelegateTest, ChangesDuringACallTakeEffectFromTheNextCall) {
   Delegate<void()> d;
   const Callback<void()> addF([&d] {
