@@ -4,10 +4,14 @@
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "game/core/CoreClasses.h"
+#include "game/economy/EconomyClasses.h"
+#include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
   engine::RegisterPhysicsClasses();
   engine::RegisterUiClasses();
   RegisterCoreRuntimeClasses();
+  RegisterUiFrameworkClasses();
+  RegisterEconomyClasses();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ struct ScheduleCase {
   std::vector<Registration> registrations;
   std::vector<std::string> expected;
 };
+
+void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << c.label; }
 
 // One process per case, so every case starts with an empty collection.
 class LoadingSchedule : public ResourceCollectionTest, public ::testing::WithParamInterface<ScheduleCase> {};

@@ -123,8 +123,8 @@ TEST_F(UIManagerTest, AfterInitCallbacksRunInOrderOnceEveryWindowIsAwakeAndAtOnc
   Declare<MainPanel>("MainPanel", WinEnum::Main, "UI/Main");
   Declare<ShopPanel>("ShopPanel", WinEnum::Upgrade, "UI/Shop");
   UIManager& manager = UIManager::Instance();
-  manager.RegistAfterUIIInitAction(+[] { Hooks().push_back("first"); });
-  manager.RegistAfterUIIInitAction(+[] {
+  manager.RegistAfterUIIInitAction([] { Hooks().push_back("first"); });
+  manager.RegistAfterUIIInitAction([] {
     // Every window is registered by now.
     Hooks().push_back(UIManager::Instance().Get<ShopPanel>() ? "second found ShopPanel" : "second");
   });
@@ -134,14 +134,14 @@ TEST_F(UIManagerTest, AfterInitCallbacksRunInOrderOnceEveryWindowIsAwakeAndAtOnc
   EXPECT_EQ(Hooks(), (Journal{"MainPanel.Awake", "ShopPanel.Awake", "first", "second found ShopPanel"}));
 
   Hooks().clear();
-  manager.RegistAfterUIIInitAction(+[] { Hooks().push_back("late"); });
+  manager.RegistAfterUIIInitAction([] { Hooks().push_back("late"); });
   EXPECT_EQ(Hooks(), (Journal{"late"}));
 }
 
 TEST_F(UIManagerTest, AMissingTemplateLeavesAnEmptyUnregisteredWindowAndTheRestGoOn) {
   Declare<GhostPanel>("GhostPanel", WinEnum::Guide, "UI/Ghost");
   Declare<MainPanel>("MainPanel", WinEnum::Main, "UI/Main");
-  UIManager::Instance().RegistAfterUIIInitAction(+[] { Hooks().push_back("after init"); });
+  UIManager::Instance().RegistAfterUIIInitAction([] { Hooks().push_back("after init"); });
   UIManager::Instance().Initialize();
 
   ASSERT_EQ(ErrorCount(), 1) << log_->Text();
