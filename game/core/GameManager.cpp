@@ -4,10 +4,35 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/RectTransform.h"
 #include "engine/math/Color.h"
+#include "game/core/DeviceInfo.h"
 #include "game/core/Extend.h"
+#include "game/resources/ResourceCollection.h"
+#include "game/ui/framework/UIManager.h"
 
 namespace ORLEQ::Manager {
+
+void GameManager::Awake() {
+  MonoSingleton::Awake();
+  if (instance.get() != this) return;  // a second copy, already on its way out
+  engine::Application::SetTargetFrameRate(60);
+  UIManager::Instance().Initialize();
+  AdaptToScreen();
+}
+
+void GameManager::Start() { ResourceCollection::Instance().Load(); }
+
+void GameManager::AdaptToScreen() {
+  const DeviceInfo::DeviceType device = DeviceInfo::CurrentDevice();
+  if (device != DeviceInfo::DeviceType::iPad && device != DeviceInfo::DeviceType::Ads) return;
+  Extend::Log(Extend::Colorful("UI进行适配屏幕", engine::Color::green));
+  for (engine::RectTransform* rect : UIManager::Instance().MatchableColleation()) {
+    rect->SetLocalScale(rect->localScale() * 0.8f);
+    rect->SetAnchoredPosition(rect->anchoredPosition() - engine::Vec2{0.0f, 70.0f});
+  }
+}
 
 bool GameManager::IsStateEqual(std::initializer_list<GameState> states) {
   return std::find(states.begin(), states.end(), state) != states.end();

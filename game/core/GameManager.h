@@ -33,7 +33,16 @@ public:
   // Does nothing once the application is shutting down.
   void RemoveOnStateChangeAction(const StateChangeAction::CallbackType& action);
 
+protected:
+  // Start-up of the whole game: frame rate, windows, and their adaptation to the screen shape.
+  void Awake() override;
+  // The one start of the resource loading, whose completion brings up the first level.
+  void Start() override;
+
 private:
+  // Tablet-shaped and advert-sized screens get their matchable controls shrunk and lowered.
+  static void AdaptToScreen();
+
   static inline GameState state = GameState::None;
 
   std::map<GameState, StateAction> StateActionMap;
