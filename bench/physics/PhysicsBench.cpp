@@ -96,7 +96,7 @@ double StepPlainBullet() {
   return seconds;
 }
 
-// Time per step of our layer; counters give plain Bullet's time per step and our overhead ratio.
+// Time of 150 steps with our layer; counters give the time per step of each and our overhead ratio.
 void BM_FallingCubesStep(benchmark::State& state) {
   double ours = 0.0;
   double plain = 0.0;
@@ -105,13 +105,14 @@ void BM_FallingCubesStep(benchmark::State& state) {
     const double plainNow = StepPlainBullet();
     ours += oursNow;
     plain += plainNow;
-    state.SetIterationTime(oursNow / kSteps);
+    state.SetIterationTime(oursNow);
   }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["bullet_step_us"] = plain / iterations / kSteps * 1e6;
+  const double steps = static_cast<double>(state.iterations()) * kSteps;
+  state.counters["our_step_us"] = ours / steps * 1e6;
+  state.counters["bullet_step_us"] = plain / steps * 1e6;
   state.counters["overhead_ratio"] = ours / plain;
 }
-BENCHMARK(BM_FallingCubesStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FallingCubesStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 1 000 static boxes scattered over a 100 × 100 area; rays cast down onto it.
 class RayScene {

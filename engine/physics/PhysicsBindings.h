@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 struct BodyBinding;
 
 enum BindingKind : int { kColliderBinding = 1, kBodyBinding = 2 };
@@ -32,6 +33,7 @@ struct ColliderShape {
 
 struct ColliderBinding {
   Collider* collider = nullptr;  // nullptr once the collider has left (the binding goes at the next sync)
+  const Transform* transform = nullptr;  // the collider's, kept at hand for the per-query change check
   std::uint64_t serial = 0;      // joining order: orders contact pairs and query results
   ColliderShape shape;           // no shape: nothing to collide with (an empty mesh)
   // Its own collision object (triggers, meshes, colliders without a body); a box or sphere of a
@@ -53,6 +55,7 @@ struct ColliderBinding {
 struct BodyBinding {
   Rigidbody* owner = nullptr;  // nullptr once it has left (the binding goes at the next sync)
   GameObject* gameObject = nullptr;
+  Transform* transform = nullptr;
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;  // when the shape has more than one part or an offset part
   btEmptyShape empty;                         // when it has none

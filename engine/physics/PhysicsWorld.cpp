@@ -265,6 +265,7 @@ std::size_t PhysicsWorld::bodyCount() const {
 void PhysicsWorld::Add(Collider* collider) {
   auto b = std::make_unique<ColliderBinding>();
   b->collider = collider;
+  b->transform = collider->transform();
   b->serial = nextSerial_++;
   b->body = FindBody(*collider);
   collider->world_ = this;
@@ -313,6 +314,7 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
   auto d = std::make_unique<BodyBinding>();
   d->owner = rigidbody;
   d->gameObject = go;
+  d->transform = go->transform();
   rigidbody->world_ = this;
   rigidbody->binding_ = d.get();
   bodies_.push_back(std::move(d));
@@ -434,7 +436,7 @@ void PhysicsWorld::ResolveAttachments() {
 
 void PhysicsWorld::SyncCollider(ColliderBinding& b, bool force, bool full) {
   const Collider& c = *b.collider;
-  const Transform* t = c.transform();
+  const Transform* t = b.transform;
   const std::uint64_t key = PoseKey(t);
   const bool moved = force || key != b.poseKey;
   if (moved) {
@@ -454,7 +456,7 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b, bool force, bool full) {
 
   const Vec3 offset = c.ShapeOffset() * b.scale;
   if (b.isPart) {
-    const Transform* bodyTransform = b.body->gameObject->transform();
+    const Transform* bodyTransform = b.body->transform;
     if (t == bodyTransform) return;  // a part on the body's own object keeps its place in the body
     const btTransform local = PartPose(*t, *bodyTransform, offset);
     if (local == b.pose) return;
@@ -491,10 +493,10 @@ void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
   b.needsRebuild = false;
   if (!b.shape.shape) return;
 
-  const Transform* t = c.transform();
+  const Transform* t = b.transform;
   const Vec3 offset = c.ShapeOffset() * b.scale;
   if (b.body && !b.trigger && c.IsConvex()) {
-    b.pose = PartPose(*t, *b.body->gameObject->transform(), offset);
+    b.pose = PartPose(*t, *b.body->transform, offset);
     b.isPart = true;
     b.body->parts.push_back(&b);
     b.body->needsRebuild = true;
@@ -526,7 +528,7 @@ void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
 }
 
 void PhysicsWorld::SyncBody(BodyBinding& d, bool force) {
-  const Transform* t = d.gameObject->transform();
+  const Transform* t = d.transform;
   const std::uint64_t key = PoseKey(t);
   if (d.needsRebuild) {
     RebuildBody(d);
@@ -591,7 +593,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
     d.body->setLinearVelocity(btVector3(0, 0, 0));
     d.body->setAngularVelocity(btVector3(0, 0, 0));
   }
-  d.pose = PoseOf(*d.gameObject->transform());
+  d.pose = PoseOf(*d.transform);
   d.body->setWorldTransform(d.pose);
   d.body->setInterpolationWorldTransform(d.pose);
   world_->addRigidBody(d.body.get(), kAllGroups, kAllGroups);
@@ -667,12 +669,12 @@ void PhysicsWorld::WriteBack() {
   for (auto& d : bodies_) {
     if (!d->owner || !d->inWorld || d->kinematic || !d->body->isActive()) continue;
     const btTransform& pose = d->body->getWorldTransform();
-    Transform* t = d->gameObject->transform();
+    Transform* t = d->transform;
     t->SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     d->pose = PoseOf(*t);
     d->poseKey = PoseKey(t);
     for (ColliderBinding* part : d->parts)
-      if (part->collider->transform() == t) part->poseKey = d->poseKey;
+      if (part->transform == t) part->poseKey = d->poseKey;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -27,6 +29,8 @@ struct ProjectionCase {
   Vec3 position;
   Vec3 euler;
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ProjectionCase& c, std::ostream* out) { *out << c.name; }
 
 class CameraProjection : public ::testing::TestWithParam<ProjectionCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/Camera.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -15,6 +17,8 @@ struct ScreenCase {
   float match;
   float scale;  // expected canvas scale factor for the 1080 x 1920 reference
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 
 class CanvasConversion : public ::testing::TestWithParam<ScreenCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -115,6 +117,8 @@ struct BlockedCase {
   void (*block)(Button*);
   bool selected;
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
 
 class BlockedButton : public EventSystemTest, public ::testing::WithParamInterface<BlockedCase> {};
 

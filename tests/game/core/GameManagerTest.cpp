@@ -17,6 +17,8 @@ protected:
   void SetUp() override {
     FrameLoopTest::SetUp();
     game_ = GameManager::Instance();
+    // Creating it starts the window registry, which reports the missing UI root of this bare scene.
+    log_->Clear();
   }
 
   // Journals "<label>:<state seen inside>".
