@@ -107,8 +107,13 @@ TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
   EXPECT_EQ(summary["scene"], "Game");
   EXPECT_NEAR(summary["gameTime"].get<double>(), 0.5, 1e-4);
   EXPECT_EQ(summary["log"]["error"], 0);
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "pixelway.log"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "settings.db"));
+
+  // The game scene's state owner started the windows (no missing UI root) and the loading.
+  std::ifstream logFile(dir.path() / "data" / "pixelway.log");
+  ASSERT_TRUE(logFile);
+  const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(log.find("加载完成") != std::string::npos || log.find("无加载项") != std::string::npos) << log;
 }
 
 TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
