@@ -2,13 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/Program.h"
-#include "tests/engine/core/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -110,9 +109,7 @@ TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "settings.db"));
 
   // The game scene's state owner started the windows (no missing UI root) and the loading.
-  std::ifstream logFile(dir.path() / "data" / "pixelway.log");
-  ASSERT_TRUE(logFile);
-  const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  const std::string log = engine::test::ReadAll(dir.path() / "data" / "pixelway.log");
   EXPECT_TRUE(log.find("加载完成") != std::string::npos || log.find("无加载项") != std::string::npos) << log;
 }
 
@@ -132,8 +129,7 @@ TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
   EXPECT_EQ(code, 0);
   EXPECT_NE(err.find("Nonexistent"), std::string::npos) << err;
 
-  std::ifstream log(dir.path() / "data" / "pixelway.log");
-  const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  const std::string text = engine::test::ReadAll(dir.path() / "data" / "pixelway.log");
   EXPECT_NE(text.find("[error] "), std::string::npos) << text;
   EXPECT_NE(text.find("Game.json"), std::string::npos) << text;
   EXPECT_NE(text.find("\"Nonexistent\""), std::string::npos) << text;

@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "tests/engine/core/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::test {
 namespace {

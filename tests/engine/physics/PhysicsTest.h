@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace engine::test {
 
@@ -55,23 +56,12 @@ private:
   std::string label_;
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public RuntimeTest {
 protected:
   void SetUp() override {
-    Log::AddSink(log_);
-    RuntimeOptions options;
-    options.contentDir = PIXELWAY_CONTENT_DIR;
-    options.storeSettings = false;
-    runtime_ = std::make_unique<Runtime>(options);
+    RuntimeTest::SetUp();
     RegisterPhysicsClasses();
   }
-
-  void TearDown() override {
-    runtime_.reset();
-    Log::RemoveSink(log_);
-  }
-
-  void Step(int frames = 1) { runtime_->Run(frames); }
 
   // Runs whole frames until at least `steps` more physics steps have run (0.02 s each).
   void StepPhysics(int steps) { Step((steps * 6 + 4) / 5); }
@@ -110,15 +100,7 @@ protected:
     return go->AddComponent<ContactProbe>(journal_, label);
   }
 
-  int ErrorCount() const {
-    int count = 0;
-    for (const auto& entry : log_->Entries()) count += entry.level == LogLevel::Error;
-    return count;
-  }
-
   Journal journal_;
-  std::shared_ptr<CaptureSink> log_ = std::make_shared<CaptureSink>();
-  std::unique_ptr<Runtime> runtime_;
 };
 
 }  // namespace engine::test

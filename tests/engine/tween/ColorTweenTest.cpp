@@ -23,14 +23,14 @@ TEST_F(ColorTweenTest, NamedMaterialColourFlashesAndChainsBack) {
   Tweens::Color(material, "_Albedo", kFlash, 0.1f).SetEase(Ease::Linear).OnComplete([material] {
     Tweens::Color(material, "_Albedo", kBright, 0.1f);
   });
-  Frames(3);
+  Step(3);
   const Color half = material->GetColor("_Albedo");
   EXPECT_NEAR(half.r, 3.3f, 1e-3f);
   EXPECT_NEAR(half.g, 2.0f, 1e-3f);
   EXPECT_NEAR(half.a, 3.3f, 1e-3f);
-  Frames(3);
+  Step(3);
   EXPECT_EQ(material->GetColor("_Albedo"), kFlash);
-  Frames(6);
+  Step(6);
   EXPECT_EQ(material->GetColor("_Albedo"), kBright);
   EXPECT_EQ(material->color(), Color::white);  // the main colour is another value
 }
@@ -41,7 +41,7 @@ TEST_F(ColorTweenTest, MainMaterialColourAndAMissingColour) {
   Tweens::Color(&material, Color::red, 0.1f);
   EXPECT_FALSE(Tweens::Color(&material, "_Albedo", kFlash, 0.1f).IsActive());
   EXPECT_TRUE(log_->Contains("Tweens.Color: material \"Block\" has no colour \"_Albedo\""));
-  Frames(6);
+  Step(6);
   EXPECT_EQ(material.color(), Color::red);
   EXPECT_FALSE(material.HasColor("_Albedo"));
 }
@@ -50,9 +50,9 @@ TEST_F(ColorTweenTest, AMaterialTweenEndsWithItsRenderer) {
   Material* material = object_->AddComponent<MeshRenderer>()->material();
   int completions = 0;
   const Tween tween = Tweens::Color(material, Color::red, 1.0f).OnComplete([&] { ++completions; });
-  Frames(10);
+  Step(10);
   Object::Destroy(object_);
-  Frames(60);
+  Step(60);
   EXPECT_FALSE(tween.IsActive());
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(ErrorCount(), 0);
@@ -67,15 +67,15 @@ TEST_F(ColorTweenTest, GraphicsFadeTheirAlphaOnlyAndTakeWholeColours) {
   Tweens::Fade(image, 0.0f, 0.3f);
   Tweens::Fade(text, 1.0f, 0.3f);
   Tweens::Fade(group, 0.0f, 0.3f).SetEase(Ease::Linear);
-  Frames(9);
+  Step(9);
   EXPECT_NEAR(group->alpha(), 0.5f, 1e-3f);
-  Frames(9);
+  Step(9);
   EXPECT_EQ(image->color(), (Color{0.2f, 0.4f, 0.6f, 0.0f}));
   EXPECT_EQ(text->color(), (Color{1.0f, 0.5f, 0.0f, 1.0f}));
   EXPECT_EQ(group->alpha(), 0.0f);
 
   Tweens::Color(image, Color::green, 0.3f);
-  Frames(18);
+  Step(18);
   EXPECT_EQ(image->color(), Color::green);
 }
 

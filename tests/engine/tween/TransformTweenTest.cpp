@@ -19,7 +19,7 @@ protected:
   std::vector<float> ScaleXPerFrame(int frames) {
     std::vector<float> samples;
     for (int frame = 0; frame < frames; ++frame) {
-      Frames(1);
+      Step(1);
       samples.push_back(transform_->localScale().x);
     }
     return samples;
@@ -38,9 +38,9 @@ TEST_F(TransformTweenTest, MoveFollowsItsEaseAndOutQuadIsTheDefault) {
     transform_->SetPosition(start);
     Tween tween = Tweens::Move(transform_, end, 1.0f);
     if (c.ease != Ease::OutQuad) tween.SetEase(c.ease);
-    Frames(30);
+    Step(30);
     EXPECT_TRUE(VecNear(transform_->position(), start + (end - start) * c.halfway, 1e-3f)) << static_cast<int>(c.ease);
-    Frames(30);
+    Step(30);
     EXPECT_EQ(transform_->position(), end) << static_cast<int>(c.ease);
   }
 }
@@ -50,10 +50,10 @@ TEST_F(TransformTweenTest, LocalAndWorldMovesUseTheirOwnSpace) {
   parent->transform()->SetPosition({10.0f, 0.0f, 0.0f});
   transform_->SetParent(parent->transform(), false);
   Tweens::LocalMove(transform_, {1.0f, 1.0f, 1.0f}, 0.5f);
-  Frames(30);
+  Step(30);
   EXPECT_EQ(transform_->localPosition(), Vec3(1.0f, 1.0f, 1.0f));
   Tweens::Move(transform_, {1.0f, 1.0f, 1.0f}, 0.5f);
-  Frames(30);
+  Step(30);
   EXPECT_TRUE(VecNear(transform_->position(), {1.0f, 1.0f, 1.0f}));
   EXPECT_TRUE(VecNear(transform_->localPosition(), {-9.0f, 1.0f, 1.0f}));
 }
@@ -71,7 +71,7 @@ TEST_F(TransformTweenTest, AxisMovesLeaveTheOtherAxesToOthers) {
     for (int frame = 0; frame < 30; ++frame) {
       // Something else drives the position meanwhile; the tween owns its axis only.
       transform_->Translate(Vec3(1.0f), Space::World);
-      Frames(1);
+      Step(1);
     }
     for (int axis = 0; axis < 3; ++axis) {
       EXPECT_FLOAT_EQ(transform_->position()[axis], axis == c.axis ? 4.0f : 30.0f)
@@ -82,27 +82,27 @@ TEST_F(TransformTweenTest, AxisMovesLeaveTheOtherAxesToOthers) {
 
 TEST_F(TransformTweenTest, RotationsTakeTheShortestArcAndEndExactly) {
   Tweens::RotateQuaternion(transform_, AngleAxis(90.0f, kVecUp), 1.0f).SetEase(Ease::Linear);
-  Frames(30);
+  Step(30);
   EXPECT_TRUE(SameRotation(transform_->rotation(), AngleAxis(45.0f, kVecUp)));
-  Frames(30);
+  Step(30);
   EXPECT_TRUE(SameRotation(transform_->rotation(), AngleAxis(90.0f, kVecUp), 1e-3f));
 
   // 350 degrees is reached by turning 10 degrees backwards, not 260 forwards.
   transform_->SetEulerAngles({0.0f, 0.0f, 0.0f});
   Tweens::Rotate(transform_, {0.0f, 350.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
-  Frames(30);
+  Step(30);
   EXPECT_TRUE(EulerNear(transform_->eulerAngles(), {0.0f, 355.0f, 0.0f}));
-  Frames(30);
+  Step(30);
   EXPECT_TRUE(EulerNear(transform_->eulerAngles(), {0.0f, 350.0f, 0.0f}));
 
   GameObject* parent = GameObject::Create("Parent");
   parent->transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
   transform_->SetParent(parent->transform(), true);
   Tweens::LocalRotateQuaternion(transform_, kQuatIdentity, 0.3f);
-  Frames(18);
+  Step(18);
   EXPECT_EQ(transform_->localRotation(), kQuatIdentity);
   Tweens::LocalRotate(transform_, {30.0f, 0.0f, 0.0f}, 0.3f);
-  Frames(18);
+  Step(18);
   EXPECT_TRUE(EulerNear(transform_->localEulerAngles(), {30.0f, 0.0f, 0.0f}));
   EXPECT_TRUE(SameRotation(transform_->rotation(), EulerToQuat({30.0f, 90.0f, 0.0f})));
 }
@@ -111,7 +111,7 @@ TEST_F(TransformTweenTest, InBackScaleSwellsBeforeCollapsing) {
   Tweens::Scale(transform_, kVecZero, 0.3f).SetEase(Ease::InBack);
   float largest = 1.0f;
   for (int frame = 0; frame < 18; ++frame) {
-    Frames(1);
+    Step(1);
     largest = std::max(largest, transform_->localScale().x);
   }
   EXPECT_GT(largest, 1.0f);
@@ -146,10 +146,10 @@ TEST_F(TransformTweenTest, JumpArcsAboveThePathAndLandsExactly) {
   const Vec3 end{4.0f, 3.0f, 2.0f};
   transform_->SetPosition(start);
   Tweens::Jump(transform_, end, 2.0f, 1, 1.0f).SetEase(Ease::Linear);
-  Frames(30);
+  Step(30);
   // Halfway along the path, at the top of the arc.
   EXPECT_TRUE(VecNear(transform_->position(), (start + end) * 0.5f + Vec3(0.0f, 2.0f, 0.0f), 1e-3f));
-  Frames(30);
+  Step(30);
   EXPECT_EQ(transform_->position(), end);
 
   // Two hops touch the path between them; a local jump lands on its local target.
@@ -159,9 +159,9 @@ TEST_F(TransformTweenTest, JumpArcsAboveThePathAndLandsExactly) {
   transform_->SetLocalPosition(kVecZero);
   const Vec3 slot{1.0f, 0.5f, -1.0f};
   Tweens::LocalJump(transform_, slot, 0.5f, 2, 1.0f).SetEase(Ease::Linear);
-  Frames(30);
+  Step(30);
   EXPECT_TRUE(VecNear(transform_->localPosition(), slot * 0.5f, 1e-3f));
-  Frames(30);
+  Step(30);
   EXPECT_EQ(transform_->localPosition(), slot);
 }
 
@@ -179,7 +179,7 @@ protected:
 TEST_F(TransformTweenTest, TweensStepBetweenTheUpdateAndLateUpdatePasses) {
   auto* probe = object_->AddComponent<PassProbe>();
   Tweens::MoveX(transform_, 60.0f, 1.0f).SetEase(Ease::Linear);
-  Frames(2);
+  Step(2);
   ASSERT_EQ(probe->inUpdate.size(), 2u);
   EXPECT_FLOAT_EQ(probe->inUpdate[0], 0.0f);
   EXPECT_NEAR(probe->inLateUpdate[0], 1.0f, 1e-4f);

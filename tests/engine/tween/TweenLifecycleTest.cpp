@@ -28,29 +28,29 @@ TEST_F(TweenLifecycleTest, FinishingLandsOnTheEndAndRunsTheCompletionOnce) {
   const Tween tween = CountedMove();
   EXPECT_TRUE(tween.IsActive());
   EXPECT_TRUE(tween.IsPlaying());
-  Frames(59);
+  Step(59);
   EXPECT_EQ(completions_, 0);
   EXPECT_TRUE(tween.IsActive());
-  Frames(1);
+  Step(1);
   EXPECT_EQ(transform_->position(), kEnd);
   EXPECT_EQ(completions_, 1);
   EXPECT_FALSE(tween.IsActive());
   EXPECT_FALSE(tween.IsPlaying());
-  Frames(30);
+  Step(30);
   EXPECT_EQ(completions_, 1);
   EXPECT_EQ(transform_->position(), kEnd);
 }
 
 TEST_F(TweenLifecycleTest, CompleteJumpsToTheEndAndRunsTheCompletionOnce) {
   const Tween tween = CountedMove();
-  Frames(10);
+  Step(10);
   tween.Complete();
   EXPECT_EQ(transform_->position(), kEnd);
   EXPECT_EQ(completions_, 1);
   EXPECT_FALSE(tween.IsActive());
   tween.Complete();
   tween.Kill(true);
-  Frames(60);
+  Step(60);
   EXPECT_EQ(completions_, 1);
 }
 
@@ -64,42 +64,42 @@ TEST_F(TweenLifecycleTest, CompleteBeforeTheFirstStepReadsTheStartFirst) {
 
 TEST_F(TweenLifecycleTest, KillStopsWhereItIsWithoutCompletion) {
   const Tween tween = CountedMove();
-  Frames(30);
+  Step(30);
   tween.Kill();
   const Vec3 stopped = transform_->position();
   EXPECT_NEAR(stopped.x, 3.0f, 1e-3f);
   EXPECT_FALSE(tween.IsActive());
-  Frames(60);
+  Step(60);
   EXPECT_EQ(transform_->position(), stopped);
   EXPECT_EQ(completions_, 0);
 }
 
 TEST_F(TweenLifecycleTest, KillWithCompleteLandsOnTheEndAndRunsTheCompletion) {
   const Tween tween = CountedMove();
-  Frames(30);
+  Step(30);
   tween.Kill(true);
   EXPECT_EQ(transform_->position(), kEnd);
   EXPECT_EQ(completions_, 1);
-  Frames(60);
+  Step(60);
   EXPECT_EQ(completions_, 1);
 }
 
 TEST_F(TweenLifecycleTest, DestroyedTargetEndsTheTweenQuietly) {
   const Tween deferred = CountedMove();
-  Frames(10);
+  Step(10);
   Object::Destroy(object_);
-  Frames(1);  // the object goes at the end of this frame
+  Step(1);  // the object goes at the end of this frame
   EXPECT_FALSE(deferred.IsActive());
 
   GameObject* other = GameObject::Create("Other");
   int otherCompletions = 0;
   const Tween immediate = Tweens::Scale(other->transform(), kVecZero, 1.0f).OnComplete([&] { ++otherCompletions; });
-  Frames(10);
+  Step(10);
   Object::DestroyImmediate(other);
   EXPECT_FALSE(immediate.IsActive());
   immediate.Complete();
   immediate.Kill(true);
-  Frames(120);
+  Step(120);
   EXPECT_EQ(completions_, 0);
   EXPECT_EQ(otherCompletions, 0);
   EXPECT_EQ(ErrorCount(), 0);
@@ -114,11 +114,11 @@ TEST_F(TweenLifecycleTest, ATweenStartedFromACompletionPicksUpFromTheEnd) {
       scalesAtCompletion.push_back(transform_->localScale().x);
     });
   });
-  Frames(30);
+  Step(30);
   ASSERT_EQ(scalesAtCompletion, std::vector<float>{2.0f});
   EXPECT_TRUE(second.IsActive());
   EXPECT_EQ(transform_->localScale(), Vec3(2.0f));  // the chained tween steps from the next frame
-  Frames(30);
+  Step(30);
   EXPECT_EQ(scalesAtCompletion, (std::vector<float>{2.0f, 0.0f}));
   EXPECT_EQ(transform_->localScale(), kVecZero);
 }
@@ -145,7 +145,7 @@ TEST_F(TweenLifecycleTest, ATweenMayEndItselfFromItsOwnCallbacks) {
     ++completions_;
   });
 
-  Frames(90);
+  Step(90);
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps.back(), 10);
@@ -158,34 +158,34 @@ TEST_F(TweenLifecycleTest, ZeroTimeScaleHaltsScaledTweensOnly) {
   GameObject* other = GameObject::Create("Other");
   Tweens::Move(transform_, kEnd, 1.0f).SetEase(Ease::Linear);
   Tweens::Move(other->transform(), kEnd, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
-  Frames(15);
+  Step(15);
   Time::SetTimeScale(0.0f);
-  Frames(30);
+  Step(30);
   EXPECT_NEAR(transform_->position().x, 1.5f, 1e-3f);
   EXPECT_NEAR(other->transform()->position().x, 4.5f, 1e-3f);
   Time::SetTimeScale(2.0f);
-  Frames(15);
+  Step(15);
   EXPECT_NEAR(transform_->position().x, 4.5f, 1e-3f);
 }
 
 TEST_F(TweenLifecycleTest, DelayWaitsAndReadsTheStartWhenItEnds) {
   const Tween tween = Tweens::Move(transform_, kEnd, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f);
-  Frames(15);
+  Step(15);
   EXPECT_TRUE(tween.IsActive());
   EXPECT_FALSE(tween.IsPlaying());
   EXPECT_EQ(transform_->position(), kVecZero);
   transform_->SetPosition({2.0f, 0.0f, 0.0f});  // moved during the delay: the tween starts from here
-  Frames(30);
+  Step(30);
   EXPECT_TRUE(tween.IsPlaying());
   EXPECT_NEAR(transform_->position().x, 4.0f, 1e-3f);
   tween.SetDelay(5.0f);  // too late: the tween has started
-  Frames(15);
+  Step(15);
   EXPECT_EQ(transform_->position(), kEnd);
 }
 
 TEST_F(TweenLifecycleTest, StaleAndEmptyHandlesDoNothing) {
   const Tween first = Tweens::To(0.0f, 1.0f, 0.1f, [](float) {});
-  Frames(10);
+  Step(10);
   ASSERT_FALSE(first.IsActive());
   const Tween second = CountedMove();  // may reuse the first tween's slot
   first.Kill();
@@ -199,7 +199,7 @@ TEST_F(TweenLifecycleTest, StaleAndEmptyHandlesDoNothing) {
   empty.Complete();
   empty.Kill(true);
 
-  Frames(60);
+  Step(60);
   EXPECT_EQ(completions_, 1);
   EXPECT_EQ(ErrorCount(), 0);
 }
@@ -207,11 +207,11 @@ TEST_F(TweenLifecycleTest, StaleAndEmptyHandlesDoNothing) {
 TEST_F(TweenLifecycleTest, AThrowingCallbackEndsItsTweenOnlyAndIsLogged) {
   Tween throwing = Tweens::LocalMoveZ(transform_, 5.0f, 1.0f).OnUpdate([] { throw std::runtime_error("bad step"); });
   const Tween other = CountedMove();
-  Frames(1);
+  Step(1);
   EXPECT_FALSE(throwing.IsActive());
   EXPECT_TRUE(other.IsActive());
   EXPECT_TRUE(log_->Contains("bad step"));
-  Frames(60);
+  Step(60);
   EXPECT_EQ(completions_, 1);
 }
 
@@ -226,7 +226,7 @@ TEST_F(TweenLifecycleTest, BadInputIsReportedAndStartsNothingOrEndsAtOnce) {
   EXPECT_TRUE(log_->Contains("Tweens.Scale: duration -1 is not a length of time; using 0"));
   delayed.SetDelay(-2.0f);
   EXPECT_TRUE(log_->Contains("Tween.SetDelay: delay -2 is not a time to wait; using 0"));
-  Frames(1);
+  Step(1);
   EXPECT_EQ(transform_->localScale(), Vec3(3.0f));
   EXPECT_EQ(completions_, 1);
   EXPECT_EQ(ErrorCount(), 4);

@@ -14,7 +14,7 @@ using ValueTweenTest = TweenTest;
 TEST_F(ValueTweenTest, IntegersAreRoundedToTheNearestAndEndOnTheTarget) {
   std::vector<int> steps;
   Tweens::To(0, 10, 1.0f, [&](int v) { steps.push_back(v); }).SetEase(Ease::Linear);
-  Frames(90);
+  Step(90);
   ASSERT_EQ(steps.size(), 60u);  // one step a frame while it runs
   // Frame k hands over 10 × k/60 rounded: nearest, not truncated.
   EXPECT_EQ(steps[1], 0);  // 0.33
@@ -30,7 +30,7 @@ TEST_F(ValueTweenTest, CountingDownAndOvershootingWork) {
   Tweens::To(120, 100, 0.3f, [&](int v) { down.push_back(v); });
   std::vector<float> values;
   Tweens::To(0.0f, 1.0f, 0.3f, [&](float v) { values.push_back(v); }).SetEase(Ease::OutBack);
-  Frames(18);
+  Step(18);
   EXPECT_EQ(down.back(), 100);
   for (std::size_t i = 1; i < down.size(); ++i) EXPECT_GE(down[i - 1], down[i]);
   EXPECT_EQ(values.back(), 1.0f);
@@ -47,7 +47,7 @@ TEST_F(ValueTweenTest, StepCallbacksMayStartTweens) {
     last = v;
     if (!scale.IsActive()) scale = Tweens::Scale(transform_, Vec3(2.0f), 0.1f);
   });
-  Frames(18);
+  Step(18);
   EXPECT_EQ(last, 120);
   EXPECT_EQ(transform_->localScale(), Vec3(2.0f));
 }

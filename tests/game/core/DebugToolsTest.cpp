@@ -16,7 +16,7 @@
 #include "engine/log/Log.h"
 #include "game/core/ScreenShot.h"
 #include "game/core/ShowFps.h"
-#include "tests/engine/core/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

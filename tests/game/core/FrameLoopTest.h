@@ -10,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
 #include "game/core/CoreClasses.h"
 #include "game/core/IUpdate.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace core_test {
 
@@ -36,38 +35,17 @@ private:
   std::function<void()> action_;
 };
 
-class FrameLoopTest : public ::testing::Test {
+class FrameLoopTest : public engine::test::RuntimeTest {
 protected:
   void SetUp() override {
     RegisterCoreRuntimeClasses();
-    engine::Log::AddSink(log_);
-    runtime_ = std::make_unique<engine::Runtime>(Options());
-  }
-  void TearDown() override {
-    runtime_.reset();
-    engine::Log::RemoveSink(log_);
+    RuntimeTest::SetUp();
   }
 
-  virtual engine::RuntimeOptions Options() const {
-    engine::RuntimeOptions options;
-    options.storeSettings = false;
-    return options;
-  }
-
-  void Step(int frames = 1) { runtime_->Run(frames); }
   // The journal since the last call.
   Journal Take() { return std::exchange(journal_, {}); }
 
-  int ErrorCount() const {
-    int count = 0;
-    for (const auto& entry : log_->Entries()) count += entry.level == engine::LogLevel::Error;
-    return count;
-  }
-
-  // Outlives the runtime, so that behaviours may journal while the world goes.
   Journal journal_;
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
-  std::unique_ptr<engine::Runtime> runtime_;
 };
 
 }  // namespace core_test

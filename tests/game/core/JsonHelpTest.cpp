@@ -16,7 +16,7 @@
 #include "game/core/JsonFieldWriter.h"
 #include "game/core/JsonHelp.h"
 #include "game/core/JsonTest.h"
-#include "tests/engine/core/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -65,16 +65,8 @@ private:
   std::filesystem::path path_;
 };
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteAll(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using engine::test::ReadAll;
+using engine::test::WriteAll;
 
 class JsonHelpTest : public ::testing::Test {
 protected:

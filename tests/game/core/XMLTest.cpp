@@ -10,20 +10,12 @@
 
 #include "engine/log/Log.h"
 #include "game/core/XML.h"
-#include "tests/engine/core/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteAll(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using engine::test::ReadAll;
+using engine::test::WriteAll;
 
 class XMLTest : public ::testing::Test {
 protected:

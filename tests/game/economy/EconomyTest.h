@@ -13,29 +13,20 @@
 #include "engine/ui/UiClasses.h"
 #include "game/economy/EconomyClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace economy_test {
 
-class EconomyTest : public ::testing::Test {
+class EconomyTest : public engine::test::RuntimeTest {
 protected:
   void SetUp() override {
     engine::RegisterUiClasses();
     RegisterUiFrameworkClasses();
     RegisterClasses();
-    engine::Log::AddSink(log_);
-    engine::RuntimeOptions options;
-    options.storeSettings = false;
-    runtime_ = std::make_unique<engine::Runtime>(options);
+    RuntimeTest::SetUp();
     engine::GameObject::Create("[UI]", true)->AddComponent<engine::Canvas>();
   }
-  void TearDown() override {
-    runtime_.reset();
-    engine::Log::RemoveSink(log_);
-  }
   virtual void RegisterClasses() { RegisterEconomyClasses(); }
-
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
-  std::unique_ptr<engine::Runtime> runtime_;
 };
 
 }  // namespace economy_test

@@ -15,6 +15,7 @@
 #include "game/core/CoreClasses.h"
 #include "game/core/UpdateManager.h"
 #include "game/resources/IPool.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace resources_test {
 
@@ -39,33 +40,24 @@ public:
   void Recycle() override {}
 };
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public engine::test::RuntimeTest {
 protected:
   void SetUp() override {
     RegisterCoreRuntimeClasses();
     auto& registry = engine::ClassRegistry::Instance();
     registry.Register<PooledBullet>("PooledBullet", "Tests.PooledBullet");
     registry.Register<PooledCoin>("PooledCoin", "Tests.PooledCoin");
-    engine::Log::AddSink(log_);
-    engine::RuntimeOptions options;
-    options.contentDir = kContentDir;
-    options.storeSettings = false;
-    runtime_ = std::make_unique<engine::Runtime>(options);
+    RuntimeTest::SetUp();
     ASSERT_TRUE(engine::Scenes::LoadBuildList());
     ASSERT_TRUE(engine::Scenes::LoadSceneNow(0));
     UpdateManager::Instance();
   }
 
-  void TearDown() override {
-    runtime_.reset();
-    engine::Log::RemoveSink(log_);
+  engine::RuntimeOptions Options() const override {
+    engine::RuntimeOptions options = RuntimeTest::Options();
+    options.contentDir = kContentDir;
+    return options;
   }
-
-  // One frame: one pass of the task engine.
-  void Step() { runtime_->Step(); }
-
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
-  std::unique_ptr<engine::Runtime> runtime_;
 };
 
 }  // namespace resources_test

@@ -27,7 +27,6 @@ protected:
     UiFrameworkTest::SetUp();
     WinAttribute::Register<MainPanel>("MainPanel", WinAttribute(WinEnum::Main, "UI/Main", WinType::Normal));
   }
-  bool Logged(const std::string& text) const { return log_->Text().find(text) != std::string::npos; }
 };
 
 struct ScreenCase {

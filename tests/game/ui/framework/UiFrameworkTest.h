@@ -20,6 +20,7 @@
 #include "game/ui/framework/UIComponent.h"
 #include "game/ui/framework/UIControlAttribute.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace ui_test {
 
@@ -108,35 +109,23 @@ protected:
 };
 class BrokenPanel : public JournalingWindow<BrokenPanelProp> {};
 
-class UiFrameworkTest : public ::testing::Test {
+class UiFrameworkTest : public engine::test::RuntimeTest {
 protected:
   void SetUp() override {
     Hooks().clear();
     engine::RegisterUiClasses();
     RegisterUiFrameworkClasses();
-    engine::Log::AddSink(log_);
-    runtime_ = std::make_unique<engine::Runtime>(Options());
+    RuntimeTest::SetUp();
     uiRoot_ = engine::GameObject::Create("[UI]", true);
     uiRoot_->AddComponent<engine::Canvas>();
     engine::GameObject::Create("Background", true)->transform()->SetParent(uiRoot_->transform(), false);
   }
-  void TearDown() override {
-    runtime_.reset();
-    engine::Log::RemoveSink(log_);
-  }
-
-  static engine::RuntimeOptions Options() {
-    engine::RuntimeOptions options;
+  engine::RuntimeOptions Options() const override {
+    engine::RuntimeOptions options = RuntimeTest::Options();
     options.contentDir = PIXELWAY_TEST_DATA_DIR "/ui";
-    options.storeSettings = false;
     return options;
   }
 
-  int ErrorCount() const {
-    int count = 0;
-    for (const auto& entry : log_->Entries()) count += entry.level == engine::LogLevel::Error;
-    return count;
-  }
   // The names of the UI root's children, in drawing order.
   std::vector<std::string> RootChildren() const {
     std::vector<std::string> names;
@@ -144,8 +133,6 @@ protected:
     return names;
   }
 
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
-  std::unique_ptr<engine::Runtime> runtime_;
   engine::GameObject* uiRoot_ = nullptr;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // TempDir: a private folder under the system's temporary folder, removed with everything in it
-// when the object goes.
+// when the object goes; and the whole-file reads and writes tests check files with.
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace engine::test {
@@ -28,5 +30,17 @@ public:
 private:
   std::filesystem::path path_;
 };
+
+// The bytes of `file`; empty when it cannot be read.
+inline std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline void WriteAll(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
 
 }  // namespace engine::test
