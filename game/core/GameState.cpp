@@ -1,14 +1,15 @@
 #include "game/core/GameState.h"
 
-std::string GameStateName(GameState state) {
-  switch (state) {
-    case GameState::None: return "None";
-    case GameState::Ready: return "Ready";
-    case GameState::Playing: return "Playing";
-    case GameState::Resume: return "Resume";
-    case GameState::Pause: return "Pause";
-    case GameState::Fail: return "Fail";
-    case GameState::Complete: return "Complete";
-  }
-  return std::to_string(static_cast<std::int32_t>(state));
-}
+#include "engine/base/EnumTable.h"
+
+namespace {
+
+constexpr engine::EnumEntry<GameState> kEntries[] = {
+    {GameState::None, "None"},   {GameState::Ready, "Ready"}, {GameState::Playing, "Playing"},
+    {GameState::Resume, "Resume"}, {GameState::Pause, "Pause"}, {GameState::Fail, "Fail"},
+    {GameState::Complete, "Complete"},
+};
+
+}  // namespace
+
+std::string GameStateName(GameState state) { return engine::EnumName<GameState>(kEntries, state); }

@@ -1,9 +1,11 @@
 #include "game/economy/CurrencyType.h"
 
-std::string CurrencyTypeName(CurrencyType type) {
-  switch (type) {
-    case CurrencyType::Money: return "Money";
-    case CurrencyType::Pixel: return "Pixel";
-  }
-  return std::to_string(static_cast<std::int32_t>(type));
-}
+#include "engine/base/EnumTable.h"
+
+namespace {
+
+constexpr engine::EnumEntry<CurrencyType> kEntries[] = {{CurrencyType::Money, "Money"}, {CurrencyType::Pixel, "Pixel"}};
+
+}  // namespace
+
+std::string CurrencyTypeName(CurrencyType type) { return engine::EnumName<CurrencyType>(kEntries, type); }

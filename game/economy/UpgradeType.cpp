@@ -1,13 +1,15 @@
 #include "game/economy/UpgradeType.h"
 
-std::string UpgradeTypeName(UpgradeType type) {
-  switch (type) {
-    case UpgradeType::None: return "None";
-    case UpgradeType::Income: return "Income";
-    case UpgradeType::Speed: return "Speed";
-    case UpgradeType::Hurt: return "Hurt";
-    case UpgradeType::Pixel_Car: return "Pixel_Car";
-    case UpgradeType::Pixel_Gun: return "Pixel_Gun";
-  }
-  return std::to_string(static_cast<std::int32_t>(type));
-}
+#include "engine/base/EnumTable.h"
+
+namespace {
+
+constexpr engine::EnumEntry<UpgradeType> kEntries[] = {
+    {UpgradeType::None, "None"},           {UpgradeType::Income, "Income"},
+    {UpgradeType::Speed, "Speed"},         {UpgradeType::Hurt, "Hurt"},
+    {UpgradeType::Pixel_Car, "Pixel_Car"}, {UpgradeType::Pixel_Gun, "Pixel_Gun"},
+};
+
+}  // namespace
+
+std::string UpgradeTypeName(UpgradeType type) { return engine::EnumName<UpgradeType>(kEntries, type); }

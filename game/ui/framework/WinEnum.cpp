@@ -1,16 +1,12 @@
 #include "game/ui/framework/WinEnum.h"
 
+#include "engine/base/EnumTable.h"
+
 namespace ORLEQ::UIFramework {
 
 namespace {
 
-struct Entry {
-  WinEnum value;
-  std::string_view name;
-  std::string_view remark;
-};
-
-constexpr Entry kEntries[] = {
+constexpr engine::EnumEntry<WinEnum> kEntries[] = {
     {WinEnum::None, "None", "空"},
     {WinEnum::Main, "Main", "主界面"},
     {WinEnum::Pause, "Pause", "暂停界面"},
@@ -24,22 +20,10 @@ constexpr Entry kEntries[] = {
     {WinEnum::PixelUpgrade, "PixelUpgrade", "像素升级"},
 };
 
-const Entry* Find(WinEnum value) {
-  for (const Entry& entry : kEntries)
-    if (entry.value == value) return &entry;
-  return nullptr;
-}
-
 }  // namespace
 
-std::string WinEnumName(WinEnum value) {
-  const Entry* entry = Find(value);
-  return entry ? std::string(entry->name) : std::to_string(static_cast<std::int32_t>(value));
-}
+std::string WinEnumName(WinEnum value) { return engine::EnumName<WinEnum>(kEntries, value); }
 
-std::string_view WinEnumRemark(WinEnum value) {
-  const Entry* entry = Find(value);
-  return entry ? entry->remark : std::string_view{};
-}
+std::string_view WinEnumRemark(WinEnum value) { return engine::EnumRemark<WinEnum>(kEntries, value); }
 
 }  // namespace ORLEQ::UIFramework
