@@ -27,6 +27,16 @@ private:
   std::vector<char*> pointers_;
 };
 
+// A headless run of `frames` frames that keeps its data and its summary in `dir`.
+ProgramOptions HeadlessRun(const engine::test::TempDir& dir, int frames) {
+  ProgramOptions options;
+  options.headless = true;
+  options.frames = frames;
+  options.dataDir = (dir.path() / "data").string();
+  options.summaryFile = (dir.path() / "summary.json").string();
+  return options;
+}
+
 struct BadFlagCase {
   std::vector<std::string> args;
   const char* named;  // what the message must mention
@@ -85,12 +95,8 @@ TEST(ProgramOptions, GoodFlagsFillTheOptions) {
 TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
   engine::test::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  ProgramOptions options;
-  options.headless = true;
-  options.frames = 30;
+  ProgramOptions options = HeadlessRun(dir, 30);
   options.seed = 5;
-  options.dataDir = (dir.path() / "data").string();
-  options.summaryFile = (dir.path() / "summary.json").string();
 
   testing::internal::CaptureStdout();
   const int code = RunProgram(options);
@@ -116,12 +122,8 @@ TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
 TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
   engine::test::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  ProgramOptions options;
-  options.headless = true;
-  options.frames = 3;
-  options.dataDir = (dir.path() / "data").string();
+  ProgramOptions options = HeadlessRun(dir, 3);
   options.contentDir = PIXELWAY_TEST_DATA_DIR "/app";
-  options.summaryFile = (dir.path() / "summary.json").string();
 
   testing::internal::CaptureStderr();
   const int code = RunProgram(options);
@@ -142,10 +144,7 @@ TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
 TEST(Program, MissingInputTimelineIsAnErrorLineAndExitCode2) {
   engine::test::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  ProgramOptions options;
-  options.headless = true;
-  options.frames = 3;
-  options.dataDir = (dir.path() / "data").string();
+  ProgramOptions options = HeadlessRun(dir, 3);
   options.inputFile = (dir.path() / "missing.json").string();
 
   testing::internal::CaptureStderr();
