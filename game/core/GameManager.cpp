@@ -22,7 +22,11 @@ void GameManager::Awake() {
   AdaptToScreen();
 }
 
-void GameManager::Start() { ResourceCollection::Instance().Load(); }
+void GameManager::Start() {
+  // A copy is destroyed only at the end of its frame and may reach Start before that.
+  if (instance.get() != this) return;
+  ResourceCollection::Instance().Load();
+}
 
 void GameManager::AdaptToScreen() {
   const DeviceInfo::DeviceType device = DeviceInfo::CurrentDevice();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/resources/ResourceCollection.h"
 #include "game/ui/framework/UIManager.h"
@@ -71,6 +72,23 @@ TEST_F(GameStartupTest, LoadingStartsBeforeTheFirstTickAndOnlyOnce) {
   EXPECT_TRUE(Logged("无加载项"));
   runtime_->Step();
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(GameStartupTest, ACopyPlacedBesideTheLiveOneNeitherStartsUpNorLoadsAgain) {
+  engine::Screen::SetResolution(1536, 2048);
+  int completions = 0;
+  ResourceCollection::Instance().RegistOnCompleteAction([&completions] { ++completions; });
+  GameManager* live = GameManager::Instance();
+  engine::GameObject::Create("placed")->AddComponent<GameManager>();
+  Step(2);
+
+  EXPECT_EQ(GameManager::Instance(), live);
+  EXPECT_EQ(engine::GameObject::Find("placed"), nullptr);
+  EXPECT_EQ(completions, 1) << "loading starts once, from the live one";
+  const engine::RectTransform* row = UIManager::Instance().Get<MainPanel>()->buttonRoot.get();
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(row->localScale().x, 0.8f) << "adapted once";
+  EXPECT_FLOAT_EQ(row->anchoredPosition().y, 230.0f);
 }
 
 }  // namespace
