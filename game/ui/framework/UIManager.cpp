@@ -47,7 +47,7 @@ UIManager::Entries::iterator UIManager::Find(std::string_view key) {
 UIFramework::UIComponent* UIManager::Get(std::string_view className) {
   const auto it = Find(className);
   if (it != UIMap.end()) return it->second;
-  Extend::Error(Extend::Colorful("UI dont contains " + std::string(className), engine::Color::red));
+  Extend::Log(Extend::Colorful("UI dont contains " + std::string(className), engine::Color::red));
   return nullptr;
 }
 
@@ -77,7 +77,7 @@ void UIManager::RegistAfterUIIInitAction(AfterUIInitAction::CallbackType action)
 void UIManager::AddUI(UIFramework::UIComponent* window) {
   const std::string key = window->gameObject()->name() + "Panel";
   if (Find(key) != UIMap.end()) {
-    Extend::Error(Extend::Colorful("UI has contained " + key, engine::Color::red));
+    Extend::Log(Extend::Colorful("UI has contained " + key, engine::Color::red));
     return;
   }
   UIMap.emplace_back(key, window);

@@ -59,7 +59,8 @@ TEST_F(UIManagerTest, ARootNamedOtherwiseIsRegisteredUnderItsOwnName) {
 
   EXPECT_EQ(UIManager::Instance().Get<MainPanel>(), nullptr);
   ASSERT_EQ(log_->Entries().size(), 1u) << log_->Text();
-  EXPECT_EQ(log_->Entries()[0].level, engine::LogLevel::Error);
+  // A red line at information level, not an error.
+  EXPECT_EQ(log_->Entries()[0].level, engine::LogLevel::Info);
   EXPECT_EQ(log_->Entries()[0].text, "<color=#FF0000>UI dont contains MainPanel</color>");
   EXPECT_NE(dynamic_cast<MainPanel*>(UIManager::Instance().Get("HomePanel")), nullptr);
 }
@@ -172,7 +173,9 @@ TEST_F(UIManagerTest, ASecondWindowUnderTheSameKeyIsRefusedAndTheFirstStays) {
   Declare<MainCopyPanel>("MainCopyPanel", WinEnum::Complete, "UI/MainCopy");
   UIManager::Instance().Initialize();
 
-  ASSERT_EQ(ErrorCount(), 1) << log_->Text();
+  ASSERT_EQ(log_->Entries().size(), 1u) << log_->Text();
+  // A red line at information level, not an error.
+  EXPECT_EQ(log_->Entries()[0].level, engine::LogLevel::Info);
   EXPECT_EQ(log_->Entries()[0].text, "<color=#FF0000>UI has contained MainPanel</color>");
   MainPanel* main = UIManager::Instance().Get<MainPanel>();
   ASSERT_NE(main, nullptr);
