@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterRenderClasses() {
   r.Register<Camera>("Camera", "Engine.Camera");
   r.Register<MeshFilter>("MeshFilter", "Engine.MeshFilter");
   r.Register<MeshRenderer>("MeshRenderer", "Engine.MeshRenderer");
+  r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", "Engine.SkinnedMeshRenderer");
   r.Register<Material>("Material", "Engine.Material");
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the render module's classes (cameras, mesh filters and renderers, materials) with
+// Registers the render module's classes (cameras, mesh filters, mesh and skinned-mesh renderers, materials) with
 // their authored fields (idempotent).
 
 namespace engine {

@@ -46,6 +46,11 @@ public:
 
   void Describe(FieldVisitor& visitor) override;
 
+protected:
+  // The world-space box of `mesh` as this object places it; the empty box at the object's position
+  // for no mesh or an empty one.
+  Bounds WorldBoundsOf(const Mesh* mesh) const;
+
 private:
   Material* OwnedCopy(std::size_t slot);
   bool Owns(const Material* material) const;

@@ -15,9 +15,18 @@ enum class Ease {
   InCubic,
   OutCubic,
   InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
   InSine,
   OutSine,
   InOutSine,
+  InCirc,
+  OutCirc,
+  InOutCirc,
   InBack,
   OutBack,
   InOutBack,
@@ -26,8 +35,10 @@ enum class Ease {
   InOutBounce,
   InElastic,
   OutElastic,
+  InOutElastic,
   InExpo,
   OutExpo,
+  InOutExpo,  // the last
 };
 
 float EaseValue(Ease ease, float t);

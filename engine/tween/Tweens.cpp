@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/tween/TweenDrivers.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -155,6 +156,15 @@ Tween Tweens::Color(Material* target, std::string_view property, engine::Color t
       "Color", target, to, duration,
       [name = std::string(property)](const Material& m) { return m.GetColor(name); },
       [name = std::string(property)](Material& m, engine::Color c) { m.SetColor(name, c); });
+}
+
+Tween Tweens::Color(Material* target, int propertyId, engine::Color to, float duration) {
+  const std::string& property = Shader::PropertyName(propertyId);
+  if (property.empty()) {
+    Log::Error(fmt::format("Tweens.Color: no material property has the id {}", propertyId));
+    return {};
+  }
+  return Color(target, property, to, duration);
 }
 
 Tween Tweens::Color(Graphic* target, engine::Color to, float duration) {

@@ -58,6 +58,8 @@ struct Tweens {
   // is reported and left unchanged.
   static Tween Color(Material* target, engine::Color to, float duration);
   static Tween Color(Material* target, std::string_view property, engine::Color to, float duration);
+  // The same by property id (Shader::PropertyToID); an id no name was given is reported.
+  static Tween Color(Material* target, int propertyId, engine::Color to, float duration);
   // A graphic's (image's, text's) colour, or its alpha only.
   static Tween Color(Graphic* target, engine::Color to, float duration);
   static Tween Fade(Graphic* target, float alpha, float duration);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@ TEST_F(ColorTweenTest, NamedMaterialColourFlashesAndChainsBack) {
   Material* material = object_->AddComponent<MeshRenderer>()->material();
   material->SetColor("_Albedo", kBright);
   Tweens::Color(material, "_Albedo", kFlash, 0.1f).SetEase(Ease::Linear).OnComplete([material] {
-    Tweens::Color(material, "_Albedo", kBright, 0.1f);
+    Tweens::Color(material, Shader::PropertyToID("_Albedo"), kBright, 0.1f);
   });
   Step(3);
   const Color half = material->GetColor("_Albedo");
@@ -41,6 +42,8 @@ TEST_F(ColorTweenTest, MainMaterialColourAndAMissingColour) {
   Tweens::Color(&material, Color::red, 0.1f);
   EXPECT_FALSE(Tweens::Color(&material, "_Albedo", kFlash, 0.1f).IsActive());
   EXPECT_TRUE(log_->Contains("Tweens.Color: material \"Block\" has no colour \"_Albedo\""));
+  EXPECT_FALSE(Tweens::Color(&material, -7, kFlash, 0.1f).IsActive());
+  EXPECT_TRUE(log_->Contains("Tweens.Color: no material property has the id -7"));
   Step(6);
   EXPECT_EQ(material.color(), Color::red);
   EXPECT_FALSE(material.HasColor("_Albedo"));
