@@ -62,6 +62,26 @@ TEST_F(UpgradeTest, CostsAndValuesFollowTheLevel) {
   }
 }
 
+TEST_F(UpgradeTest, AStoredLevelOutOfRangeIsReadAsTheNearestLevelAndReported) {
+  const struct {
+    const char* record;
+    int stored;
+    int level;
+  } cases[] = {{"Income", 0, 1}, {"Hurt", -3, 1}, {"Speed", 31, 30}, {"Pixel_Gun", 9, 5}};
+  for (const auto& c : cases) {
+    PlayerPrefsHelp::DeleteAll();
+    log_->Clear();
+    PlayerPrefsHelp::Save(c.record, c.stored);
+    const auto record = ReflectionHelp::CreateInstance<UpgradeBase>(engine::ClassRegistry::Instance().Find(c.record));
+    ASSERT_NE(record, nullptr) << c.record;
+    EXPECT_EQ(record->level(), c.level) << c.record;
+    EXPECT_GE(record->cost(), 0) << c.record;
+    EXPECT_EQ(ErrorCount(), 1) << c.record;
+    EXPECT_TRUE(Logged(std::string(c.record) + ": the stored level " + std::to_string(c.stored))) << log_->Text();
+    EXPECT_EQ(PlayerPrefsHelp::GetInt(c.record, 0), c.stored) << "nothing is written until a purchase";
+  }
+}
+
 TEST_F(UpgradeTest, BuyingALevelStoresItChargesTheOldCostAndThenTellsListeners) {
   PlayerPrefsHelp::Save("Money", 2000);
   const auto hurt = Record("Hurt", 10);
