@@ -16,7 +16,8 @@ bool XML::Reload() {
     Extend::Error("XML: " + path_ + " could not be read");
     return false;
   }
-  const pugi::xml_parse_result result = xml_.load_buffer(text.data(), text.size());
+  // Declaration, comments and instructions are kept, so that an edit saves them back unchanged.
+  const pugi::xml_parse_result result = xml_.load_buffer(text.data(), text.size(), pugi::parse_full);
   if (!result) {
     Extend::Error(engine::PositionInText(path_, text, static_cast<std::size_t>(result.offset)) +
                   ": malformed XML: " + result.description());
@@ -27,7 +28,9 @@ bool XML::Reload() {
 }
 
 bool XML::Store() {
-  if (xml_.save_file(path_.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) return true;
+  // The document's own declaration, if any, is written; none is invented.
+  if (xml_.save_file(path_.c_str(), "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8))
+    return true;
   Extend::Error(Extend::Colorful("XML: " + path_ + " could not be written", engine::Color::red));
   return false;
 }

@@ -15,7 +15,8 @@ public:
   explicit XML(std::string path);
 
   const std::string& path() const { return path_; }
-  // The document as last loaded or created.
+  // The document as last loaded or created. It keeps the file's declaration and comments as nodes,
+  // so its root element is document_element(), not first_child().
   pugi::xml_document& xml() { return xml_; }
 
   // Builds a new file starting with the declaration version "1.0", encoding "UTF-8"; an existing

@@ -140,6 +140,20 @@ TEST_F(DebugToolsTest, OUnfreezesAndAloneLeavesTheTimeScaleAtOne) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST_F(DebugToolsTest, AFolderThatCannotBeMadeIsAnErrorAndNoCapture) {
+  bool captured = false;
+  engine::ScreenCapture::SetCapturer([&](const std::string&) { return captured = true; });
+  StartRuntime(engine::ScriptedInput().KeyPress(1, engine::KeyCode::P));
+  engine::test::WriteAll(dir_.path() / "data", "a file where the folder would go");
+  engine::GameObject::Create("Shot")->AddComponent<ScreenShot>();
+  runtime_->Step();
+
+  EXPECT_FALSE(captured);
+  EXPECT_EQ(log_->Count("截图成功"), 0);
+  ASSERT_EQ(log_->Count(ScreenShot::Folder()), 1);
+  EXPECT_EQ(log_->Entries().back().level, engine::LogLevel::Error);
+}
+
 TEST_F(DebugToolsTest, HeadlessCaptureWritesNothingButStillLogsTheCount) {
   StartRuntime(engine::ScriptedInput().KeyPress(1, engine::KeyCode::P));
   engine::GameObject::Create("Shot")->AddComponent<ScreenShot>();

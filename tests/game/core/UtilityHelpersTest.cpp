@@ -20,8 +20,11 @@ TEST(VectorExtendGetAngle, HeadingFromPlusZTowardsPlusX) {
       {{0, 0, 0}, {0, 0, -1}, 180.0f},
       {{2, 0, 2}, {3, 5, 3}, 45.0f},   // height plays no part
       {{4, 1, 4}, {4, 9, 4}, 0.0f},    // straight above
+      {{0, 0, 0}, {0, 0, -0.0f}, 0.0f},  // a negative zero is the same place
+      {{0, 0, 0}, {-0.0f, 3, -0.0f}, 0.0f},
   };
-  for (const auto& c : cases) EXPECT_NEAR(VectorExtend::GetAngle(c.from, c.to), c.expected, 1e-4f);
+  for (const auto& c : cases)
+    EXPECT_NEAR(VectorExtend::GetAngle(c.from, c.to), c.expected, 1e-4f) << c.to.z;
 }
 
 TEST(DeviceInfoCurrentDevice, ClassifiesByHeightOverWidth) {

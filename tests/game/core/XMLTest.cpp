@@ -38,6 +38,17 @@ TEST_F(XMLTest, CreateWritesTheDeclarationAndTheBuiltDocument) {
   EXPECT_EQ(log_->Entries()[0].text, "<color=#00FFFF>XML: 创建" + xml.path() + "成功</color>");
 }
 
+TEST_F(XMLTest, CreateThatCannotWriteIsAnErrorNotASuccessLine) {
+  XML xml((dir_.path() / "NoSuchFolder" / "Guide.xml").string());
+  xml.Create([](pugi::xml_document& doc) { doc.append_child("Steps"); });
+
+  EXPECT_FALSE(std::filesystem::exists(xml.path()));
+  EXPECT_EQ(log_->Count("成功"), 0);
+  ASSERT_EQ(log_->Entries().size(), 1u);
+  EXPECT_EQ(log_->Entries()[0].level, engine::LogLevel::Error);
+  EXPECT_TRUE(log_->Contains(xml.path()));
+}
+
 TEST_F(XMLTest, CreateOnAnExistingFileLeavesItByteForByteAndLoadsIt) {
   const std::string original = "<?xml version='1.0'?>\r\n<Steps>\n\t<Step   ID=\"2\"/><!-- kept -->\n</Steps>";
   XML xml(PathOf("Guide.xml"));
@@ -90,6 +101,30 @@ TEST_F(XMLTest, EditsAreLoadedFromTheFileAndSaved) {
   });
   EXPECT_EQ(steps, 1);
   EXPECT_EQ(firstId, 10);
+}
+
+TEST_F(XMLTest, AnEditKeepsTheFilesDeclarationCommentsAndInstructions) {
+  const struct {
+    const char* original;
+    const char* kept;     // must still be in the saved file
+    const char* absent;   // must not have been added; "" for no check
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Steps/>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""},
+      {"<Steps><!-- step one first --></Steps>", "<!-- step one first -->", "<?xml"},
+      {"<?style sheet?><Steps/>", "<?style sheet?>", ""},
+  };
+  for (const auto& c : cases) {
+    XML xml(PathOf("Guide.xml"));
+    WriteAll(xml.path(), c.original);
+    xml.UpdateXML([](pugi::xml_document& doc) { doc.child("Steps").append_attribute("Count") = 1; });
+
+    const std::string text = ReadAll(xml.path());
+    EXPECT_NE(text.find(c.kept), std::string::npos) << text;
+    EXPECT_NE(text.find("Count=\"1\""), std::string::npos) << text;
+    if (*c.absent) {
+      EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
+    }
+  }
 }
 
 TEST_F(XMLTest, DeleteRemovesTheFileAndEmptiesTheDocument) {
