@@ -36,6 +36,11 @@ public:
     subject.Describe(*this);
     ReportUnknown(typeName, ignored);
   }
+  // The same for a record seen through its field description.
+  void Read(const StructView& record, std::string_view typeName = {}) {
+    record.describe(record.object, *this);
+    ReportUnknown(typeName, {});
+  }
   int errors() const { return errors_; }
 
   void Visit(std::string_view name, bool& value, const FieldInfo& info) override;

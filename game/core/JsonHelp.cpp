@@ -46,7 +46,7 @@ bool JsonHelp::Load(const std::string& path, engine::Color missingColor, nlohman
 void JsonHelp::Fill(const nlohmann::json& node, const std::string& path, const engine::StructView& record) {
   std::vector<engine::PendingRef> unresolved;  // a record file has no hierarchy to point into
   engine::JsonFieldReader reader(node, path, "", unresolved);
-  record.describe(record.object, reader);
+  reader.Read(record);
 }
 
 void JsonHelp::Save(IJson& target) {

@@ -108,6 +108,19 @@ TEST_F(JsonHelpTest, ReadOverWriteChangesOnlyTheFieldsInTheFile) {
   EXPECT_EQ(file.record, expected);
 }
 
+TEST_F(JsonHelpTest, UnknownMembersAreReportedAndTheKnownOnesStillRead) {
+  SampleFile file(dir_.path() / "Sample.json");
+  WriteAll(file.Path(), R"({"count": 4, "colour": "red"})");
+
+  JsonHelp::ReadOverWrite(file);
+
+  EXPECT_EQ(file.record.count, 4);
+  ASSERT_EQ(log_->Entries().size(), 1u);
+  EXPECT_EQ(log_->Entries()[0].level, engine::LogLevel::Error);
+  EXPECT_NE(log_->Text().find(file.Path()), std::string::npos) << log_->Text();
+  EXPECT_NE(log_->Text().find("unknown field \"colour\""), std::string::npos) << log_->Text();
+}
+
 TEST_F(JsonHelpTest, MissingFileIsOneColouredErrorAndChangesNothing) {
   SampleFile file(dir_.path() / "Absent.json");
   const Sample before = file.record;
