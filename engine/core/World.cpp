@@ -182,7 +182,12 @@ void World::DestroyObject(GameObject* go) {
   if (go->destroying_) return;
   std::vector<GameObject*> subtree;
   CollectSubtree(go, subtree);
-  for (GameObject* o : subtree) o->destroying_ = true;
+  // Everything in the subtree is marked first, so a handler destroying a part of it meanwhile
+  // changes nothing: each part still hears its messages once, in the order below.
+  for (GameObject* o : subtree) {
+    o->destroying_ = true;
+    for (auto& c : o->components_) c->destroying_ = true;
+  }
   // Every component hears OnDisable before any hears OnDestroy, as the whole subtree goes at once.
   for (GameObject* o : subtree)
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -195,7 +200,7 @@ void World::DestroyObject(GameObject* go) {
     o->activeInHierarchy_ = false;
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
-      c->destroying_ = true;
+      c->destroying_ = true;  // one added by a handler during the disable pass
       if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
     }
   }

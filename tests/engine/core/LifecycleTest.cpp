@@ -178,6 +178,18 @@ TEST_F(LifecycleTest, DestroyingAParentDisablesTheWholeSubtreeBeforeAnyDestroy) 
                              "parent.OnDestroy", "child.OnDestroy", "grandchild.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, DestroyingASiblingWhileTheObjectGoesSendsEveryMessageOnce) {
+  Probe* first = AddProbe("first");
+  GameObject* go = first->gameObject();
+  Probe* second = AddProbe("second", go);
+  AddProbe("third", go);
+  first->On("OnDisable", [second] { Object::DestroyImmediate(second); });
+  Take();
+  Object::DestroyImmediate(go);
+  EXPECT_EQ(Take(), (Journal{"first.OnDisable", "second.OnDisable", "third.OnDisable", "first.OnDestroy",
+                             "second.OnDestroy", "third.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, DestroyOnlyReachesComponentsThatWereAwoken) {
   GameObject* never = GameObject::Create("never");
   never->SetActive(false);
