@@ -31,6 +31,17 @@ fs::path FileFor(std::string_view path, std::string_view extension) {
   return Resources::ResourcesFolder() / (std::string(path) + std::string(extension));
 }
 
+// An asset is named after the last part of its path.
+std::string AssetName(std::string_view path) { return fs::path(std::string(path)).filename().string(); }
+
+// Hands a loaded asset to the cache, which owns it from then on.
+template <class T>
+T* Keep(ResourceCache& cache, const std::string& key, std::unique_ptr<T> asset) {
+  T* kept = asset.get();
+  cache.Store(key, std::move(asset));
+  return kept;
+}
+
 // Looks `key` up in the cache, or loads it once with `load` (nullptr results are remembered too, so
 // a missing or broken file is read and reported once).
 template <class T, class Load>
@@ -98,13 +109,12 @@ ScriptableObject* Resources::LoadRecord(std::string_view path) {
     }
     made.release();
     std::unique_ptr<ScriptableObject> owned(record);
-    owned->SetName(fs::path(std::string(path)).filename().string());
+    owned->SetName(AssetName(path));
     std::vector<PendingRef> pending;
     JsonFieldReader reader(j, file.string(), "", pending);
     reader.Read(*owned, type, {"type"});
     if (!pending.empty()) Log::Error(file.string() + ": records cannot hold references by path; use {\"asset\": ...}");
-    cache.Store(key, std::move(owned));
-    return record;
+    return Keep(cache, key, std::move(owned));
   });
 }
 
@@ -121,7 +131,7 @@ Texture2D* Resources::LoadTexture(std::string_view path) {
       return nullptr;
     }
     auto texture = std::make_unique<Texture2D>(w, h);
-    texture->SetName(fs::path(std::string(path)).filename().string());
+    texture->SetName(AssetName(path));
     // Image rows run top-down; textures keep row 0 at the bottom.
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
@@ -129,9 +139,7 @@ Texture2D* Resources::LoadTexture(std::string_view path) {
         texture->pixels()[static_cast<std::size_t>(y * w + x)] = Color32{p[0], p[1], p[2], p[3]};
       }
     stbi_image_free(data);
-    Texture2D* result = texture.get();
-    cache.Store(key, std::move(texture));
-    return result;
+    return Keep(cache, key, std::move(texture));
   });
 }
 
@@ -144,9 +152,7 @@ Sprite* Resources::LoadSprite(std::string_view path) {
     sprite->SetName(texture->name());
     sprite->texture = texture;
     sprite->rect = Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    Sprite* result = sprite.get();
-    cache.Store(key, std::move(sprite));
-    return result;
+    return Keep(cache, key, std::move(sprite));
   });
 }
 
@@ -158,10 +164,8 @@ Mesh* Resources::LoadMesh(std::string_view path) {
     if (!ReadTextFile(file, text)) return nullptr;
     auto mesh = std::make_unique<Mesh>();
     if (!ParseObjMesh(text, file.string(), *mesh)) return nullptr;
-    mesh->SetName(fs::path(std::string(path)).filename().string());
-    Mesh* result = mesh.get();
-    cache.Store(key, std::move(mesh));
-    return result;
+    mesh->SetName(AssetName(path));
+    return Keep(cache, key, std::move(mesh));
   });
 }
 
@@ -172,11 +176,9 @@ TextAsset* Resources::LoadText(std::string_view path) {
       std::string text;
       if (!ReadTextFile(FileFor(path, ext), text)) continue;
       auto asset = std::make_unique<TextAsset>();
-      asset->SetName(fs::path(std::string(path)).filename().string());
+      asset->SetName(AssetName(path));
       asset->text = std::move(text);
-      TextAsset* result = asset.get();
-      cache.Store(key, std::move(asset));
-      return result;
+      return Keep(cache, key, std::move(asset));
     }
     return nullptr;
   });

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <type_traits>
 
 #include "engine/core/Application.h"
 #include "engine/core/ClassRegistry.h"
@@ -15,6 +16,13 @@ namespace engine {
 namespace {
 
 Runtime* currentRuntime = nullptr;
+
+// Modules are called by index: one made inside a hook (first use from a handler) joins the pass.
+template <class... Args>
+void CallModules(const std::vector<std::unique_ptr<EngineModule>>& modules, void (EngineModule::*hook)(Args...),
+                 std::type_identity_t<Args>... args) {
+  for (std::size_t i = 0; i < modules.size(); ++i) (modules[i].get()->*hook)(args...);
+}
 
 std::filesystem::path DefaultDataDir(std::string_view product) {
   return Settings::DefaultFile(product).parent_path();
@@ -100,29 +108,28 @@ void Runtime::Step() {
   t.unscaledTime += delta;
   t.time += t.deltaTime;
 
-  // Modules are stepped by index: one made inside a hook (first use from a handler) joins the pass.
   // Fixed steps; the tolerance keeps float rounding from dropping a step that is due.
   while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     world_->RunFixedUpdates();
-    for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->FixedStep(t.fixedDeltaTime);
+    CallModules(moduleOrder_, &EngineModule::FixedStep, t.fixedDeltaTime);
     t.inFixedStep = false;
   }
 
   world_->RunStarts();
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->BeforeUpdate();
+  CallModules(moduleOrder_, &EngineModule::BeforeUpdate);
   world_->RunUpdates();
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->AfterUpdate(t.deltaTime);
+  CallModules(moduleOrder_, &EngineModule::AfterUpdate, t.deltaTime);
   world_->RunLateUpdates();
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->AfterLateUpdate();
+  CallModules(moduleOrder_, &EngineModule::AfterLateUpdate);
   Gui::BeginPass();
   world_->RunGui();
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->Render();
+  CallModules(moduleOrder_, &EngineModule::Render);
 
   world_->EndFrame(t.time);
   Scenes::ProcessPendingLoad();
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->EndFrame();
+  CallModules(moduleOrder_, &EngineModule::EndFrame);
   settings_.EndFrame();
 }
 

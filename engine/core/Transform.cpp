@@ -15,6 +15,12 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
   return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
 }
 
+// Turns by q about the object's own axes or the world's.
+void Turn(Transform& t, Quat q, Space relativeTo) {
+  if (relativeTo == Space::Self) t.SetLocalRotation(t.localRotation() * q);
+  else t.SetRotation(q * t.rotation());
+}
+
 }  // namespace
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -81,16 +87,10 @@ void Transform::Translate(Vec3 translation, Space relativeTo) {
   SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
-void Transform::Rotate(Vec3 eulerDegrees, Space relativeTo) {
-  const Quat q = EulerToQuat(eulerDegrees);
-  if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
-  else SetRotation(q * rotation());
-}
+void Transform::Rotate(Vec3 eulerDegrees, Space relativeTo) { Turn(*this, EulerToQuat(eulerDegrees), relativeTo); }
 
 void Transform::Rotate(Vec3 axis, float degrees, Space relativeTo) {
-  const Quat q = AngleAxis(degrees, axis);
-  if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
-  else SetRotation(q * rotation());
+  Turn(*this, AngleAxis(degrees, axis), relativeTo);
 }
 
 void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {

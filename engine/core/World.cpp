@@ -85,9 +85,21 @@ void World::RefreshComponent(Component* c) {
   if (wanted && !c->enabledNotified_) {
     c->enabledNotified_ = true;
     Guard("OnEnable", c, [c] { c->OnEnable(); });
-  } else if (!wanted && c->enabledNotified_) {
-    c->enabledNotified_ = false;
-    Guard("OnDisable", c, [c] { c->OnDisable(); });
+  } else if (!wanted) {
+    SendDisable(c);
+  }
+}
+
+void World::SendDisable(Component* c) {
+  if (!c->enabledNotified_) return;
+  c->enabledNotified_ = false;
+  Guard("OnDisable", c, [c] { c->OnDisable(); });
+}
+
+void World::StopTicking(Component* c) {
+  if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
+    behaviours_[b->tickIndex_] = nullptr;
+    behavioursHaveGaps_ = true;
   }
 }
 
@@ -164,15 +176,9 @@ void World::DestroyComponent(Component* c) {
     return;
   }
   c->destroying_ = true;
-  if (c->enabledNotified_) {
-    c->enabledNotified_ = false;
-    Guard("OnDisable", c, [c] { c->OnDisable(); });
-  }
+  SendDisable(c);
   if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
-  if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
-    behaviours_[b->tickIndex_] = nullptr;
-    behavioursHaveGaps_ = true;
-  }
+  StopTicking(c);
   auto& list = c->gameObject_->components_;
   const auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
@@ -190,12 +196,7 @@ void World::DestroyObject(GameObject* go) {
   }
   // Every component hears OnDisable before any hears OnDestroy, as the whole subtree goes at once.
   for (GameObject* o : subtree)
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (!c->enabledNotified_) continue;
-      c->enabledNotified_ = false;
-      Guard("OnDisable", c, [c] { c->OnDisable(); });
-    }
+    for (std::size_t i = 0; i < o->components_.size(); ++i) SendDisable(o->components_[i].get());
   for (GameObject* o : subtree) {
     o->activeInHierarchy_ = false;
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -223,11 +224,7 @@ void World::DeleteSubtree(GameObject* go) {
     child->parent_ = nullptr;
     DeleteSubtree(child->gameObject());
   }
-  for (auto& c : go->components_)
-    if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) {
-      behaviours_[b->tickIndex_] = nullptr;
-      behavioursHaveGaps_ = true;
-    }
+  for (auto& c : go->components_) StopTicking(c.get());
   go->components_.clear();
   const std::size_t index = go->ownerIndex_;
   objects_[index].reset();

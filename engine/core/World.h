@@ -89,6 +89,10 @@ private:
   void OnComponentAttached(Component* c);
   void RefreshActivation(GameObject* go);
   void RefreshComponent(Component* c);
+  // OnDisable, if the component last heard OnEnable.
+  void SendDisable(Component* c);
+  // A behaviour leaves the tick passes.
+  void StopTicking(Component* c);
   void OnParentChanged(Transform* t, Transform* oldParent);
   void DestroyComponent(Component* c);
   void DestroyObject(GameObject* go);

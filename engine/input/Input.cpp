@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
@@ -16,22 +17,20 @@ float KeyPair(const InputState& state, KeyCode negative, KeyCode altNegative, Ke
   return static_cast<float>(plus) - static_cast<float>(minus);
 }
 
+// A yes-or-no question to the current state; no state answers false.
+template <class... Args>
+bool Ask(bool (InputState::*query)(Args...) const, std::type_identity_t<Args>... args) {
+  const InputState* state = InputState::Current();
+  return state && (state->*query)(args...);
+}
+
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) {
-  const InputState* state = InputState::Current();
-  return state && state->MouseButtonDown(button);
-}
+bool Input::GetMouseButtonDown(int button) { return Ask(&InputState::MouseButtonDown, button); }
 
-bool Input::GetMouseButton(int button) {
-  const InputState* state = InputState::Current();
-  return state && state->MouseButtonHeld(button);
-}
+bool Input::GetMouseButton(int button) { return Ask(&InputState::MouseButtonHeld, button); }
 
-bool Input::GetMouseButtonUp(int button) {
-  const InputState* state = InputState::Current();
-  return state && state->MouseButtonUp(button);
-}
+bool Input::GetMouseButtonUp(int button) { return Ask(&InputState::MouseButtonUp, button); }
 
 glm::vec3 Input::mousePosition() {
   const InputState* state = InputState::Current();
@@ -53,35 +52,17 @@ Touch Input::GetTouch(int index) {
   return InputState::Current()->Touches()[static_cast<std::size_t>(index)];
 }
 
-bool Input::touchSupported() {
-  const InputState* state = InputState::Current();
-  return state && state->TouchSupported();
-}
+bool Input::touchSupported() { return Ask(&InputState::TouchSupported); }
 
-bool Input::multiTouchEnabled() {
-  const InputState* state = InputState::Current();
-  return state && state->MultiTouchEnabled();
-}
+bool Input::multiTouchEnabled() { return Ask(&InputState::MultiTouchEnabled); }
 
-bool Input::GetKeyDown(KeyCode key) {
-  const InputState* state = InputState::Current();
-  return state && state->KeyDown(key);
-}
+bool Input::GetKeyDown(KeyCode key) { return Ask(&InputState::KeyDown, key); }
 
-bool Input::GetKey(KeyCode key) {
-  const InputState* state = InputState::Current();
-  return state && state->KeyHeld(key);
-}
+bool Input::GetKey(KeyCode key) { return Ask(&InputState::KeyHeld, key); }
 
-bool Input::GetKeyUp(KeyCode key) {
-  const InputState* state = InputState::Current();
-  return state && state->KeyUp(key);
-}
+bool Input::GetKeyUp(KeyCode key) { return Ask(&InputState::KeyUp, key); }
 
-bool Input::anyKeyDown() {
-  const InputState* state = InputState::Current();
-  return state && state->AnyKeyDown();
-}
+bool Input::anyKeyDown() { return Ask(&InputState::AnyKeyDown); }
 
 float Input::GetAxis(std::string_view axisName) { return GetAxisRaw(axisName); }
 

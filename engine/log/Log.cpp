@@ -104,7 +104,7 @@ void TerminalSink::Write(LogLevel level, std::string_view text) {
   const std::string line = (toErr ? errIsTerminal_ : outIsTerminal_) ? ColorTagsToAnsi(text)
                                                                      : StripColorTags(text);
   std::FILE* stream = toErr ? stderr : stdout;
-  if (level != LogLevel::Info) std::fprintf(stream, "%s: ", LogLevelName(level));
+  if (toErr) std::fprintf(stream, "%s: ", LogLevelName(level));
   std::fwrite(line.data(), 1, line.size(), stream);
   std::fputc('\n', stream);
   if (toErr) std::fflush(stream);

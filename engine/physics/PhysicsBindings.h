@@ -90,12 +90,4 @@ inline ColliderBinding* ColliderAt(const btCollisionObject* object, int childInd
   return childIndex >= 0 && childIndex < static_cast<int>(d->parts.size()) ? d->parts[childIndex] : nullptr;
 }
 
-// The layers an object in the Bullet world stands for.
-inline std::uint32_t LayersOf(const btCollisionObject* object) {
-  if (object->getUserIndex() == kColliderBinding)
-    return static_cast<const ColliderBinding*>(object->getUserPointer())->layerBit();
-  if (object->getUserIndex() == kBodyBinding) return static_cast<const BodyBinding*>(object->getUserPointer())->layers;
-  return 0;
-}
-
 }  // namespace engine

@@ -40,13 +40,16 @@ bool IsIdentity(const btTransform& pose) {
 
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// How far along a ray (unit direction) until it leaves the box; negative when it never is inside.
-float DistanceToLeave(Vec3 origin, Vec3 direction, Vec3 lo, Vec3 hi) {
-  float enter = 0.0f;
-  float leave = Mathf::kInfinity;
-  for (int axis = 0; axis < 3; ++axis) {
+// How far along a ray (unit direction) it enters and leaves an axis-aligned box (enter is 0 from
+// inside); false when the ray never is inside.
+template <glm::length_t N>
+bool CrossBox(glm::vec<N, float> origin, glm::vec<N, float> direction, glm::vec<N, float> lo,
+              glm::vec<N, float> hi, float& enter, float& leave) {
+  enter = 0.0f;
+  leave = Mathf::kInfinity;
+  for (glm::length_t axis = 0; axis < N; ++axis) {
     if (std::abs(direction[axis]) < 1e-12f) {
-      if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return -1.0f;
+      if (!(origin[axis] >= lo[axis] && origin[axis] <= hi[axis])) return false;
       continue;
     }
     float t1 = (lo[axis] - origin[axis]) / direction[axis];
@@ -54,9 +57,9 @@ float DistanceToLeave(Vec3 origin, Vec3 direction, Vec3 lo, Vec3 hi) {
     if (t1 > t2) std::swap(t1, t2);
     enter = std::max(enter, t1);
     leave = std::min(leave, t2);
-    if (enter > leave) return -1.0f;
+    if (enter > leave) return false;
   }
-  return leave;
+  return true;
 }
 
 // Where the shape sits: its object's pose moved by the scaled shape offset.
@@ -294,20 +297,9 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
   for (auto& d : bodies_) {
     if (!d->owner || d->gameObject != go) continue;
     // A second body on one object: the newer takes over (the older may be waiting to be destroyed).
-    Rigidbody* previous = d->owner;
-    previous->velocity_ = previous->velocity();
-    previous->angularVelocity_ = previous->angularVelocity();
-    previous->world_ = nullptr;
-    previous->binding_ = nullptr;
-    d->owner = rigidbody;
-    rigidbody->world_ = this;
-    rigidbody->binding_ = d.get();
-    if (d->body) {
-      d->body->setLinearVelocity(ToBullet(rigidbody->velocity_));
-      d->body->setAngularVelocity(ToBullet(rigidbody->angularVelocity_));
-    }
+    Detach(*d->owner);
+    HandOver(*d, *rigidbody);
     d->force = d->velocityChange = kVecZero;
-    d->needsRebuild = true;
     structureDirty_ = true;
     return;
   }
@@ -324,29 +316,37 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
 
 void PhysicsWorld::Remove(Rigidbody* rigidbody) {
   BodyBinding* d = rigidbody->binding_;
-  rigidbody->velocity_ = rigidbody->velocity();
-  rigidbody->angularVelocity_ = rigidbody->angularVelocity();
-  rigidbody->world_ = nullptr;
-  rigidbody->binding_ = nullptr;
+  Detach(*rigidbody);
   structureDirty_ = true;
   for (const auto& c : d->gameObject->components()) {
     auto* other = dynamic_cast<Rigidbody*>(c.get());
     if (!other || other == rigidbody || other->binding_ || !other->isActiveAndEnabled()) continue;
     // An older body still enabled on the object takes the simulated body back.
-    d->owner = other;
-    other->world_ = this;
-    other->binding_ = d;
-    if (d->body) {
-      d->body->setLinearVelocity(ToBullet(other->velocity_));
-      d->body->setAngularVelocity(ToBullet(other->angularVelocity_));
-    }
-    d->needsRebuild = true;
+    HandOver(*d, *other);
     return;
   }
   d->owner = nullptr;
   RemoveFromBullet(*d);
   attachmentsDirty_ = true;
   hasLeftBindings_ = true;
+}
+
+void PhysicsWorld::Detach(Rigidbody& rigidbody) {
+  rigidbody.velocity_ = rigidbody.velocity();
+  rigidbody.angularVelocity_ = rigidbody.angularVelocity();
+  rigidbody.world_ = nullptr;
+  rigidbody.binding_ = nullptr;
+}
+
+void PhysicsWorld::HandOver(BodyBinding& d, Rigidbody& owner) {
+  d.owner = &owner;
+  owner.world_ = this;
+  owner.binding_ = &d;
+  if (d.body) {
+    d.body->setLinearVelocity(ToBullet(owner.velocity_));
+    d.body->setAngularVelocity(ToBullet(owner.angularVelocity_));
+  }
+  d.needsRebuild = true;
 }
 
 void PhysicsWorld::OnSettingsChanged(Rigidbody* rigidbody) {
@@ -689,8 +689,9 @@ void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callb
   // Clipped to the world's box, so an unlimited ray keeps its precision.
   btVector3 lo, hi;
   broadphase_->getBroadphaseAabb(lo, hi);
-  const float leave = DistanceToLeave(origin, unit, FromBullet(lo) - kVecOne, FromBullet(hi) + kVecOne);
-  if (leave < 0.0f) return;
+  float enter = 0.0f;
+  float leave = 0.0f;
+  if (!CrossBox(origin, unit, FromBullet(lo) - kVecOne, FromBullet(hi) + kVecOne, enter, leave)) return;
   length = std::min(maxDistance, leave);
   world_->rayTest(ToBullet(origin), ToBullet(origin + unit * length), callback);
 }
@@ -790,23 +791,9 @@ RaycastHit2D PhysicsWorld::Raycast2D(Vec2 origin, Vec2 direction, float distance
     if (!((1u << box->gameObject()->layer()) & layerMask)) continue;
     const Bounds bounds = box->bounds();
     float enter = 0.0f;
-    float leave = Mathf::kInfinity;
-    bool crosses = true;
-    for (int axis = 0; axis < 2 && crosses; ++axis) {
-      const float lo = bounds.min()[axis];
-      const float hi = bounds.max()[axis];
-      if (std::abs(unit[axis]) < 1e-12f) {
-        crosses = origin[axis] >= lo && origin[axis] <= hi;
-        continue;
-      }
-      float t1 = (lo - origin[axis]) / unit[axis];
-      float t2 = (hi - origin[axis]) / unit[axis];
-      if (t1 > t2) std::swap(t1, t2);
-      enter = std::max(enter, t1);
-      leave = std::min(leave, t2);
-      crosses = enter <= leave;
-    }
-    if (crosses && enter <= distance && enter < nearestDistance) {
+    float leave = 0.0f;
+    if (CrossBox(origin, unit, Vec2(bounds.min()), Vec2(bounds.max()), enter, leave) && enter <= distance &&
+        enter < nearestDistance) {
       nearest = box;
       nearestDistance = enter;
     }

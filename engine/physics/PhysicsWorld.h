@@ -76,6 +76,10 @@ private:
   void Add(Rigidbody* rigidbody);
   void Remove(Rigidbody* rigidbody);
   void OnSettingsChanged(Rigidbody* rigidbody);
+  // A body leaves its binding, keeping its velocities for when it joins again.
+  void Detach(Rigidbody& rigidbody);
+  // Another body on the same object takes over the simulated body, with its own velocities.
+  void HandOver(BodyBinding& d, Rigidbody& owner);
   void Add(BoxCollider2D* box);
   void Remove(BoxCollider2D* box);
   bool RaycastCollider(const ColliderBinding& only, Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);

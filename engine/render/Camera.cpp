@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/EnabledRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -12,12 +13,7 @@
 namespace engine {
 namespace {
 
-std::vector<Camera*>& EnabledCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
-
-void Forget(Camera* camera) { std::erase(EnabledCameras(), camera); }
+using EnabledCameras = EnabledRegistry<Camera>;
 
 // Keeps a point in the camera's plane from dividing by zero.
 float NonZeroDepth(float z) {
@@ -29,21 +25,18 @@ float NonZeroDepth(float z) {
 }  // namespace
 
 Camera* Camera::main() {
-  for (Camera* c : EnabledCameras())
+  for (Camera* c : EnabledCameras::items())
     if (c->CompareTag(kMainCameraTag)) return c;
   return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return EnabledCameras(); }
+const std::vector<Camera*>& Camera::allCameras() { return EnabledCameras::items(); }
 
-void Camera::OnEnable() {
-  Forget(this);
-  EnabledCameras().push_back(this);
-}
+void Camera::OnEnable() { EnabledCameras::Add(this); }
 
-void Camera::OnDisable() { Forget(this); }
+void Camera::OnDisable() { EnabledCameras::Remove(this); }
 
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() { EnabledCameras::Remove(this); }
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }

@@ -1,14 +1,10 @@
 #include "engine/render/MaterialPropertyBlock.h"
 
+#include <algorithm>
+
 #include "engine/render/Shader.h"
 
 namespace engine {
-
-MaterialPropertyBlock::Entry* MaterialPropertyBlock::Find(int id) {
-  for (auto& e : entries_)
-    if (e.id == id) return &e;
-  return nullptr;
-}
 
 const MaterialPropertyBlock::Entry* MaterialPropertyBlock::Find(int id) const {
   for (const auto& e : entries_)
@@ -16,17 +12,17 @@ const MaterialPropertyBlock::Entry* MaterialPropertyBlock::Find(int id) const {
   return nullptr;
 }
 
-void MaterialPropertyBlock::SetColor(int id, Color value) {
-  if (Entry* e = Find(id)) *e = {id, value, 0.0f, true};
-  else entries_.push_back({id, value, 0.0f, true});
+void MaterialPropertyBlock::Put(const Entry& entry) {
+  const auto it = std::ranges::find(entries_, entry.id, &Entry::id);
+  if (it != entries_.end()) *it = entry;
+  else entries_.push_back(entry);
 }
+
+void MaterialPropertyBlock::SetColor(int id, Color value) { Put({id, value, 0.0f, true}); }
 
 void MaterialPropertyBlock::SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
 
-void MaterialPropertyBlock::SetFloat(int id, float value) {
-  if (Entry* e = Find(id)) *e = {id, {}, value, false};
-  else entries_.push_back({id, {}, value, false});
-}
+void MaterialPropertyBlock::SetFloat(int id, float value) { Put({id, {}, value, false}); }
 
 void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
 

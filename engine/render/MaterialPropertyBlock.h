@@ -32,8 +32,9 @@ public:
   const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-  Entry* Find(int id);
   const Entry* Find(int id) const;
+  // Replaces the entry of the same id, or adds it.
+  void Put(const Entry& entry);
   std::vector<Entry> entries_;
 };
 

@@ -103,6 +103,12 @@ void TweenEngine::AfterUpdate(float deltaTime) {
   for (const std::uint32_t index : ended_) Release(index);
 }
 
+void TweenEngine::BeginOnce(Record& record, Object* target) {
+  if (record.begun) return;
+  record.begun = true;
+  record.driver->Begin(target);
+}
+
 void TweenEngine::Step(Record& record, float deltaTime, float unscaledDeltaTime) {
   bool alive = false;
   Object* target = ResolveTarget(record, alive);
@@ -112,10 +118,7 @@ void TweenEngine::Step(Record& record, float deltaTime, float unscaledDeltaTime)
   }
   record.clock += record.unscaled ? unscaledDeltaTime : deltaTime;
   if (record.clock < record.delay) return;
-  if (!record.begun) {
-    record.begun = true;
-    record.driver->Begin(target);
-  }
+  BeginOnce(record, target);
   const double running = record.clock - record.delay;
   // A zero (or invalid) duration ends at the first step.
   const float t = record.duration > 0.0f && running < record.duration
@@ -138,10 +141,7 @@ void TweenEngine::Complete(Record& record) {
     record.live = false;
     return;
   }
-  if (!record.begun) {
-    record.begun = true;
-    record.driver->Begin(target);
-  }
+  BeginOnce(record, target);
   record.driver->Apply(target, 1.0f, 1.0f);
   if (record.live) Finish(record);
 }

@@ -63,6 +63,8 @@ private:
   static Record* Lookup(Tween handle);
   // The record's target, or nullptr when it has none; `alive` is false once the target is gone.
   static Object* ResolveTarget(const Record& record, bool& alive);
+  // Lets the driver read its start values, at the tween's first step.
+  static void BeginOnce(Record& record, Object* target);
   static void Step(Record& record, float deltaTime, float unscaledDeltaTime);
   // Ends the tween and runs its completion callback.
   static void Finish(Record& record);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/EnabledRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -14,27 +15,21 @@
 namespace engine {
 namespace {
 
-std::vector<Canvas*>& EnabledList() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-
-void Forget(Canvas* canvas) { std::erase(EnabledList(), canvas); }
+using EnabledCanvases = EnabledRegistry<Canvas>;
 
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::enabledCanvases() { return EnabledList(); }
+const std::vector<Canvas*>& Canvas::enabledCanvases() { return EnabledCanvases::items(); }
 
-Canvas::~Canvas() { Forget(this); }
+Canvas::~Canvas() { EnabledCanvases::Remove(this); }
 
 void Canvas::OnEnable() {
-  Forget(this);
-  EnabledList().push_back(this);
+  EnabledCanvases::Add(this);
   UpdateRootLayout();
   UiModule::EnsureRunning();
 }
 
-void Canvas::OnDisable() { Forget(this); }
+void Canvas::OnDisable() { EnabledCanvases::Remove(this); }
 
 void Canvas::SetRenderMode(RenderMode mode) {
   renderMode_ = mode;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/EnabledRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -19,12 +20,7 @@
 namespace engine {
 namespace {
 
-std::vector<EventSystem*>& EnabledList() {
-  static std::vector<EventSystem*> systems;
-  return systems;
-}
-
-void Forget(EventSystem* system) { std::erase(EnabledList(), system); }
+using EnabledSystems = EnabledRegistry<EventSystem>;
 
 // The first object from `object` upwards with an active, enabled T component.
 template <class T>
@@ -108,19 +104,18 @@ void CollectHits(Canvas* canvas, Transform* node, Vec2 point, const Camera* came
 }  // namespace
 
 EventSystem* EventSystem::current() {
-  const auto& list = EnabledList();
+  const auto& list = EnabledSystems::items();
   return list.empty() ? nullptr : list.front();
 }
 
-EventSystem::~EventSystem() { Forget(this); }
+EventSystem::~EventSystem() { EnabledSystems::Remove(this); }
 
 void EventSystem::OnEnable() {
-  Forget(this);
-  EnabledList().push_back(this);
+  EnabledSystems::Add(this);
   UiModule::EnsureRunning();
 }
 
-void EventSystem::OnDisable() { Forget(this); }
+void EventSystem::OnDisable() { EnabledSystems::Remove(this); }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) { selected_ = selected; }
 

@@ -36,19 +36,23 @@ engine::GameObject* Extend::DontDestory(engine::GameObject* go) {
   return go;
 }
 
-engine::GameObject* Extend::Instantiate(const engine::GameObject* obj) {
-  if (!obj) return nullptr;
-  engine::GameObject* copy = engine::Instantiate(obj);
-  if (copy) copy->SetName(obj->name());
+namespace {
+
+// The engine names a copy after its original with a copy suffix; object copies drop it.
+engine::GameObject* NamedLike(engine::GameObject* copy, const engine::GameObject* original) {
+  if (copy) copy->SetName(original->name());
   return copy;
+}
+
+}  // namespace
+
+engine::GameObject* Extend::Instantiate(const engine::GameObject* obj) {
+  return obj ? NamedLike(engine::Instantiate(obj), obj) : nullptr;
 }
 
 engine::GameObject* Extend::Instantiate(const engine::GameObject* obj, engine::Vec3 position,
                                         engine::Quat rotation) {
-  if (!obj) return nullptr;
-  engine::GameObject* copy = engine::Instantiate(obj, position, rotation);
-  if (copy) copy->SetName(obj->name());
-  return copy;
+  return obj ? NamedLike(engine::Instantiate(obj, position, rotation), obj) : nullptr;
 }
 
 void Extend::Destory(engine::GameObject* obj, float time) {

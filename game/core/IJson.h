@@ -13,3 +13,9 @@ public:
   // The record that is written and overwritten, as a view of its described fields.
   virtual engine::StructView Data() = 0;
 };
+
+// The view of a record that describes its own fields (a Describe(FieldVisitor&) member).
+template <class T>
+engine::StructView RecordView(T& record) {
+  return {&record, [](void* o, engine::FieldVisitor& v) { static_cast<T*>(o)->Describe(v); }};
+}

@@ -21,9 +21,7 @@ public:
     nlohmann::json node;
     if (!Load(target.Path(), engine::Color::cyan, node)) return std::nullopt;
     T record{};
-    Fill(node, target.Path(), engine::StructView{&record, [](void* o, engine::FieldVisitor& v) {
-                                                   static_cast<T*>(o)->Describe(v);
-                                                 }});
+    Fill(node, target.Path(), RecordView(record));
     return record;
   }
   // Writes target.Data() to target.Path(), replacing the old content.

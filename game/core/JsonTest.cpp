@@ -13,9 +13,7 @@ void TestWarp::Describe(engine::FieldVisitor& visitor) { engine::Field(visitor, 
 
 std::string JsonTest::Path() const { return engine::Application::streamingAssetsPath() + "/TestWarp.Json"; }
 
-engine::StructView JsonTest::Data() {
-  return {&record_, [](void* o, engine::FieldVisitor& v) { static_cast<TestWarp*>(o)->Describe(v); }};
-}
+engine::StructView JsonTest::Data() { return RecordView(record_); }
 
 void JsonTest::Start() {
   // Without a readable file the built-in record stays, so a later save still has something to write.

@@ -1,26 +1,16 @@
 #include "game/core/MessageManager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
 #include <fmt/format.h>
 
+#include "game/core/CompilerTypeName.h"
 #include "game/core/Extend.h"
 
 namespace ORLEQ::Message {
 namespace {
-
-std::string TypeNameOf(const std::type_info& type) {
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && demangled ? demangled.get() : type.name();
-}
 
 // C++ keeps no stack trace with a failure, so that part of the report stays empty.
 void ReportListenerFailure(int type, const std::string& message, const std::string& fullText) {
@@ -56,7 +46,7 @@ void MessageManager::SendMsg(int type, std::any data) {
   try {
     listeners(msg);
   } catch (const std::exception& e) {
-    ReportListenerFailure(type, e.what(), TypeNameOf(typeid(e)) + ": " + e.what());
+    ReportListenerFailure(type, e.what(), CompilerTypeName(typeid(e)) + ": " + e.what());
   } catch (...) {
     ReportListenerFailure(type, "unknown failure", "unknown failure");
   }

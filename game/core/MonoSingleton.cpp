@@ -1,19 +1,9 @@
 #include "game/core/MonoSingleton.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "game/core/CompilerTypeName.h"
 
 namespace ORLEQ::Manager {
 
-std::string SingletonObjectName(const std::type_info& type) {
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  if (const auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-  return "[" + name + "]";
-}
+std::string SingletonObjectName(const std::type_info& type) { return "[" + CompilerShortTypeName(type) + "]"; }
 
 }  // namespace ORLEQ::Manager

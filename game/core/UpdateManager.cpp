@@ -41,6 +41,16 @@ private:
   }
 };
 
+namespace {
+
+// The interval entry of `update` in `list`, or its end.
+std::vector<SpaceUpdateInfo>::iterator FindSpaced(std::vector<SpaceUpdateInfo>& list, IUpdate* update) {
+  const UpdateTarget target(update);
+  return std::find_if(list.begin(), list.end(), [&](const SpaceUpdateInfo& info) { return info.iupdate == target; });
+}
+
+}  // namespace
+
 void UpdateManager::Awake() {
   MonoSingleton::Awake();
   for (const UpdateMode mode : {UpdateMode::Update, UpdateMode::FixedUpdate, UpdateMode::LateUpdate}) {
@@ -60,10 +70,7 @@ void UpdateManager::Regist(IUpdate* update, UpdateMode mode) {
 void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
   if (!update) return;
   std::vector<SpaceUpdateInfo>& list = spaceUpdateMap[mode];
-  const UpdateTarget target(update);
-  const bool listed = std::any_of(list.begin(), list.end(),
-                                  [&](const SpaceUpdateInfo& info) { return info.iupdate == target; });
-  if (!listed) list.emplace_back(update, interval, engine::Time::time());
+  if (FindSpaced(list, update) == list.end()) list.emplace_back(update, interval, engine::Time::time());
 }
 
 void UpdateManager::Remove(IUpdate* update, UpdateMode mode) {
@@ -74,9 +81,7 @@ void UpdateManager::Remove(IUpdate* update, UpdateMode mode) {
 
 void UpdateManager::RemoveSpaceUpdate(IUpdate* update, UpdateMode mode) {
   std::vector<SpaceUpdateInfo>& list = spaceUpdateMap[mode];
-  const UpdateTarget target(update);
-  const auto it = std::find_if(list.begin(), list.end(),
-                               [&](const SpaceUpdateInfo& info) { return info.iupdate == target; });
+  const auto it = FindSpaced(list, update);
   if (it != list.end()) list.erase(it);
 }
 

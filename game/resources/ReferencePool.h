@@ -22,7 +22,7 @@ public:
   // A pooled T, made fresh when none is free; none when T's pool is full.
   template <PooledReference T>
   std::shared_ptr<T> Instantiate() {
-    RPool<T>* pool = PoolOf<T>();
+    RPool<T>* pool = PoolOf<T>(ShortTypeName<T>());
     return pool ? pool->Instantiate() : nullptr;
   }
 
@@ -38,7 +38,7 @@ public:
       ReferenceMap.erase(found);
       return;
     }
-    if (RPool<T>* pool = PoolOf<T>()) pool->Destroy(std::move(obj));
+    if (RPool<T>* pool = PoolOf<T>(key)) pool->Destroy(std::move(obj));
   }
 
   // Every pool of T.
@@ -54,10 +54,10 @@ private:
   friend class Singleton<ReferencePool>;
   ReferencePool() = default;
 
-  // T's pool, created on demand; none (with an error line) when T's name keys a pool of another type.
+  // T's pool under `key` (T's short name), created on demand; none (with an error line) when the
+  // key holds a pool of another type.
   template <PooledReference T>
-  RPool<T>* PoolOf() {
-    const std::string key = ShortTypeName<T>();
+  RPool<T>* PoolOf(const std::string& key) {
     auto found = ReferenceMap.find(key);
     if (found == ReferenceMap.end()) {
       auto made = std::make_unique<RPool<T>>();

@@ -16,17 +16,17 @@
 #include "engine/log/Log.h"
 #include "game/core/ScreenShot.h"
 #include "game/core/ShowFps.h"
+#include "tests/support/LogCaptureTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class DebugToolsTest : public ::testing::Test {
+class DebugToolsTest : public engine::test::LogCaptureTest {
 protected:
-  void SetUp() override { engine::Log::AddSink(log_); }
   void TearDown() override {
     engine::ScreenCapture::SetCapturer(nullptr);
     runtime_.reset();
-    engine::Log::RemoveSink(log_);
+    LogCaptureTest::TearDown();
   }
 
   void StartRuntime(engine::ScriptedInput input) {
@@ -39,7 +39,6 @@ protected:
   }
 
   engine::test::TempDir dir_;
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
   std::unique_ptr<engine::Runtime> runtime_;
 };
 

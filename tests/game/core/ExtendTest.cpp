@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "game/core/Extend.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace {
 
@@ -96,21 +97,15 @@ TEST(ExtendGetLayerValue, ListsSetLayersHighestFirst) {
   EXPECT_EQ(Extend::GetLayerValue(-1).size(), 32u);
 }
 
-// Settings in memory only.
-engine::RuntimeOptions InMemory() {
-  engine::RuntimeOptions options;
-  options.storeSettings = false;
-  return options;
-}
-
 class Marker : public engine::MonoBehaviour {};
 
-class ExtendSceneTest : public ::testing::Test {
+class ExtendSceneTest : public engine::test::RuntimeTest {
 protected:
-  // Only registered components are copied.
-  void SetUp() override { engine::ClassRegistry::Instance().Register<Marker>("ExtendTestMarker"); }
-
-  engine::Runtime runtime_{InMemory()};
+  void SetUp() override {
+    // Only registered components are copied.
+    engine::ClassRegistry::Instance().Register<Marker>("ExtendTestMarker");
+    RuntimeTest::SetUp();
+  }
 };
 
 TEST_F(ExtendSceneTest, InstantiateKeepsTheNameOnlyForObjects) {
@@ -173,7 +168,7 @@ TEST_F(ExtendSceneTest, DestoryWaitsForTheEndOfTheFrameAndDontDestoryKeepsThroug
 
   Extend::Destory(marker);
   EXPECT_TRUE(ref);
-  runtime_.Step();
+  runtime_->Step();
   EXPECT_FALSE(ref);
   EXPECT_TRUE(kept->IsPersistent());
 }
@@ -209,7 +204,7 @@ TEST_F(ExtendSceneTest, PointerIsOverUiWithoutAnEventSystemOrOnAGraphic) {
   auto* rect = static_cast<engine::RectTransform*>(button->transform());
   rect->SetSizeDelta({200, 100});
   button->AddComponent<engine::Image>();
-  runtime_.Step();
+  runtime_->Step();
 
   const engine::Vec2 centre{540, 960};
   EXPECT_TRUE(Extend::IsPointerOverUiObject(centre));

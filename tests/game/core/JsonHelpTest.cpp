@@ -16,6 +16,7 @@
 #include "game/core/JsonFieldWriter.h"
 #include "game/core/JsonHelp.h"
 #include "game/core/JsonTest.h"
+#include "tests/support/LogCaptureTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -56,9 +57,7 @@ class SampleFile : public IJson {
 public:
   explicit SampleFile(std::filesystem::path path) : path_(std::move(path)) {}
   std::string Path() const override { return path_.string(); }
-  engine::StructView Data() override {
-    return {&record, [](void* o, engine::FieldVisitor& v) { static_cast<Sample*>(o)->Describe(v); }};
-  }
+  engine::StructView Data() override { return RecordView(record); }
   Sample record;
 
 private:
@@ -68,13 +67,9 @@ private:
 using engine::test::ReadAll;
 using engine::test::WriteAll;
 
-class JsonHelpTest : public ::testing::Test {
+class JsonHelpTest : public engine::test::LogCaptureTest {
 protected:
-  void SetUp() override { engine::Log::AddSink(log_); }
-  void TearDown() override { engine::Log::RemoveSink(log_); }
-
   engine::test::TempDir dir_;
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
 };
 
 TEST_F(JsonHelpTest, SaveWritesFieldsAsMembersAndReadGivesTheSameRecord) {
@@ -226,8 +221,7 @@ TEST_F(JsonTestHarness, WithoutTheFileKeepsItsThreeRecordsAndSavesThem) {
 
 TEST(JsonTestContent, ShippedFileHoldsTheBuiltInRecords) {
   TestWarp builtIn;
-  const nlohmann::json expected = JsonFieldWriter::Write(
-      {&builtIn, [](void* o, engine::FieldVisitor& v) { static_cast<TestWarp*>(o)->Describe(v); }});
+  const nlohmann::json expected = JsonFieldWriter::Write(RecordView(builtIn));
   EXPECT_EQ(nlohmann::json::parse(ReadAll(PIXELWAY_CONTENT_DIR "/StreamingAssets/TestWarp.Json")), expected);
 }
 

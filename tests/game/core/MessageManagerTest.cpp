@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/MessageManager.h"
+#include "tests/support/LogCaptureTest.h"
 
 namespace core_test {
 namespace {
@@ -14,10 +15,8 @@ namespace {
 using ORLEQ::Message::MessageManager;
 using ORLEQ::Message::Msg;
 
-class MessageManagerTest : public ::testing::Test {
+class MessageManagerTest : public engine::test::LogCaptureTest {
 protected:
-  void SetUp() override { engine::Log::AddSink(log_); }
-  void TearDown() override { engine::Log::RemoveSink(log_); }
 
   MessageManager::MsgDeletege::CallbackType Listener(std::string label) {
     return [this, label](const Msg& msg) {
@@ -28,7 +27,6 @@ protected:
 
   MessageManager& bus_ = MessageManager::Instance();
   std::vector<std::string> journal_;
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
 };
 
 TEST_F(MessageManagerTest, DeliversToTheListenersOfTheTypeInRegistrationOrder) {

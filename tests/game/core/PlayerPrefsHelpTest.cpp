@@ -3,23 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/core/PlayerPrefsHelp.h"
+#include "tests/support/RuntimeTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-// Settings in memory only.
-engine::RuntimeOptions InMemory() {
-  engine::RuntimeOptions options;
-  options.storeSettings = false;
-  return options;
-}
-
 class Probe : public engine::MonoBehaviour {};
 
-class PlayerPrefsHelpTest : public ::testing::Test {
-protected:
-  engine::Runtime runtime_{InMemory()};
-};
+class PlayerPrefsHelpTest : public engine::test::RuntimeTest {};
 
 TEST_F(PlayerPrefsHelpTest, AbsentKeysGiveTheirDefaults) {
   EXPECT_EQ(PlayerPrefsHelp::GetInt("Level", 0), 0);

@@ -10,6 +10,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/XML.h"
+#include "tests/support/LogCaptureTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -17,14 +18,11 @@ namespace {
 using engine::test::ReadAll;
 using engine::test::WriteAll;
 
-class XMLTest : public ::testing::Test {
+class XMLTest : public engine::test::LogCaptureTest {
 protected:
-  void SetUp() override { engine::Log::AddSink(log_); }
-  void TearDown() override { engine::Log::RemoveSink(log_); }
   std::string PathOf(const char* name) const { return (dir_.path() / name).string(); }
 
   engine::test::TempDir dir_;
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
 };
 
 TEST_F(XMLTest, CreateWritesTheDeclarationAndTheBuiltDocument) {

@@ -6,6 +6,7 @@
 #include "game/resources/RPool.h"
 #include "game/resources/ReferenceBase.h"
 #include "game/resources/ReferencePool.h"
+#include "tests/support/LogCaptureTest.h"
 
 namespace resources_test {
 namespace {
@@ -23,12 +24,9 @@ public:
   }
 };
 
-class ReferencePoolTest : public ::testing::Test {
+class ReferencePoolTest : public engine::test::LogCaptureTest {
 protected:
-  void SetUp() override { engine::Log::AddSink(log_); }
-  void TearDown() override { engine::Log::RemoveSink(log_); }
   static ReferencePool& pools() { return ReferencePool::Instance(); }
-  std::shared_ptr<engine::CaptureSink> log_ = std::make_shared<engine::CaptureSink>();
 };
 
 TEST_F(ReferencePoolTest, AReturnedObjectIsHandedOutAgainWoken) {
