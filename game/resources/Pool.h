@@ -20,7 +20,7 @@
 #include "game/resources/IPool.h"
 #include "game/resources/PoolBase.h"
 #include "game/resources/PoolQueue.h"
-#include "game/resources/TypeNames.h"
+#include "game/core/TypeNames.h"
 
 namespace ORLEQ::Manager {
 

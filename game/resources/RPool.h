@@ -12,7 +12,7 @@
 #include "game/resources/PoolBase.h"
 #include "game/resources/PoolQueue.h"
 #include "game/resources/ReferenceBase.h"
-#include "game/resources/TypeNames.h"
+#include "game/core/TypeNames.h"
 
 namespace ORLEQ::Manager {
 

@@ -13,7 +13,7 @@
 #include "game/core/Extend.h"
 #include "game/core/Singleton.h"
 #include "game/resources/RPool.h"
-#include "game/resources/TypeNames.h"
+#include "game/core/TypeNames.h"
 
 namespace ORLEQ::Manager {
 

@@ -1,14 +1,11 @@
 #include "game/ui/framework/UIBase.h"
 
-#include <typeindex>
+#include <typeinfo>
 
-#include "engine/core/ClassRegistry.h"
+#include "game/core/TypeNames.h"
 
 namespace ORLEQ::UIFramework {
 
-std::string UIBase::ToString() const {
-  const engine::ClassInfo* info = engine::ClassRegistry::Instance().Find(std::type_index(typeid(*this)));
-  return info ? info->fullName : typeid(*this).name();
-}
+std::string UIBase::ToString() const { return FullTypeName(typeid(*this)); }
 
 }  // namespace ORLEQ::UIFramework

@@ -10,14 +10,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Delegate.h"
-#include "engine/core/ClassRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/Singleton.h"
+#include "game/core/TypeNames.h"
 #include "game/ui/framework/UIComponent.h"
 
 namespace ORLEQ::Manager {
@@ -33,7 +32,7 @@ public:
   // there is none.
   template <class T>
   T* Get() {
-    return dynamic_cast<T*>(Get(ClassName<T>()));
+    return dynamic_cast<T*>(Get(ShortTypeName<T>()));
   }
   // The window registered under `className` ("MainPanel"); nullptr, with a red line, when none.
   UIFramework::UIComponent* Get(std::string_view className);
@@ -42,7 +41,7 @@ public:
   // nothing when there is none.
   template <class T>
   void Destory() {
-    Destory(ClassName<T>());
+    Destory(ShortTypeName<T>());
   }
   void Destory(std::string_view className);
 
@@ -57,12 +56,6 @@ private:
   friend class Singleton<UIManager>;
   // Takes the scene object "[UI]" as the UI root (an error line when there is none).
   UIManager();
-
-  template <class T>
-  static std::string ClassName() {
-    const engine::ClassInfo* info = engine::ClassRegistry::Instance().Find<T>();
-    return info ? info->name : typeid(T).name();
-  }
 
   // Keys in insertion order; a handful of windows, so a list serves.
   using Entries = std::vector<std::pair<std::string, UIFramework::UIComponent*>>;

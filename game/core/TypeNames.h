@@ -1,5 +1,5 @@
 #pragma once
-// Names of C++ types as the pools print and key them: the class registry's names for registered
+// Names of C++ types as the game prints and keys them: the class registry's names for registered
 // classes, else the compiler's name with "." between namespaces.
 
 #include <string>

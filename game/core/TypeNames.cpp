@@ -1,4 +1,4 @@
-#include "game/resources/TypeNames.h"
+#include "game/core/TypeNames.h"
 
 #include <typeindex>
 
