@@ -1,12 +1,23 @@
 #include "engine/core/JsonFieldReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/log/Log.h"
 
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+
+// Converting a double beyond the float range is undefined.
+bool FitsFloat(const json& j) {
+  return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
 
 JsonFieldReader::JsonFieldReader(const json& node, std::string file, std::string where,
                                  std::vector<PendingRef>& pending)
@@ -39,7 +50,7 @@ bool JsonFieldReader::ReadFloats(const json& j, float* out, std::size_t min, std
                                  std::size_t* count) {
   if (!j.is_array() || j.size() < min || j.size() > max) return false;
   for (const auto& e : j)
-    if (!e.is_number()) return false;
+    if (!FitsFloat(e)) return false;
   for (std::size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
   if (count) *count = j.size();
   return true;
@@ -54,21 +65,21 @@ void JsonFieldReader::Visit(std::string_view name, bool& value, const FieldInfo&
 
 void JsonFieldReader::Visit(std::string_view name, int& value, const FieldInfo&) {
   if (const json* j = Take(name)) {
-    if (j->is_number_integer()) value = j->get<int>();
+    if (FitsWhole<int>(*j)) value = j->get<int>();
     else Fail(name, "a whole number");
   }
 }
 
 void JsonFieldReader::Visit(std::string_view name, std::int64_t& value, const FieldInfo&) {
   if (const json* j = Take(name)) {
-    if (j->is_number_integer()) value = j->get<std::int64_t>();
+    if (FitsWhole<std::int64_t>(*j)) value = j->get<std::int64_t>();
     else Fail(name, "a whole number");
   }
 }
 
 void JsonFieldReader::Visit(std::string_view name, float& value, const FieldInfo&) {
   if (const json* j = Take(name)) {
-    if (j->is_number()) value = j->get<float>();
+    if (FitsFloat(*j)) value = j->get<float>();
     else Fail(name, "a number");
   }
 }

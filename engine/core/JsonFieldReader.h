@@ -9,6 +9,8 @@
 // Fields absent from the JSON keep their values. Each fault (wrong value type, unknown field) is
 // one error line naming the file, the place and the field; reading goes on.
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,6 +18,14 @@
 #include "engine/core/FieldVisitor.h"
 
 namespace engine {
+
+// Whether `j` is a whole number that T holds: get<T>() would wrap a larger one silently.
+template <class T>
+bool FitsWhole(const nlohmann::json& j) {
+  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+  return j.is_number_integer() && j.get<std::int64_t>() >= std::numeric_limits<T>::min() &&
+         j.get<std::int64_t>() <= std::numeric_limits<T>::max();
+}
 
 // A reference by path that can only be resolved once the whole hierarchy exists.
 struct PendingRef {

@@ -25,7 +25,7 @@ bool ReadScalar(const json& node, const char* key, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!it->is_boolean()) return false;
   } else if constexpr (std::is_same_v<T, int>) {
-    if (!it->is_number_integer()) return false;
+    if (!FitsWhole<int>(*it)) return false;
   } else {
     if (!it->is_string()) return false;
   }
@@ -57,6 +57,15 @@ json ParseJsonReporting(const std::string& text, const std::string& file) {
     std::string message = e.what();
     if (const auto p = message.find("syntax error"); p != std::string::npos) message = message.substr(p);
     Log::Error(PositionInText(file, text, byte) + ": malformed JSON: " + message);
+    return json(json::value_t::discarded);
+  } catch (const json::out_of_range& e) {
+    // A number beyond the double range ("1e999"); the parser names the token but not its place.
+    const std::string message = e.what();
+    const std::size_t open = message.find('\''), close = message.rfind('\'');
+    const std::string token = open < close ? message.substr(open + 1, close - open - 1) : std::string();
+    const std::size_t byte = token.empty() ? std::string::npos : text.find(token);
+    Log::Error((byte == std::string::npos ? file : PositionInText(file, text, byte)) + ": malformed JSON: " +
+               message.substr(message.find(']') + 2));
     return json(json::value_t::discarded);
   }
 }

@@ -19,6 +19,8 @@ using Kind = InputEvent::Kind;
 
 // Frames above this are refused so that "the frame after" never overflows.
 constexpr long long kMaxFrame = 1'000'000'000;
+// A drag makes one event per frame; longer drags would exhaust memory.
+constexpr long long kMaxDragFrames = 100'000;
 
 // Unwinds the loader to its one error line.
 struct LoadError {
@@ -118,7 +120,7 @@ void ReadPointer(const EventReader& in, int frame, ScriptedInput& script) {
     } else if (verb == "move") {
       script.PointerMove(frame, x, y, finger);
     } else {
-      const int toFrame = in.Integer("toFrame", frame + 1LL, kMaxFrame);
+      const int toFrame = in.Integer("toFrame", frame + 1LL, std::min(frame + kMaxDragFrames, kMaxFrame));
       const float toX = in.Number("toX");
       const float toY = in.Number("toY");
       script.Drag(frame, toFrame, x, y, toX, toY, finger);
@@ -179,6 +181,9 @@ std::optional<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path
   } catch (const Json::parse_error& error) {
     Log::Error(where + "malformed JSON at byte " + std::to_string(error.byte) + ": " +
                error.what());
+  } catch (const Json::out_of_range& error) {
+    // A number beyond the double range ("1e999"), reported without a byte offset.
+    Log::Error(where + "malformed JSON: " + error.what());
   } catch (const LoadError& error) {
     Log::Error(where + error.message);
   }

@@ -15,7 +15,8 @@
 //   apply in the order listed.
 // - "pointer": "down" and "move" need "x" and "y" (pixels, origin bottom-left, y up); "up" and
 //   "cancel" release where the pointer is; "drag" is a press at (x, y) on "frame", a straight move
-//   reaching ("toX", "toY") on "toFrame" (> "frame"), and a release on the frame after.
+//   reaching ("toX", "toY") on "toFrame" (> "frame", at most 100000 frames later), and a release
+//   on the frame after.
 //   Optional "button" (0..2, default 0) and "finger" (>= 0, default 0; fingers above 0 are extra
 //   touches and have button 0 only). "move", "cancel" and "drag" take no button.
 // - "key": a key name ("A", "Alpha1", "Space", "LeftArrow", "F1", "Mouse0"...), with "action":
