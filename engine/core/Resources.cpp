@@ -8,6 +8,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonFieldReader.h"
 #include "engine/core/ObjMesh.h"
+#include "engine/core/ContentText.h"
 #include "engine/core/TemplateBuilder.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"

@@ -1,6 +1,7 @@
 #include "engine/core/Scenes.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/ContentText.h"
 #include "engine/core/TemplateBuilder.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentText.h"
 #include "engine/core/JsonFieldReader.h"
 
 namespace engine {
@@ -37,13 +38,5 @@ private:
   std::vector<PendingRef> pending_;
   int errors_ = 0;
 };
-
-// "file:line:column" for a byte offset into `text`.
-std::string PositionInText(const std::string& file, const std::string& text, std::size_t byte);
-// Parses JSON text; on failure logs one error line with the file and the position and returns
-// a discarded value.
-nlohmann::json ParseJsonReporting(const std::string& text, const std::string& file);
-// Reads a whole file; false when it cannot be read.
-bool ReadTextFile(const std::filesystem::path& file, std::string& out);
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFieldReader.h"
-#include "engine/core/TemplateBuilder.h"
+#include "engine/core/ContentText.h"
 #include "game/core/Extend.h"
 #include "game/core/JsonFieldWriter.h"
 

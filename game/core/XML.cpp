@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/TemplateBuilder.h"
+#include "engine/core/ContentText.h"
 #include "engine/math/Color.h"
 #include "game/core/Extend.h"
 

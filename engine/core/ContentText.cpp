@@ -1,0 +1,56 @@
+#include "engine/core/ContentText.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+std::string PositionInText(const std::string& file, const std::string& text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+json ParseJsonReporting(const std::string& text, const std::string& file) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    // The parser reports the byte just past the fault; point at the fault itself.
+    const std::size_t byte = e.byte > 0 ? e.byte - 1 : 0;
+    std::string message = e.what();
+    if (const auto p = message.find("syntax error"); p != std::string::npos) message = message.substr(p);
+    Log::Error(PositionInText(file, text, byte) + ": malformed JSON: " + message);
+    return json(json::value_t::discarded);
+  } catch (const json::out_of_range& e) {
+    // A number beyond the double range ("1e999"); the parser names the token but not its place.
+    const std::string message = e.what();
+    const std::size_t open = message.find('\''), close = message.rfind('\'');
+    const std::string token = open < close ? message.substr(open + 1, close - open - 1) : std::string();
+    const std::size_t byte = token.empty() ? std::string::npos : text.find(token);
+    Log::Error((byte == std::string::npos ? file : PositionInText(file, text, byte)) + ": malformed JSON: " +
+               message.substr(message.find(']') + 2));
+    return json(json::value_t::discarded);
+  }
+}
+
+bool ReadTextFile(const std::filesystem::path& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+}  // namespace engine
