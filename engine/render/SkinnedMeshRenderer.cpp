@@ -23,12 +23,27 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   blendShapeWeights_[slot] = weight;
 }
 
+void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
+  out.Clear();
+  const Mesh* source = sharedMesh_.get();
+  if (!source) return;
+  out.CopyFrom(*source);
+  out.blendShapes.clear();
+  out.vertices = source->BlendedVertices(blendShapeWeights_);
+  out.RecalculateBounds();
+}
+
+void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
+  bones_.assign(bones.begin(), bones.end());
+}
+
 Bounds SkinnedMeshRenderer::bounds() const { return WorldBoundsOf(sharedMesh_.get()); }
 
 void SkinnedMeshRenderer::Describe(FieldVisitor& v) {
   Renderer::Describe(v);
   Field(v, "mesh", sharedMesh_);
   Field(v, "blendShapeWeights", blendShapeWeights_);
+  Field(v, "bones", bones_);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -21,6 +22,12 @@ public:
 
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
+  // The mesh as drawn with the current weights (in the mesh's own space); empty without a mesh.
+  void BakeMesh(Mesh& out) const;
+
+  // The skeleton transforms the mesh is bound to, in bind order.
+  const std::vector<Ref<Transform>>& bones() const { return bones_; }
+  void SetBones(const std::vector<Transform*>& bones);
 
   // The mesh's box moved into world space; an empty box at the object's position without a mesh.
   Bounds bounds() const override;
@@ -29,6 +36,7 @@ public:
 private:
   Ref<Mesh> sharedMesh_;
   std::vector<float> blendShapeWeights_;  // by index; missing ones are 0
+  std::vector<Ref<Transform>> bones_;
 };
 
 }  // namespace engine
