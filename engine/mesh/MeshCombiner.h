@@ -13,7 +13,7 @@
 namespace engine {
 
 struct CombineInstance {
-  const Mesh* mesh = nullptr;
+  Mesh* mesh = nullptr;  // read only; not const so that records can name the meshes they came from
   int subMeshIndex = 0;
   Mat4 transform{1.0f};
 };

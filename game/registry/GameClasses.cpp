@@ -5,6 +5,7 @@
 #include "engine/ui/UiClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/effects/MeshEffectsClasses.h"
 #include "game/stacking/StackingClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
@@ -16,4 +17,5 @@ void RegisterGameClasses() {
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
   RegisterStackingClasses();
+  RegisterMeshEffectsClasses();
 }
