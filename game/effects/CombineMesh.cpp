@@ -12,8 +12,23 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
+namespace {
+
+// Active up to `root`: while `root` wakes, the hierarchy's flags below it may not be settled yet.
+bool ActiveBelow(const engine::Component* c, const engine::Transform* root) {
+  for (const engine::Transform* t = c->transform(); t; t = t->parent()) {
+    if (!t->gameObject()->activeSelf()) return false;
+    if (t == root) return true;
+  }
+  return true;
+}
+
+}  // namespace
+
 void CombineMesh::Awake() {
-  renderers = GetComponentsInChildren<engine::MeshRenderer>();
+  renderers.clear();
+  for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true))
+    if (ActiveBelow(r, transform())) renderers.push_back(r);
   for (engine::MeshRenderer* r : renderers) {
     engine::Material* material = r->sharedMaterial();
     auto group = std::find_if(materialMap.begin(), materialMap.end(), [&](const auto& g) { return g.first == material; });

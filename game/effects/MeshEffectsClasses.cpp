@@ -3,10 +3,14 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/mesh/OwnedMesh.h"
 #include "game/effects/AvatarCloth.h"
+#include "game/effects/AvatarClothDemo.h"
 #include "game/effects/CombineMesh.h"
 #include "game/effects/Crack.h"
 #include "game/effects/CrackControl.h"
+#include "game/effects/CrackLoop.h"
 #include "game/effects/CrackMeshBuilder.h"
+#include "game/effects/DeformPusher.h"
+#include "game/effects/HandleRaiser.h"
 #include "game/effects/MeshDeformer.h"
 #include "game/effects/MeshEditorPoint.h"
 #include "game/effects/ModelMeshEditor.h"
@@ -24,4 +28,8 @@ void RegisterMeshEffectsClasses() {
   r.Register<CombineMesh>("CombineMesh");
   r.Register<AvatarCloth>("AvatarCloth");
   r.Register<Splitter>("Splitter");
+  r.Register<CrackLoop>("CrackLoop");
+  r.Register<DeformPusher>("DeformPusher");
+  r.Register<HandleRaiser>("HandleRaiser");
+  r.Register<AvatarClothDemo>("AvatarClothDemo");
 }
