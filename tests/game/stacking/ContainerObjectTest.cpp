@@ -7,6 +7,7 @@
 #include "game/core/PlayerPrefsHelp.h"
 #include "game/resources/ResourceCollection.h"
 #include "game/stacking/CollectableObjectBase.h"
+#include "game/stacking/ContainerAutoGenerate.h"
 #include "game/stacking/ContainerController.h"
 #include "tests/game/stacking/StackingTest.h"
 
@@ -157,6 +158,46 @@ TEST_F(ContainerObjectTest, MultiSorterFillsTwoColumnsInTurnHalfAUnitApart) {
   }
   EXPECT_EQ(col0->transform()->childCount(), 2);
   EXPECT_EQ(col1->transform()->childCount(), 2);
+}
+
+TEST_F(ContainerObjectTest, FreeSorterDropsObjectsInLooseWithPhysicsButNotTheirOwnCollider) {
+  MakeManager();
+  ContainerObject* bin = MakeContainer<ContainerSortFree>("Bin");
+  bin->gameObject()->transform()->SetPosition({0, 2, 0});
+  bin->gameObject()->SetActive(true);
+  Step();
+  ASSERT_TRUE(bin->AddRoom(engine::Vec3(3, 2, 0)));
+  Step(30);
+  EXPECT_EQ(bin->containerSortBase()->SlotCount(), 0);
+  engine::Transform* placed = bin->transform()->GetChild(0);
+  auto* cube = placed->GetComponent<CollectableObjectBase>();
+  EXPECT_FALSE(cube->selfRigid->isKinematic());
+  EXPECT_TRUE(cube->selfRigid->useGravity());
+  EXPECT_FALSE(cube->selfCollider->enabled());
+  EXPECT_TRUE(cube->renderCollider->enabled());
+}
+
+TEST_F(ContainerObjectTest, GeneratorAddsOneObjectPerIntervalUntilTheContainerIsFull) {
+  MakeManager();
+  ContainerObject* shelf = MakeContainer<ContainerSortSingle>("Shelf");
+  Configure(shelf->gameObject()->AddComponent<ContainerRoomLimit>(), {{"maxValue", 4}});
+  shelf->gameObject()->SetActive(true);
+  engine::GameObject* go = engine::GameObject::Create("Generator");
+  go->SetActive(false);
+  auto* generator = go->AddComponent<ContainerAutoGenerate>();
+  generator->container = shelf;
+  generator->interval = 0.5f;
+  go->SetActive(true);
+  Step(70);  // past 0.5 s and past 1.0 s after the first
+  EXPECT_EQ(shelf->Room(), 2);
+  generator->SetUpdate(false);
+  EXPECT_FALSE(generator->enabled());
+  Step(120);
+  EXPECT_EQ(shelf->Room(), 2);
+  generator->SetUpdate(true);
+  Step(240);
+  EXPECT_EQ(shelf->Room(), 4);
+  EXPECT_EQ(ErrorCount(), 0);
 }
 
 TEST_F(ContainerObjectTest, ControllerAnswersByTypeAndNothingAfterClear) {
