@@ -76,11 +76,13 @@ void Scenes::LoadScene(std::string_view name) {
   S().pending = index;
 }
 
-namespace {
-
-bool LoadSceneFile(const std::string& name, int buildIndex) {
+bool Scenes::LoadSceneNow(int buildIndex) {
   World* world = World::Current();
-  if (!world) return false;
+  if (!world || buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+    Log::Error("Scenes: no scene with build index " + std::to_string(buildIndex));
+    return false;
+  }
+  const std::string& name = S().buildList[static_cast<std::size_t>(buildIndex)];
   const auto file = Resources::ContentRoot() / "Scenes" / (name + ".json");
   std::string text;
   if (!ReadTextFile(file, text)) {
@@ -111,24 +113,6 @@ bool LoadSceneFile(const std::string& name, int buildIndex) {
     if (auto* go = static_cast<GameObject*>(ObjectTable::Resolve(h))) world->Activate(go);
   S().loaded(buildIndex);
   return true;
-}
-
-}  // namespace
-
-bool Scenes::LoadSceneNow(int buildIndex) {
-  if (!World::Current() || buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-    Log::Error("Scenes: no scene with build index " + std::to_string(buildIndex));
-    return false;
-  }
-  return LoadSceneFile(S().buildList[static_cast<std::size_t>(buildIndex)], buildIndex);
-}
-
-bool Scenes::LoadSceneNow(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) {
-    Log::Error("Scenes: \"" + std::string(name) + "\" is no scene name");
-    return false;
-  }
-  return LoadSceneFile(std::string(name), BuildIndexOf(name));
 }
 
 int Scenes::activeSceneIndex() { return S().active; }

@@ -26,9 +26,6 @@ public:
   static void LoadScene(std::string_view name);
   // Loads at once (start-up and tests); false when the scene could not be read.
   static bool LoadSceneNow(int buildIndex);
-  // Loads "<content>/Scenes/<name>.json" at once, in the build list or not (demo scenes such as
-  // "Demo/Stacking"); its build index is -1 when it is not listed.
-  static bool LoadSceneNow(std::string_view name);
 
   static int activeSceneIndex();
   static const std::string& activeSceneName();

@@ -32,7 +32,10 @@ TEST_F(MeshEffectsScene, EveryEffectRunsAndTheBladeCutsOnAPress) {
   script.PointerMove(20, 10, 0).PointerMove(40, 30, 0);
   script.PointerDown(100, 30, 0).PointerUp(101);
   runtime_->SetInputSource(std::make_unique<engine::ScriptedInput>(script));
-  ASSERT_TRUE(engine::Scenes::LoadSceneNow("Demo/MeshEffects"));
+  ASSERT_TRUE(engine::Scenes::LoadBuildList());
+  const int scene = engine::Scenes::BuildIndexOf("Demo/MeshEffects");
+  ASSERT_GE(scene, 0);
+  ASSERT_TRUE(engine::Scenes::LoadSceneNow(scene));
 
   auto* crack = engine::GameObject::Find("CrackLine")->GetComponent<CrackControl>();
   auto* ground = engine::GameObject::Find("DentGround")->GetComponent<MeshDeformer>();

@@ -22,7 +22,10 @@ protected:
 };
 
 TEST_F(StackingScene, CarrierTakesCubesPutsThemDownAndCashesIn) {
-  ASSERT_TRUE(engine::Scenes::LoadSceneNow("Demo/Stacking"));
+  ASSERT_TRUE(engine::Scenes::LoadBuildList());
+  const int scene = engine::Scenes::BuildIndexOf("Demo/Stacking");
+  ASSERT_GE(scene, 0);
+  ASSERT_TRUE(engine::Scenes::LoadSceneNow(scene));
   ContainerObject* shelf = Container("CubeShelf/Stack");
   ContainerObject* back = Container("Carrier/Back");
   ContainerObject* drop = Container("DropShelf/Stack");
