@@ -4,7 +4,10 @@
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "game/core/CoreClasses.h"
+#include "game/characters/SelfAnimClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/guide/GuideClasses.h"
+#include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
@@ -14,4 +17,7 @@ void RegisterGameClasses() {
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterSelfAnimClasses();
+  RegisterGuideClasses();
+  RegisterServicesClasses();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the self-animation components (idempotent).
+void RegisterSelfAnimClasses();
