@@ -1,5 +1,6 @@
 #include "game/registry/GameClasses.h"
 
+#include "engine/anim/AnimClasses.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
@@ -11,6 +12,7 @@ void RegisterGameClasses() {
   engine::RegisterCoreClasses();
   engine::RegisterPhysicsClasses();
   engine::RegisterUiClasses();
+  engine::RegisterAnimClasses();
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
