@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimClasses.h"
 #include "engine/core/Runtime.h"
+#include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "game/core/CoreClasses.h"
@@ -13,6 +14,7 @@ void RegisterGameClasses() {
   engine::RegisterPhysicsClasses();
   engine::RegisterUiClasses();
   engine::RegisterAnimClasses();
+  engine::RegisterNavClasses();
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
