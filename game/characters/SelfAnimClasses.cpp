@@ -1,6 +1,7 @@
 #include "game/characters/SelfAnimClasses.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "game/characters/ClearSingals.h"
 #include "game/characters/ClickPunchSelf.h"
 #include "game/characters/MoveSelf.h"
 #include "game/characters/PunchSelf.h"
@@ -14,4 +15,5 @@ void RegisterSelfAnimClasses() {
   registry.Register<RotateSelf>("RotateSelf", "", {}, "SelfAnim");
   registry.Register<PunchSelf>("PunchSelf", "", {}, "SelfAnim");
   registry.Register<ClickPunchSelf>("ClickPunchSelf", "", {}, "PunchSelf");
+  registry.Register<ClearSingals>("ClearSingals", "", {}, "StateMachineBehaviour");
 }
