@@ -43,28 +43,28 @@ void Analytics::OnRemoteConfigsUpdated(std::function<void()> listener) {
 
 void Analytics::Initialize() {
   initialized_ = true;
-  ReadRemoteConfig();
-  onRemoteConfigsUpdated_();
+  if (ReadRemoteConfig()) onRemoteConfigsUpdated_();
 }
 
-void Analytics::ReadRemoteConfig() {
+bool Analytics::ReadRemoteConfig() {
   remoteConfig_.clear();
   const std::filesystem::path file = DataFile(kRemoteConfigFile);
   std::error_code error;
-  if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
+  if (file.empty() || !std::filesystem::is_regular_file(file, error)) return false;
   std::string text;
   if (!ReadTextFile(file, text)) {
     Log::Error(file.string() + " could not be read");
-    return;
+    return false;
   }
   const nlohmann::json parsed = ParseJsonReporting(text, file.string());
-  if (parsed.is_discarded()) return;
+  if (parsed.is_discarded()) return false;
   if (!parsed.is_object()) {
     Log::Error(file.string() + ": the remote configuration must be one JSON object of keys and values");
-    return;
+    return false;
   }
   for (const auto& [key, value] : parsed.items())
     remoteConfig_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  return true;
 }
 
 void Analytics::SetCustomDimension01(std::string_view dimension) {

@@ -4,7 +4,7 @@
 // Each event it is given is one JSON line appended to "<data-dir>/analytics.jsonl": design events,
 // progression events and custom dimensions, with the frame they were sent in. Remote configuration
 // is answered from the local file "<data-dir>/remote-config.json", a JSON object of keys and values,
-// read at Initialize; the listeners for remote-configuration updates run once it has been read. A
+// read at Initialize; the listeners for remote-configuration updates run when one was read. A
 // real SDK can sit behind the same calls; the game never learns whether an event arrived.
 
 #include <functional>
@@ -35,8 +35,9 @@ public:
 
   // Adds a listener for remote-configuration updates.
   void OnRemoteConfigsUpdated(std::function<void()> listener);
-  // Starts the SDK: reads the remote configuration and tells the listeners. A missing file gives
-  // no values and no line; a malformed one gives one error line with the file and the position.
+  // Starts the SDK: reads the remote configuration and, when there is one, tells the listeners. A
+  // missing file gives no values and no line; a malformed one gives one error line with the file
+  // and the position, and no values.
   void Initialize();
   bool isInitialized() const { return initialized_; }
 
@@ -51,7 +52,8 @@ public:
 
 private:
   void Send(nlohmann::ordered_json event);
-  void ReadRemoteConfig();
+  // True when a configuration was read.
+  bool ReadRemoteConfig();
 
   JsonLinesFile events_;
   std::map<std::string, std::string, std::less<>> remoteConfig_;

@@ -1,5 +1,6 @@
 #include "engine/services/JsonLinesFile.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/log/Log.h"
@@ -9,6 +10,9 @@ namespace engine {
 void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
   std::string text = line.dump();
   if (!file_.empty()) {
+    // A fresh install has no data folder yet.
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     std::ofstream out(file_, std::ios::binary | std::ios::app);
     if (out) out << text << '\n';
     if (!out && !warned_) {

@@ -92,6 +92,7 @@ TEST_F(ServiceStartupTest, TheRemoteValueIsLoggedWhenTheConfigurationArrives) {
   engine::test::WriteAll(File(engine::Analytics::kRemoteConfigFile), R"({"Paving": "fast", "Other": 3})");
   StartAnalytics();
   EXPECT_TRUE(Logged("Paving:fast"));
+  EXPECT_EQ(log_->Text().find("Paving:"), log_->Text().rfind("Paving:")) << "once";
   EXPECT_EQ(engine::Analytics::Current()->GetRemoteConfigsValueAsString("Other"), "3");
 }
 
@@ -100,7 +101,7 @@ TEST_F(ServiceStartupTest, AMalformedRemoteConfigurationIsOneErrorLineAndNoValue
   StartAnalytics();
   EXPECT_EQ(ErrorCount(), 1) << log_->Text();
   EXPECT_TRUE(Logged(File(engine::Analytics::kRemoteConfigFile).string() + ":1:")) << log_->Text();
-  EXPECT_TRUE(Logged("Paving:"));
+  EXPECT_FALSE(Logged("Paving:")) << "no configuration arrived";
   EXPECT_EQ(engine::Analytics::Current()->GetRemoteConfigsValueAsString("Paving"), "");
 }
 
