@@ -16,7 +16,6 @@ class JsonLinesFile {
 public:
   explicit JsonLinesFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-  const std::filesystem::path& file() const { return file_; }
   // Appends one line; an empty path keeps it in memory only.
   void Append(const nlohmann::ordered_json& line);
   // Every line appended in this run, oldest first.

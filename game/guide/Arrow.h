@@ -20,7 +20,6 @@ public:
   void ClearTarget();
 
   engine::Transform* Render() const { return render.get(); }
-  engine::Transform* Target() const { return target.get(); }
 
   void Describe(engine::FieldVisitor& visitor) override;
 

@@ -14,6 +14,3 @@ constexpr engine::EnumEntry<GuideCompleteType> kEntries[] = {
 
 std::string GuideCompleteTypeName(GuideCompleteType value) { return engine::EnumName<GuideCompleteType>(kEntries, value); }
 
-std::string_view GuideCompleteTypeRemark(GuideCompleteType value) {
-  return engine::EnumRemark<GuideCompleteType>(kEntries, value);
-}

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 enum class GuideCompleteType : std::int32_t {
   None = 0,     // "无": run by the world presenter, like TDWorld
@@ -11,5 +10,5 @@ enum class GuideCompleteType : std::int32_t {
   TDWorld = 2,  // "3D世界": the car reaching a target
 };
 
+// The enumerator's name, or the number for a value that is none of them.
 std::string GuideCompleteTypeName(GuideCompleteType value);
-std::string_view GuideCompleteTypeRemark(GuideCompleteType value);

@@ -2,8 +2,6 @@
 // GuideDialogDirection: the screen side the tutorial's dialog box sits at.
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 enum class GuideDialogDirection : std::int32_t {
   None = 0,  // "不显示": no dialog
@@ -13,6 +11,3 @@ enum class GuideDialogDirection : std::int32_t {
   Right = 4,  // "右"
   Center = 5,  // "中心"
 };
-
-std::string GuideDialogDirectionName(GuideDialogDirection value);
-std::string_view GuideDialogDirectionRemark(GuideDialogDirection value);

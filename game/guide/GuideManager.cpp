@@ -55,8 +55,9 @@ IGuide* GuideManager::CurrentIGuide() const { return dynamic_cast<IGuide*>(curre
 
 void GuideManager::SkipStep(int index, const std::string& why) {
   const GuideInfo& info = *infos[static_cast<std::size_t>(index)];
-  Extend::Error(Extend::Colorful("Guide step " + std::to_string(index) + " (ID " + std::to_string(info.ID) +
-                                     ", target \"" + info.arrowTargetPath + "\"): " + why + "; skipped",
+  Extend::Error(Extend::Colorful("Guide step " + std::to_string(index) + " (ID " + std::to_string(info.ID) + ", " +
+                                     GuideCompleteTypeName(info.completeType) + ", target \"" + info.arrowTargetPath +
+                                     "\"): " + why + "; skipped",
                                  engine::Color::red));
   NextGuide(0.0f);
 }

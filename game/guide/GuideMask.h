@@ -31,7 +31,6 @@ public:
   void DoMaskAnim(float time, std::function<void()> onEnd);
   void GameUpdate() override;
 
-  float StartRadius() const { return startRadius; }
   float EndRadius() const { return endRadius; }
   engine::Material* MaskMaterial() const { return maskMat.get(); }
 

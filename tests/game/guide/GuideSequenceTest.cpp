@@ -138,8 +138,8 @@ TEST_F(GuideSequenceTest, AStepWithoutItsTargetOrItsIGuideIsSkippedWithOneErrorL
   GuideManager* manager = StartGuideScene();
   Step(20);
   EXPECT_EQ(ErrorCount(), 2) << log_->Text();
-  EXPECT_TRUE(Logged("Guide step 0 (ID 1, target \"Gone\"): no active object has that name or path; skipped"));
-  EXPECT_TRUE(Logged("Guide step 1 (ID 2, target \"Plain\"): the target has no IGuide"));
+  EXPECT_TRUE(Logged("Guide step 0 (ID 1, UIWorld, target \"Gone\"): no active object has that name or path; skipped"));
+  EXPECT_TRUE(Logged("Guide step 1 (ID 2, UIWorld, target \"Plain\"): the target has no IGuide"));
   EXPECT_EQ(manager->CurrentIndex(), 2);
   EXPECT_EQ(Stored(), 2);
   EXPECT_TRUE(Panel()->RigidControl()->enabled()) << "the step after them is presented";
