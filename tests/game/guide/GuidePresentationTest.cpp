@@ -153,5 +153,30 @@ TEST_F(GuideTest, AWorldStepFloatsTheArrowAndEndsWithReachDistanceZeroOnlyOnTheS
   EXPECT_FALSE(world.Arrow3D()) << "the last step finished: the arrows are gone";
 }
 
+TEST_F(GuideTest, WithoutThePlayerAWorldStepIsReportedAndAVanishedTargetEndsIt) {
+  engine::GameObject* block = WorldTarget("Block", {0, 0, 0});
+  WriteGuide({WorldStep("Block", "1000")});
+  StartGuideScene();
+  Step(3);
+  EXPECT_EQ(ErrorCount(), 1);
+  EXPECT_TRUE(Logged("Guide: no object tagged Player"));
+  EXPECT_EQ(Stored(), -1) << "no distance to measure";
+  engine::Object::Destroy(block);
+  Step(2);
+  EXPECT_EQ(Stored(), 1) << "nothing left to reach";
+}
+
+TEST_F(GuideTest, TheMaskRunsItsCallbackOnceTheHoleHasClosed) {
+  WindowTarget("Pave", {540, 400}, {200, 100});
+  WriteGuide({WindowStep("Pave", "1")});
+  StartGuideScene();
+  Step(2);
+  int ends = 0;
+  Panel()->MaskControl()->DoMaskAnim(0.05f, [&ends] { ++ends; });
+  Step(60);
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(Panel()->MaskControl()->MaskMaterial()->GetFloat(GuideMask::SliderKey()), 141.8f, 0.05f);
+}
+
 }  // namespace
 }  // namespace guide_test
