@@ -105,9 +105,9 @@ void GuidePanel::GameUpdate() {
   if (!engine::Input::GetMouseButtonDown(0) || !Rigid) return;
   // The ray starts at the UI camera (the UI root's centre on a canvas without one) and runs,
   // without end, towards the press: a press beyond the hit box on that line still finds it.
-  const engine::Camera* camera = ORLEQ::UIFramework::UI::UICamera();
-  const engine::Transform* from = camera ? camera->transform() : ORLEQ::UIFramework::UI::Root() ? ORLEQ::UIFramework::UI::Root()->transform() : nullptr;
-  const engine::Vec3 origin = from ? from->position() : engine::Vec3(0.0f);
+  engine::Vec3 origin(0.0f);
+  if (const engine::Camera* camera = ORLEQ::UIFramework::UI::UICamera()) origin = camera->transform()->position();
+  else if (const engine::GameObject* root = ORLEQ::UIFramework::UI::Root()) origin = root->transform()->position();
   const engine::Vec3 press = engine::Input::mousePosition();
   const engine::Vec2 direction = Extend::ScreenToUGUI({press.x, press.y});
   const engine::RaycastHit2D hit = engine::Physics2D::Raycast({origin.x, origin.y}, direction);
