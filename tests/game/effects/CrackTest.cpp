@@ -87,7 +87,11 @@ TEST_P(CrackLaying, SegmentsAreLaidEndToEndAlongTheForward) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, CrackLaying,
                          testing::Values(LayCase{0, 3, 0}, LayCase{10, 3, 4}, LayCase{9, 3, 3}, LayCase{2.5f, 1, 2},
-                                         LayCase{3.5f, 1, 4}, LayCase{1, 5, 1}));
+                                         LayCase{3.5f, 1, 4}, LayCase{1, 5, 1}),
+                         [](const testing::TestParamInfo<LayCase>& info) {
+                           return "Range" + std::to_string(static_cast<int>(info.param.range * 10)) + "Tenths" +
+                                  "Length" + std::to_string(info.param.length);
+                         });
 
 TEST_F(CrackTest, RangeZeroLaysNothingAndEndsAfterOneFrame) {
   CrackControl* line = MakeControl(MakeSegment(3, 3), 0.0f);

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeformPushes,
                                          PushCase{"AtTheRadius", 2, 0, 5, 10}, PushCase{"Beyond", 3, 0, 5, 10},
                                          PushCase{"HardnessSubtracts", 0, 1, 5, 6},
                                          PushCase{"AtLeastThree", 0, 4, 5, 7},
-                                         PushCase{"AtLeastThreeWithFalloff", 1, 10, 5, 8.5f}));
+                                         PushCase{"AtLeastThreeWithFalloff", 1, 10, 5, 8.5f}),
+                         [](const testing::TestParamInfo<PushCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MeshDeformerTest, FirstDeformRebuildsTheCandidatesAndVerticesBelowGroundAreLeftOut) {
   MeshDeformer* d = MakeGround({{0, 1, 0}, {40, 1, 0}, {1, -1, 0}, {0, 1, 1}});

@@ -83,7 +83,11 @@ TEST_P(ContainerLimits, MaxValueOfZeroOrLessMeansNoCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ContainerLimits,
-                         testing::Values(LimitCase{0, 5}, LimitCase{-3, 5}, LimitCase{2, 2}, LimitCase{5, 5}));
+                         testing::Values(LimitCase{0, 5}, LimitCase{-3, 5}, LimitCase{2, 2}, LimitCase{5, 5}),
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                           const int v = info.param.maxValue;
+                           return (v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v));
+                         });
 
 struct DamagedCase {
   int stored;
@@ -112,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedCase{-4, 5, 0, "ContainerObject Shel: stored count -4 is outside 0..5; restoring 0"},
                     DamagedCase{999999, 5, 5, "stored count 999999 is outside 0..5; restoring 5"},
                     DamagedCase{std::numeric_limits<int>::max(), 0, ContainerObject::kMaxRestoredRoom,
-                                "is outside 0..10000; restoring 10000"}));
+                                "is outside 0..10000; restoring 10000"}),
+    [](const testing::TestParamInfo<DamagedCase>& info) {
+      return std::string(info.index == 0 ? "Negative" : info.index == 1 ? "AboveTheLimit" : "AbsurdWithoutLimit");
+    });
 
 TEST_F(ContainerObjectTest, RecycleContainerSubRoomHandsOutAFreshObjectAtTheContainer) {
   MakeManager();

@@ -89,7 +89,11 @@ TEST_P(StoreRates, AreFixedOnEntryFromTheStackAndMoveAtLeastOne) {
 INSTANTIATE_TEST_SUITE_P(Rates, StoreRates,
                          testing::Values(RateCase{0, 1.0f / 60, 0.1f, 1}, RateCase{20, 1.0f / 60, 0.05f, 1},
                                          RateCase{16, 0.25f, 0.0625f, 5}, RateCase{8, 0.25f, 0.1f, 3},
-                                         RateCase{1000, 1.0f / 60, 0.001f, 17}));
+                                         RateCase{1000, 1.0f / 60, 0.001f, 17}),
+                         [](const testing::TestParamInfo<RateCase>& info) {
+                           return "Room" + std::to_string(info.param.room) + "Every" +
+                                  std::to_string(static_cast<int>(info.param.frameDelta * 1000)) + "ms";
+                         });
 
 TEST_F(StoreTest, GetStoreMovesObjectsToTheVisitorOnlyWhileItStaysAndOnlyOnceThereAreAny) {
   MakeManager();
