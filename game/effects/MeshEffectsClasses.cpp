@@ -1,7 +1,6 @@
 #include "game/effects/MeshEffectsClasses.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/mesh/OwnedMesh.h"
 #include "game/effects/AvatarCloth.h"
 #include "game/effects/AvatarClothDemo.h"
 #include "game/effects/CombineMesh.h"
@@ -18,7 +17,6 @@
 
 void RegisterMeshEffectsClasses() {
   auto& r = engine::ClassRegistry::Instance();
-  r.Register<engine::OwnedMesh>("OwnedMesh", "Engine.OwnedMesh");
   r.Register<Crack>("Crack");
   r.Register<CrackMeshBuilder>("CrackMeshBuilder");
   r.Register<CrackControl>("CrackControl");

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimClasses.h"
 #include "engine/core/Runtime.h"
+#include "engine/mesh/MeshClasses.h"
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
@@ -20,6 +21,7 @@ void RegisterGameClasses() {
   engine::RegisterUiClasses();
   engine::RegisterAnimClasses();
   engine::RegisterNavClasses();
+  engine::RegisterMeshClasses();
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
