@@ -2,10 +2,10 @@
 // SkinnedMeshRenderer: draws a deformable mesh (a character, a crack segment) with its materials,
 // and holds the weights of the mesh's blend shapes by index.
 //
-// The mesh is drawn as it is stored (its bind pose); headless nothing is skinned or drawn, so the
-// mesh, the materials and the weights are what code reads and writes. Weights are kept as set
-// (0 is the shape's rest, 100 the shape in full); a weight never set reads 0. A negative index is
-// reported and changes nothing.
+// The mesh is drawn in its bind pose with the blend-shape weights applied (BakeMesh gives that
+// mesh); headless nothing is skinned or drawn, so the mesh, the materials, the bones and the
+// weights are what code reads and writes. Weights are kept as set (0 is the shape's rest, 100 the
+// shape in full); a weight never set reads 0. A negative index is reported and changes nothing.
 
 #include <vector>
 
