@@ -33,10 +33,6 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
   out.RecalculateBounds();
 }
 
-void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
-  bones_.assign(bones.begin(), bones.end());
-}
-
 Bounds SkinnedMeshRenderer::bounds() const { return WorldBoundsOf(sharedMesh_.get()); }
 
 void SkinnedMeshRenderer::Describe(FieldVisitor& v) {

@@ -27,7 +27,7 @@ public:
 
   // The skeleton transforms the mesh is bound to, in bind order.
   const std::vector<Ref<Transform>>& bones() const { return bones_; }
-  void SetBones(const std::vector<Transform*>& bones);
+  void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
 
   // The mesh's box moved into world space; an empty box at the object's position without a mesh.
   Bounds bounds() const override;

@@ -53,7 +53,7 @@ void AvatarCloth::CombineSceneObject(engine::GameObject* skeleton,
   auto* owner = skeleton->GetComponent<engine::OwnedMesh>();
   if (!owner) owner = skeleton->AddComponent<engine::OwnedMesh>();
   renderer->SetSharedMesh(owner->Keep(std::move(combined)));
-  renderer->SetBones(bones);
+  renderer->SetBones({bones.begin(), bones.end()});
   if (atlased) renderer->SetSharedMaterial(newMaterial.get());
   else renderer->SetSharedMaterials(materials);
 }

@@ -42,7 +42,7 @@ protected:
     auto* r = go->AddComponent<engine::SkinnedMeshRenderer>();
     r->SetSharedMesh(mesh);
     r->SetSharedMaterial(material);
-    std::vector<engine::Transform*> bones;
+    std::vector<engine::Ref<engine::Transform>> bones;
     for (const auto& b : boneNames) {
       engine::GameObject* bone = engine::GameObject::Create(b);
       bone->transform()->SetParent(go->transform(), false);
@@ -115,7 +115,7 @@ TEST_F(CombiningTest, WithoutAtlasEverySubMeshKeepsItsMaterialInPartOrderOnTheSk
   cloth->CombineSceneObject(skeleton, {body, top}, false);
   const auto renderers = skeleton->GetComponents<engine::SkinnedMeshRenderer>();
   ASSERT_EQ(renderers.size(), 1u);
-  const engine::SkinnedMeshRenderer* r = renderers[0];
+  engine::SkinnedMeshRenderer* r = renderers[0];
   EXPECT_EQ(r->sharedMesh()->subMeshCount(), 3);
   ASSERT_EQ(r->sharedMaterials().size(), 3u);
   EXPECT_EQ(r->sharedMaterials()[0].get(), &skin);
@@ -140,7 +140,7 @@ TEST_F(CombiningTest, AtlasBuildOneMaterialRemapsCoordinatesAndGivesTheSourcesTh
   auto* cloth = engine::GameObject::Create("Builder")->AddComponent<AvatarCloth>();
 
   cloth->CombineSceneObject(skeleton, {body, top}, true);
-  const auto* r = skeleton->GetComponent<engine::SkinnedMeshRenderer>();
+  auto* r = skeleton->GetComponent<engine::SkinnedMeshRenderer>();
   ASSERT_NE(cloth->NewMaterial(), nullptr);
   EXPECT_EQ(r->sharedMaterials().size(), 1u);
   EXPECT_EQ(r->sharedMaterial(), cloth->NewMaterial());

@@ -76,7 +76,7 @@ TEST_F(MeshEffectsScene, EveryEffectRunsAndTheBladeCutsOnAPress) {
   EXPECT_FALSE(shelf->Find("BoxA")->gameObject()->activeSelf());
   EXPECT_TRUE(shelf->Find("BoxD")->gameObject()->activeSelf());
 
-  const auto* avatar = engine::GameObject::Find("AvatarSkeleton")->GetComponent<engine::SkinnedMeshRenderer>();
+  auto* avatar = engine::GameObject::Find("AvatarSkeleton")->GetComponent<engine::SkinnedMeshRenderer>();
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(avatar->sharedMaterials().size(), 1u);
   EXPECT_EQ(avatar->bones().size(), 4u);
