@@ -1,6 +1,8 @@
 #include "game/stacking/ContainerObject.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -15,8 +17,24 @@
 #include "game/stacking/ContainerSortBase.h"
 #include "game/stacking/StackObjectManager.h"
 
+namespace {
+
+// The live containers by storage key: two containers under one key would overwrite each other's
+// count, which content must not do.
+std::map<std::string, engine::Ref<ContainerObject>>& LiveIDs() {
+  static std::map<std::string, engine::Ref<ContainerObject>> ids;
+  return ids;
+}
+
+}  // namespace
+
 void ContainerObject::Awake() {
   ID_ = PlayerPrefsHelp::GetComponentID(this);
+  engine::Ref<ContainerObject>& holder = LiveIDs()[ID_];
+  if (holder && holder.get() != this)
+    Extend::Error(fmt::format("ContainerObject {0}: {1} stores its count under the same key", ID_,
+                              holder->gameObject()->name()));
+  else holder = this;
   containerSortBase_ = GetComponent<ContainerSortBase>();
   if (!containerSortBase_) containerSortBase_ = gameObject()->AddComponent<ContainerSortRecycle>();
   roomLimit_ = GetComponent<ContainerRoomLimit>();

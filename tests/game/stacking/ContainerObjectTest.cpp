@@ -121,6 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.index == 0 ? "Negative" : info.index == 1 ? "AboveTheLimit" : "AbsurdWithoutLimit");
     });
 
+TEST_F(ContainerObjectTest, TwoContainersUnderOneStorageKeyAreReported) {
+  MakeManager();
+  // The top-most name is not part of the key, so both keys are the same.
+  engine::GameObject* left = engine::GameObject::Create("LeftShelf");
+  engine::GameObject* right = engine::GameObject::Create("RightShelf");
+  MakeContainer("Stack", left->transform())->gameObject()->SetActive(true);
+  MakeContainer("Stack", right->transform())->gameObject()->SetActive(true);
+  EXPECT_EQ(ErrorCount(), 1);
+  EXPECT_TRUE(Logged("ContainerObject StackStack: Stack stores its count under the same key")) << log_->Text();
+}
+
 TEST_F(ContainerObjectTest, RecycleContainerSubRoomHandsOutAFreshObjectAtTheContainer) {
   MakeManager();
   ContainerObject* container = MakeContainer("Bin");
