@@ -6,6 +6,8 @@
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
 #include "game/pixels/PixelsClasses.h"
+#include "game/effects/EffectsClasses.h"
+#include "game/input/CameraClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
@@ -16,4 +18,6 @@ void RegisterGameClasses() {
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
   RegisterPixelsClasses();
+  RegisterCameraClasses();
+  RegisterEffectsClasses();
 }
