@@ -7,6 +7,7 @@
 #include "game/economy/EconomyClasses.h"
 #include "game/pixels/PixelsClasses.h"
 #include "game/effects/EffectsClasses.h"
+#include "game/gameplay/GameplayClasses.h"
 #include "game/input/CameraClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
@@ -20,4 +21,5 @@ void RegisterGameClasses() {
   RegisterPixelsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
+  RegisterGameplayClasses();
 }
