@@ -9,6 +9,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "game/effects/MeshExtend.h"
+#include "game/ui/windows/VibratorManager.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void MeshDeformer::Deform(engine::Vec3 /*center*/, engine::Vec3 point, float rad
   const engine::Transform* t = transform();
   const float push = std::max(strength - hardness, 3.0f);
   const float step = std::clamp(engine::Time::deltaTime() * deformSpeed, 0.0f, 1.0f);
-  bool dropped = false;
+  bool dropped = false, moved = false;
   for (std::size_t k = 0; k < useVerticeIndexs.size();) {
     const int index = useVerticeIndexs[k];
     const engine::Vec3 v = t->TransformPoint(vertices[static_cast<std::size_t>(index)]);
@@ -63,13 +64,15 @@ void MeshDeformer::Deform(engine::Vec3 /*center*/, engine::Vec3 point, float rad
     const float d = HorizontalDistance(point, v);
     if (d > radius) continue;
     const float falloff = d == 0.0f ? 1.0f : 1.0f - d / radius;
-    const engine::Vec3 moved = v + step * direction * push * falloff;
-    vertices[static_cast<std::size_t>(index)] = t->InverseTransformPoint(moved);
-    if (moved.y < 0.0f && ++curCount > count) {
-      if (OnCompleteDeform) OnCompleteDeform(moved);
+    const engine::Vec3 pushed = v + step * direction * push * falloff;
+    vertices[static_cast<std::size_t>(index)] = t->InverseTransformPoint(pushed);
+    if (pushed.y < 0.0f && ++curCount > count) {
+      if (OnCompleteDeform) OnCompleteDeform(pushed);
       curCount = 0;
     }
+    moved = true;
   }
+  if (moved) VibratorManager::UpdateTrigger(HapticTypes::SoftImpact, kHapticInterval);
   WriteMesh();
   if (dropped && collisionDetection) RefreshCollider();
   if (OnFailDeform && verticeIndexs.size() < kFailBelow) OnFailDeform();

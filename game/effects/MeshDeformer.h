@@ -3,7 +3,8 @@
 // pressing tool would. Only a candidate list near the last point is examined (rebuilt at most every
 // 2 seconds); vertices pushed below ground (world y < 0) are counted, every `count` + 1 of them
 // completing one step, and dropped from further work. `DeformBox` flattens what lies inside a
-// collider to height -1.
+// collider to height -1. A step that moves anything asks for a soft haptic pulse (at most one
+// every 0.05 s).
 
 #include <functional>
 #include <limits>
@@ -47,6 +48,7 @@ private:
   static constexpr float kRebuildSeconds = 2.0f;
   static constexpr float kCandidateRadius = 30.0f;
   static constexpr std::size_t kFailBelow = 20;
+  static constexpr float kHapticInterval = 0.05f;
 
   void RebuildCandidates(engine::Vec3 point);
   // Normals first (from the previous vertices, as the step's order has it), then the vertices.

@@ -9,8 +9,12 @@
 #include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/effects/EffectsClasses.h"
 #include "game/effects/MeshEffectsClasses.h"
+#include "game/gameplay/GameplayClasses.h"
 #include "game/guide/GuideClasses.h"
+#include "game/input/CameraClasses.h"
+#include "game/pixels/PixelsClasses.h"
 #include "game/services/ServicesClasses.h"
 #include "game/stacking/StackingClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
@@ -25,6 +29,10 @@ void RegisterGameClasses() {
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterPixelsClasses();
+  RegisterCameraClasses();
+  RegisterEffectsClasses();
+  RegisterGameplayClasses();
   RegisterSelfAnimClasses();
   RegisterGuideClasses();
   RegisterServicesClasses();

@@ -15,14 +15,14 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/effects/AvatarCloth.h"
 #include "game/effects/CombineMesh.h"
-#include "tests/game/effects/EffectsTest.h"
+#include "tests/game/effects/MeshEffectsTest.h"
 
 namespace effects_test {
 namespace {
 
 using engine::Vec3;
 
-class CombiningTest : public EffectsTest {
+class CombiningTest : public MeshEffectsTest {
 protected:
   engine::Mesh* Cube() { return engine::Resources::LoadMesh("Demo/Meshes/Cube"); }
 

@@ -10,12 +10,12 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/effects/Crack.h"
 #include "game/effects/CrackControl.h"
-#include "tests/game/effects/EffectsTest.h"
+#include "tests/game/effects/MeshEffectsTest.h"
 
 namespace effects_test {
 namespace {
 
-class CrackTest : public EffectsTest {
+class CrackTest : public MeshEffectsTest {
 protected:
   // A segment template made in code: `length` long, `shapes` blend shapes, a corner per shape.
   Crack* MakeSegment(int length, int shapes) {

@@ -8,16 +8,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/services/Haptics.h"
 #include "game/effects/MeshDeformer.h"
 #include "game/effects/MeshExtend.h"
-#include "tests/game/effects/EffectsTest.h"
+#include "tests/game/effects/MeshEffectsTest.h"
 
 namespace effects_test {
 namespace {
 
 using engine::Vec3;
 
-class MeshDeformerTest : public EffectsTest {
+class MeshDeformerTest : public MeshEffectsTest {
 protected:
   // A ground whose vertices stand where asked, with a mesh collider.
   MeshDeformer* MakeGround(std::vector<Vec3> points, float hardness = 0.0f, int count = 0) {
@@ -76,6 +77,21 @@ TEST_F(MeshDeformerTest, FirstDeformRebuildsTheCandidatesAndVerticesBelowGroundA
   Step();
   Press(d, 0.1f, 3);
   EXPECT_EQ(d->useVerticeIndexs, (std::vector<int>{0, 3}));
+}
+
+TEST_F(MeshDeformerTest, AStepThatMovesAnythingAsksForASoftPulseAtMostEveryTwentiethSecond) {
+  MeshDeformer* d = MakeGround({{0, 10, 0}, {1, 10, 0}, {0, 10, 1}});
+  Step(5);
+  engine::Haptics::Clear();
+  Press(d, 0.1f, 0.001f);  // reaches the vertex at the point only
+  Press(d, 0.1f, 0.001f);  // too soon for another pulse
+  ASSERT_EQ(engine::Haptics::Pulses().size(), 1u);
+  EXPECT_EQ(engine::Haptics::Pulses()[0].type, engine::HapticTypes::SoftImpact);
+  Step(4);
+  d->Deform({}, {30, 0, 30}, 0.1f, 0, 1, 0, {0, -1, 0}, 60.0f);  // moves nothing
+  EXPECT_EQ(engine::Haptics::Pulses().size(), 1u);
+  Press(d, 0.1f, 0.001f);
+  EXPECT_EQ(engine::Haptics::Pulses().size(), 2u);
 }
 
 TEST_F(MeshDeformerTest, CountZeroCompletesAStepForEveryVertexPushedBelowGround) {

@@ -19,12 +19,12 @@
 #include "game/effects/DeformPusher.h"
 #include "game/effects/MeshDeformer.h"
 #include "game/effects/ModelMeshEditor.h"
-#include "tests/game/effects/EffectsTest.h"
+#include "tests/game/effects/MeshEffectsTest.h"
 
 namespace effects_test {
 namespace {
 
-class MeshEffectsScene : public EffectsTest {};
+class MeshEffectsScene : public MeshEffectsTest {};
 
 TEST_F(MeshEffectsScene, EveryEffectRunsAndTheBladeCutsOnAPress) {
   engine::ScriptedInput script;

@@ -9,14 +9,14 @@
 #include "engine/render/MeshFilter.h"
 #include "game/effects/MeshEditorPoint.h"
 #include "game/effects/ModelMeshEditor.h"
-#include "tests/game/effects/EffectsTest.h"
+#include "tests/game/effects/MeshEffectsTest.h"
 
 namespace effects_test {
 namespace {
 
 using engine::Vec3;
 
-class ModelMeshEditorTest : public EffectsTest {
+class ModelMeshEditorTest : public MeshEffectsTest {
 protected:
   ModelMeshEditor* MakeEditor(float pointScale) {
     engine::GameObject* go = engine::GameObject::Create("Box");

@@ -8,14 +8,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/effects/Splitter.h"
-#include "tests/game/effects/EffectsTest.h"
+#include "tests/game/effects/MeshEffectsTest.h"
 
 namespace effects_test {
 namespace {
 
 constexpr int kCuttable = 9;
 
-class SplitterTest : public EffectsTest {
+class SplitterTest : public MeshEffectsTest {
 protected:
   Splitter* MakeBlade() {
     engine::GameObject* go = engine::GameObject::Create("Blade");

@@ -1,5 +1,5 @@
 #pragma once
-// EffectsTest: a fresh runtime over the shipped content with the game's classes and the update
+// MeshEffectsTest: a fresh runtime over the shipped content with the game's classes and the update
 // dispatcher (which drives the task engine), and the log captured.
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 namespace effects_test {
 
-class EffectsTest : public engine::test::RuntimeTest {
+class MeshEffectsTest : public engine::test::RuntimeTest {
 protected:
   void SetUp() override {
     RegisterGameClasses();
