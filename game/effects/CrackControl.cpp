@@ -22,7 +22,6 @@ void CrackControl::Open(bool isSlideCrack) { StartTask(CrackOpen(engine::Ref<Cra
 void CrackControl::Close() { StartTask(CrackClose(engine::Ref<CrackControl>(this))); }
 
 void CrackControl::StartTask(Routine task) {
-  std::erase_if(tasks, [](const auto& t) { return !t; });
   tasks.push_back(ORLEQ::Coroutine::CoroutineManager::Instance().Start(std::move(task)));
 }
 
