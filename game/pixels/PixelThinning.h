@@ -5,8 +5,8 @@
 // list, when the distance between i and j is at most `distance`, j leaves the list. An earlier
 // point is never removed by a later one, so a point stays exactly when no earlier point that
 // stays lies within `distance` of it. That is what Survivors() computes, in one pass over the
-// points with a hash grid of cell size a little above `distance`: each point is checked against
-// the stayers in its own and the 26 neighbouring cells only, with the same float distance the
+// points with a hash grid of cells a little over twice `distance` wide: each point is checked
+// against the stayers of the 2 × 2 × 2 cells around it only, with the same float distance the
 // pairwise pass uses, so the result is the same points in the same order. Points that are not
 // finite stay and remove nothing (every comparison with them is false).
 
