@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "game/pixels/PixelModel.h"
+#include "game/registry/GameClasses.h"
 #include "tests/app/Argv.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/TempDir.h"
@@ -86,6 +90,21 @@ TEST_F(BakeTest, ABakeRecordsOneLevelPrintsTheSummaryAndAReportLine) {
     EXPECT_EQ(level["colors"][i], x == 0.0 ? nlohmann::json({1, 0, 0, 1}) : nlohmann::json({0, 0, 1, 1})) << i;
   }
   EXPECT_EQ(corners, 4);
+
+  // The record reads back as the part model it describes.
+  {
+    engine::RuntimeOptions options;
+    options.contentDir = content();
+    options.storeSettings = false;
+    RegisterGameClasses();
+    engine::Runtime runtime(options);
+    const PixelModel* model = engine::Resources::Load<PixelModel>("PixelModels/Quad");
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->datas.size(), 1u);
+    EXPECT_EQ(model->datas[0].Count(), static_cast<int>(level["positions"].size()));
+    EXPECT_EQ(model->datas[0].Colors()[0], engine::Color(level["colors"][0][0], level["colors"][0][1],
+                                                         level["colors"][0][2], level["colors"][0][3]));
+  }
 
   // A second bake adds a level; --level replaces one.
   ASSERT_EQ(Bake({model(), "PixelModels/Quad"}).code, 0);
