@@ -14,6 +14,8 @@
 #include "game/pixels/PixelCreatorConfig.h"
 #include "game/pixels/PixelPiece.h"
 #include "tests/game/pixels/PixelsTest.h"
+#include "tests/support/ModelFiles.h"
+#include "tests/support/TempDir.h"
 
 namespace pixels_test {
 namespace {
@@ -156,7 +158,19 @@ TEST_F(PixelCreatorTest, UnvalidatedSettingsAreBroughtIntoBoundsBeforeConverting
   config.addDistance = -3.0f;
   config.OnValidate();
   EXPECT_EQ(config.addDistance, 0.001f);
-  EXPECT_EQ(PixelManager::Instance().config->addDistance, 0.1f) << "the shipped record is validated on loading";
+}
+
+TEST_F(PixelsTest, AConfigRecordThatSkippedTheEditorIsValidatedWhenLoaded) {
+  engine::test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Resources/Rule");
+  engine::test::WriteText(dir.path() / "Resources/Rule/PixelCreatorConfig.json",
+                          R"({"type": "PixelCreatorConfig", "addDistance": 0, "deleteDistance": -2, "verSpace": -1})");
+  engine::Resources::SetContentRoot(dir.path());
+  const PixelCreatorConfig* config = PixelManager::Instance().config.get();
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->addDistance, 0.001f);
+  EXPECT_EQ(config->deleteDistance, 0.0f);
+  EXPECT_EQ(config->verSpace, 1);
 }
 
 TEST_F(PixelCreatorTest, TheHumanFormConvertsSkinnedMeshesOnly) {
