@@ -45,11 +45,13 @@ public:
   int errors = 0;
 };
 
-// The progress of a long bake on one terminal line, rewritten in place; nothing elsewhere.
-class ProgressLine {
+// The progress of a long bake on one terminal line, rewritten in place; nothing elsewhere. As a
+// log sink placed before the terminal's, it clears the line before any log line is printed.
+class ProgressLine : public engine::LogSink {
 public:
   ProgressLine() : terminal_(isatty(fileno(stdout)) != 0) {}
-  ~ProgressLine() { Done(); }
+  ~ProgressLine() override { Done(); }
+  void Write(engine::LogLevel, std::string_view) override { Done(); }
   void Show(std::string_view stage, long done, long total) {
     if (!terminal_) return;
     std::fprintf(stdout, "\r\033[Kbake: %.*s %ld/%ld", static_cast<int>(stage.size()), stage.data(), done, total);
@@ -79,7 +81,7 @@ bool Finite(const PixelPieceData& level) {
   return true;
 }
 
-int Bake(const BakeOptions& options, const ErrorCounter& counter) {
+int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& progress) {
   const auto started = std::chrono::steady_clock::now();
   PixelCreatorConfig* config = Extend::Load<PixelCreatorConfig>(options.config);
   const fs::path configFile = engine::Resources::ResourcesFolder() / (options.config + ".json");
@@ -124,7 +126,6 @@ int Bake(const BakeOptions& options, const ErrorCounter& counter) {
   creator->transform()->SetPositionAndRotation(engine::kVecZero, engine::kQuatIdentity);
   creator->CopySettings(*config);
   creator->prefab = model->transform();
-  ProgressLine progress;
   creator->onProgress = [&](std::string_view stage, long done, long total) { progress.Show(stage, done, total); };
   if (options.human) creator->Create3DPixel_Human();
   else creator->Create3DPixel();
@@ -186,8 +187,10 @@ int RunBake(int argc, char** argv) {
     return 2;
   }
 
+  auto progress = std::make_shared<ProgressLine>();
   auto counter = std::make_shared<ErrorCounter>();
   auto terminal = std::make_shared<engine::TerminalSink>();
+  engine::Log::AddSink(progress);
   engine::Log::AddSink(terminal);
   engine::Log::AddSink(counter);
   RegisterGameClasses();
@@ -197,9 +200,10 @@ int RunBake(int argc, char** argv) {
     ro.contentDir = options.contentDir.empty() ? PIXELWAY_CONTENT_DIR : options.contentDir;
     ro.storeSettings = false;
     engine::Runtime runtime(ro);
-    code = Bake(options, *counter);
+    code = Bake(options, *counter, *progress);
   }
   engine::Log::RemoveSink(counter);
   engine::Log::RemoveSink(terminal);
+  engine::Log::RemoveSink(progress);
   return code;
 }
