@@ -8,7 +8,10 @@
 #include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/effects/EffectsClasses.h"
+#include "game/gameplay/GameplayClasses.h"
 #include "game/guide/GuideClasses.h"
+#include "game/input/CameraClasses.h"
 #include "game/pixels/PixelsClasses.h"
 #include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
@@ -23,6 +26,9 @@ void RegisterGameClasses() {
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
   RegisterPixelsClasses();
+  RegisterCameraClasses();
+  RegisterEffectsClasses();
+  RegisterGameplayClasses();
   RegisterSelfAnimClasses();
   RegisterGuideClasses();
   RegisterServicesClasses();
