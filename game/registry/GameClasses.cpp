@@ -5,8 +5,10 @@
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "game/characters/AIClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/input/CharacterInputClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
@@ -18,4 +20,6 @@ void RegisterGameClasses() {
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterAIClasses();
+  RegisterCharacterInputClasses();
 }
