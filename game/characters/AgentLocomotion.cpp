@@ -72,10 +72,15 @@ ORLEQ::Coroutine::Routine AgentLocomotion::RunTask(std::string task) {
   return Locomotion_Stand();
 }
 
-void AgentLocomotion::SpeedBlend() {
+float AgentLocomotion::LevelSpeed() const {
   Vec3 velocity = agent->velocity();
   velocity.y = 0.0f;
-  const float s = glm::length(velocity);
+  return glm::length(velocity);
+}
+
+void AgentLocomotion::SpeedBlend(float s) {
+  // Dead is final until someone outside changes it: the blend must not walk it back to Idle.
+  if (fsm().CurState() == AIState::Dead) return;
   if (s > walkSpeed + runSpeed) {
     fsm().SwitchState(AIState::Run);
     Walk(1.0f);
@@ -90,8 +95,9 @@ void AgentLocomotion::SpeedBlend() {
 
 ORLEQ::Coroutine::Routine AgentLocomotion::Locomotion_Stand() {
   do {
-    SpeedBlend();
+    SpeedBlend(LevelSpeed());
     co_yield nullptr;
+    if (fsm().CurState() == AIState::Dead) co_return;
   } while (agent->remainingDistance() == 0.0f);
   locoState = "Locomotion_Move";
   co_yield nullptr;
@@ -99,8 +105,9 @@ ORLEQ::Coroutine::Routine AgentLocomotion::Locomotion_Stand() {
 
 ORLEQ::Coroutine::Routine AgentLocomotion::Locomotion_Move() {
   while (true) {
-    SpeedBlend();
+    SpeedBlend(LevelSpeed());
     co_yield nullptr;
+    if (fsm().CurState() == AIState::Dead) co_return;
     if (agent->isOnOffMeshLink()) {
       Walk(0.0f);
       locoState = ChooseLink();

@@ -32,6 +32,8 @@ public:
 protected:
   void Awake() override;
   void OnDestroy() override;
+  // Idle, Walk or Run from a level speed, with the animator's speed to match.
+  void SpeedBlend(float levelSpeed);
 
 private:
   using Routine = ORLEQ::Coroutine::Routine;
@@ -42,8 +44,8 @@ private:
   Routine Locomotion_Move();
   Routine Locomotion_Jump();
   Routine Locomotion_Climb();
-  // Idle, Walk or Run from the agent's level speed, with the animator's speed to match.
-  void SpeedBlend();
+  // The length of the agent's velocity without its vertical part.
+  float LevelSpeed() const;
   // Orders the current link's ends from the character and names the task that traverses it.
   std::string ChooseLink();
   void StopLoop();
