@@ -9,6 +9,9 @@
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
 #include "game/input/CharacterInputClasses.h"
+#include "game/pixels/PixelsClasses.h"
+#include "game/effects/EffectsClasses.h"
+#include "game/input/CameraClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
@@ -22,4 +25,7 @@ void RegisterGameClasses() {
   RegisterEconomyClasses();
   RegisterAIClasses();
   RegisterCharacterInputClasses();
+  RegisterPixelsClasses();
+  RegisterCameraClasses();
+  RegisterEffectsClasses();
 }
