@@ -6,12 +6,15 @@
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "game/characters/AIClasses.h"
+#include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/effects/EffectsClasses.h"
+#include "game/guide/GuideClasses.h"
+#include "game/input/CameraClasses.h"
 #include "game/input/CharacterInputClasses.h"
 #include "game/pixels/PixelsClasses.h"
-#include "game/effects/EffectsClasses.h"
-#include "game/input/CameraClasses.h"
+#include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
@@ -28,4 +31,7 @@ void RegisterGameClasses() {
   RegisterPixelsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
+  RegisterSelfAnimClasses();
+  RegisterGuideClasses();
+  RegisterServicesClasses();
 }
