@@ -99,5 +99,28 @@ TEST_F(CharactersDemoScene, TheKeyboardWalkerWalksWithTheKeys) {
   EXPECT_LT(std::abs(walker->position().z - mid.z), 0.05f);
 }
 
+TEST_F(CharactersDemoScene, TheCrateFollowsTheDraggingFingerAndLandsOnTheGround) {
+  engine::Transform* crate = Object("Crate");
+  const Vec3 start = crate->position();
+  const engine::Vec2 from = ScreenOf(start);
+  const engine::Vec2 to = ScreenOf({1, 1, 2});
+  engine::ScriptedInput script;
+  script.PointerDown(Now() + 1, from.x, from.y);
+  for (int i = 1; i <= 40; ++i)
+    script.PointerMove(Now() + 1 + i, from.x + (to.x - from.x) * i / 40, from.y + (to.y - from.y) * i / 40);
+  script.PointerUp(Now() + 100);
+  Play(std::move(script));
+  Step(60);
+  EXPECT_NEAR(crate->position().y, start.y + 1.0f, 1e-4f) << "lifted while held";
+  EXPECT_GT(crate->position().x, start.x + 3.0f);
+  EXPECT_GT(crate->position().z, start.z + 1.5f);
+  Step(80);
+  const Vec3 landed = crate->position();
+  EXPECT_NEAR(landed.y, start.y, 1e-4f) << "back on the ground";
+  Step(30);
+  EXPECT_EQ(crate->position(), landed);
+  EXPECT_EQ(ErrorCount(), 0) << log_->Text();
+}
+
 }  // namespace
 }  // namespace characters_test
