@@ -226,22 +226,8 @@ OffMeshLink* NavMesh::LinkOf(unsigned int userId) const {
   return userId < links_.size() ? links_[userId].get() : nullptr;
 }
 
-void NavMesh::Add(NavMeshAgent* agent) {
-  Remove(agent);
-  agents_.push_back(agent);
-}
-
-void NavMesh::Remove(NavMeshAgent* agent) {
-  const auto it = std::find(agents_.begin(), agents_.end(), agent);
-  if (it == agents_.end()) return;
-  const auto index = static_cast<std::size_t>(it - agents_.begin());
-  agents_.erase(it);
-  if (index < cursor_) --cursor_;
-}
-
 void NavMesh::AfterUpdate(float deltaTime) {
-  for (cursor_ = 0; cursor_ < agents_.size(); ++cursor_) agents_[cursor_]->Tick(deltaTime);
-  cursor_ = 0;
+  agents_.StepAll([deltaTime](NavMeshAgent& agent) { agent.Tick(deltaTime); });
 }
 
 }  // namespace engine

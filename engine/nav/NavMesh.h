@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/StepList.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
@@ -76,8 +77,8 @@ public:
   const dtNavMesh* mesh() const { return mesh_.get(); }
   float agentHeight() const { return settings_.agentHeight; }
 
-  void Add(NavMeshAgent* agent);
-  void Remove(NavMeshAgent* agent);
+  void Add(NavMeshAgent* agent) { agents_.Add(agent); }
+  void Remove(NavMeshAgent* agent) { agents_.Remove(agent); }
   void AfterUpdate(float deltaTime) override;
 
   // Poly flags: walkable ground, a usable link.
@@ -99,8 +100,7 @@ private:
   std::vector<Ref<OffMeshLink>> links_;   // by user id
   std::vector<unsigned long long> linkPolys_;  // the connection's poly per user id
   int version_ = 0;
-  std::vector<NavMeshAgent*> agents_;
-  std::size_t cursor_ = 0;
+  StepList<NavMeshAgent> agents_;
 };
 
 }  // namespace engine
