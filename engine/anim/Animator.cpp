@@ -9,22 +9,12 @@
 #include "engine/anim/IAnimatorIK.h"
 #include "engine/anim/TwoBoneIK.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FindByName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 
 namespace engine {
-namespace {
-
-Transform* FindByName(Transform* root, std::string_view name) {
-  if (root->name() == name) return root;
-  for (Transform* child : root->children())
-    if (Transform* found = FindByName(child, name)) return found;
-  return nullptr;
-}
-
-}  // namespace
-
 void HumanBoneMapping::Describe(FieldVisitor& v) {
   Field(v, "bone", bone);
   Field(v, "name", name);

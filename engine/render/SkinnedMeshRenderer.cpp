@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FindByName.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -23,22 +24,11 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   blendShapeWeights_[slot] = weight;
 }
 
-namespace {
-
-Transform* FindBelow(Transform* root, std::string_view name) {
-  if (root->name() == name) return root;
-  for (Transform* child : root->children())
-    if (Transform* found = FindBelow(child, name)) return found;
-  return nullptr;
-}
-
-}  // namespace
-
 const std::vector<Ref<Transform>>& SkinnedMeshRenderer::bones() {
   const Mesh* mesh = sharedMesh_.get();
   if (bones_.empty() && mesh && mesh->isSkinned()) {
     Transform* rig = transform()->parent() ? transform()->parent() : transform();
-    for (const std::string& bone : mesh->boneNames) bones_.emplace_back(FindBelow(rig, bone));
+    for (const std::string& bone : mesh->boneNames) bones_.emplace_back(FindByName(rig, bone));
   }
   return bones_;
 }
