@@ -194,27 +194,6 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings&
   return true;
 }
 
-int NavMesh::polygonCount() const {
-  if (!mesh_) return 0;
-  const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_.get())->getTile(0);
-  return tile && tile->header ? tile->header->polyCount : 0;
-}
-
-bool NavMesh::SamplePosition(Vec3 position, NavMeshHit& hit, float maxDistance) {
-  hit = {};
-  NavMesh* nav = Find();
-  if (!nav || !nav->query_) return false;
-  const float extents[3] = {maxDistance, maxDistance, maxDistance};
-  dtPolyRef ref = 0;
-  float nearest[3];
-  nav->query_->findNearestPoly(&position.x, extents, nav->filter_.get(), &ref, nearest);
-  if (!ref) return false;
-  hit.position = {nearest[0], nearest[1], nearest[2]};
-  hit.distance = glm::length(hit.position - position);
-  hit.hit = hit.distance <= maxDistance;
-  return hit.hit;
-}
-
 void NavMesh::RefreshLink(const OffMeshLink* link) {
   if (!mesh_) return;
   for (std::size_t i = 0; i < links_.size(); ++i)

@@ -43,12 +43,6 @@ struct NavMeshGeometry {
   void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
 };
 
-struct NavMeshHit {
-  Vec3 position{0.0f};
-  float distance = 0.0f;
-  bool hit = false;
-};
-
 class NavMesh final : public EngineModule {
 public:
   NavMesh();
@@ -62,10 +56,6 @@ public:
   bool HasMesh() const { return static_cast<bool>(mesh_); }
   // Counts builds, so agents notice a new mesh.
   int version() const { return version_; }
-  int polygonCount() const;
-
-  // The nearest point of the mesh within `maxDistance` of `position`.
-  static bool SamplePosition(Vec3 position, NavMeshHit& hit, float maxDistance);
 
   // Follows a link's activation into the mesh's flags.
   void RefreshLink(const OffMeshLink* link);
@@ -75,7 +65,6 @@ public:
   dtNavMeshQuery* query() const { return query_.get(); }
   const dtQueryFilter& filter() const { return *filter_; }
   const dtNavMesh* mesh() const { return mesh_.get(); }
-  float agentHeight() const { return settings_.agentHeight; }
 
   void Add(NavMeshAgent* agent) { agents_.Add(agent); }
   void Remove(NavMeshAgent* agent) { agents_.Remove(agent); }
