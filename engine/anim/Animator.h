@@ -50,8 +50,6 @@ public:
   void SetRuntimeAnimatorController(AnimatorController* controller);
   // A playable controller is bound.
   bool isInitialized() const { return playing_; }
-  float speed() const { return speed_; }
-  void SetSpeed(float speed) { speed_ = speed; }
 
   float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
   float GetFloat(int hash) const;
