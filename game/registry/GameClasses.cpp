@@ -10,6 +10,7 @@
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
 #include "game/effects/EffectsClasses.h"
+#include "game/gameplay/GameplayClasses.h"
 #include "game/guide/GuideClasses.h"
 #include "game/input/CameraClasses.h"
 #include "game/input/CharacterInputClasses.h"
@@ -34,4 +35,5 @@ void RegisterGameClasses() {
   RegisterSelfAnimClasses();
   RegisterGuideClasses();
   RegisterServicesClasses();
+  RegisterGameplayClasses();
 }
