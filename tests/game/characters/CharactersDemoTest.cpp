@@ -16,6 +16,19 @@ namespace {
 
 using engine::Vec3;
 
+TEST_F(CharactersDemoScene, TheCameraSeesTheWholeGround) {
+  for (const char* name : {"Ground", "FarGround", "Ledge"}) {
+    engine::Transform* box = Object(name);
+    const Vec3 half = box->lossyScale() * 0.5f;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 p = box->position() + Vec3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                                            (corner & 4) ? half.z : -half.z);
+      const engine::Vec2 s = ScreenOf(p);
+      EXPECT_TRUE(s.x >= 0 && s.x <= 1080 && s.y >= 0 && s.y <= 1920) << name << " corner " << corner;
+    }
+  }
+}
+
 TEST_F(CharactersDemoScene, TheClickedCharacterCrossesTheGapByItsJumpLink) {
   Step(5);
   TestAI* mover = Find<TestAI>("ClickMover");
