@@ -42,13 +42,13 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::MarkMoved() {
   if (dirty_) return;
   dirty_ = true;
-  for (TransformObserver* o : observers_) o->OnTransformChanged(*this, false);
+  NotifyObservers(TransformChange::Pose);
   for (Transform* child : children_.View()) child->MarkMoved();
 }
 
 void Transform::MarkReparented() {
   dirty_ = true;
-  for (TransformObserver* o : observers_) o->OnTransformChanged(*this, true);
+  NotifyObservers(TransformChange::Parent);
   for (Transform* child : children_.View()) child->MarkReparented();
 }
 
@@ -70,6 +70,10 @@ void Transform::Clean() const {
 }
 
 void Transform::AddObserver(TransformObserver* observer) { observers_.push_back(observer); }
+
+void Transform::NotifyObservers(TransformChange change) {
+  for (TransformObserver* o : observers_) o->OnTransformChanged(*this, change);
+}
 
 void Transform::RemoveObserver(TransformObserver* observer) {
   observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());

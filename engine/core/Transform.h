@@ -20,11 +20,14 @@ enum class Space { World, Self };
 
 class Transform;
 
-// Told when a watched transform's world pose may have changed: its own or a parent's local pose
-// (once until the pose is read again), or its place in the hierarchy (`parentChanged`, always).
+// What changed about a watched transform: its world pose through its own or a parent's local pose
+// (told once until the pose is read again), its place in the hierarchy (its own or a parent's;
+// always told), or its object's layer.
+enum class TransformChange { Pose, Parent, Layer };
+
 class TransformObserver {
 public:
-  virtual void OnTransformChanged(Transform& transform, bool parentChanged) = 0;
+  virtual void OnTransformChanged(Transform& transform, TransformChange change) = 0;
 
 protected:
   ~TransformObserver() = default;
@@ -106,6 +109,8 @@ public:
   // leave before this transform goes.
   void AddObserver(TransformObserver* observer);
   void RemoveObserver(TransformObserver* observer);
+  // Tells this transform's own observers (not its children's).
+  void NotifyObservers(TransformChange change);
 
 protected:
   // Let a derived transform keep a layout of its own in step with the local position.
