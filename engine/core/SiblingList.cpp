@@ -34,7 +34,8 @@ void SiblingList::Remove(Transform* t) {
     return;
   }
   items_[slot] = nullptr;
-  ++holes_;
+  // Closed up once half is holes, so a list nobody reads stays bounded (amortised O(1) still).
+  if (++holes_ * 2 > items_.size()) Close();
 }
 
 Transform* SiblingList::PopBack() {

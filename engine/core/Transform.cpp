@@ -40,14 +40,19 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 void Transform::MarkMoved() {
+  if (!observersTold_) {
+    observersTold_ = true;
+    NotifyObservers(TransformChange::Pose);
+  }
+  // A dirty transform's subtree is dirty and told already: a read below would have cleaned it.
   if (dirty_) return;
   dirty_ = true;
-  NotifyObservers(TransformChange::Pose);
   for (Transform* child : children_.View()) child->MarkMoved();
 }
 
 void Transform::MarkReparented() {
   dirty_ = true;
+  observersTold_ = true;
   NotifyObservers(TransformChange::Parent);
   for (Transform* child : children_.View()) child->MarkReparented();
 }
@@ -67,6 +72,7 @@ void Transform::Clean() const {
   }
   inverseValid_ = false;
   dirty_ = false;
+  observersTold_ = false;
 }
 
 void Transform::AddObserver(TransformObserver* observer) { observers_.push_back(observer); }
@@ -80,6 +86,7 @@ void Transform::RemoveObserver(TransformObserver* observer) {
 }
 
 Vec3 Transform::position() const {
+  if (!parent_) return ReadRoot(localPosition_);
   Clean();
   return Vec3(world_[3]);
 }
@@ -87,6 +94,7 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const {
+  if (!parent_) return ReadRoot(localRotation_);
   Clean();
   return worldRotation_;
 }
@@ -101,6 +109,7 @@ Vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
 
 Vec3 Transform::lossyScale() const {
+  if (!parent_) return ReadRoot(localScale_);
   Clean();
   return worldScale_;
 }

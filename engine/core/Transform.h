@@ -132,6 +132,12 @@ private:
   void MarkReparented();
   // Rebuilds the cached world pose if it is dirty (parents first).
   void Clean() const;
+  // A root's world pose is its local one: read without rebuilding the cache, but the next change
+  // is told to the observers again as after any read.
+  template <class V> const V& ReadRoot(const V& local) const {
+    observersTold_ = false;
+    return local;
+  }
 
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -151,6 +157,7 @@ private:
   mutable Vec3 worldScale_{1.0f};
   mutable bool dirty_ = true;
   mutable bool inverseValid_ = false;
+  mutable bool observersTold_ = false;  // of a pose change since the pose was last read
 };
 
 }  // namespace engine
