@@ -54,17 +54,20 @@ std::vector<SpaceUpdateInfo>::iterator FindSpaced(std::vector<SpaceUpdateInfo>& 
 void UpdateManager::Awake() {
   MonoSingleton::Awake();
   for (const UpdateMode mode : {UpdateMode::Update, UpdateMode::FixedUpdate, UpdateMode::LateUpdate}) {
-    updateMap.try_emplace(mode);
+    updateLists.try_emplace(mode);
     spaceUpdateMap.try_emplace(mode);
   }
   if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Module<EngineHook>();
 }
 
+const UpdateManager::UpdateMap& UpdateManager::inspectorMap() const {
+  updateMap.clear();
+  for (const auto& [mode, list] : updateLists) updateMap[mode] = list.Entries();
+  return updateMap;
+}
+
 void UpdateManager::Regist(IUpdate* update, UpdateMode mode) {
-  if (!update) return;
-  std::vector<UpdateTarget>& list = updateMap[mode];
-  const UpdateTarget target(update);
-  if (std::find(list.begin(), list.end(), target) == list.end()) list.push_back(target);
+  if (update) updateLists[mode].Add(UpdateTarget(update));
 }
 
 void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
@@ -73,11 +76,7 @@ void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
   if (FindSpaced(list, update) == list.end()) list.emplace_back(update, interval, engine::Time::time());
 }
 
-void UpdateManager::Remove(IUpdate* update, UpdateMode mode) {
-  std::vector<UpdateTarget>& list = updateMap[mode];
-  const auto it = std::find(list.begin(), list.end(), UpdateTarget(update));
-  if (it != list.end()) list.erase(it);
-}
+void UpdateManager::Remove(IUpdate* update, UpdateMode mode) { updateLists[mode].Remove(UpdateTarget(update)); }
 
 void UpdateManager::RemoveSpaceUpdate(IUpdate* update, UpdateMode mode) {
   std::vector<SpaceUpdateInfo>& list = spaceUpdateMap[mode];
@@ -86,10 +85,8 @@ void UpdateManager::RemoveSpaceUpdate(IUpdate* update, UpdateMode mode) {
 }
 
 void UpdateManager::Tick(UpdateMode mode) {
-  // Indexing re-reads the size each step: entries may come and go during a call.
-  std::vector<UpdateTarget>& plain = updateMap[mode];
-  for (std::size_t i = 0; i < plain.size(); ++i)
-    if (IUpdate* update = plain[i].get()) update->GameUpdate();
+  // Entries may come and go during a call: the list walks by position as they do.
+  updateLists[mode].Walk([](IUpdate* update) { update->GameUpdate(); });
 
   std::vector<SpaceUpdateInfo>& spaced = spaceUpdateMap[mode];
   for (std::size_t i = 0; i < spaced.size(); ++i) {
