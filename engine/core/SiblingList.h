@@ -17,6 +17,7 @@ public:
   void PushBack(Transform* t);
   void Insert(Transform* t, std::size_t index);  // index in the closed-up list, clamped
   void Remove(Transform* t);
+  void Reserve(std::size_t count) { items_.reserve(count); }
   // The last member taken out, or nullptr when empty.
   Transform* PopBack();
   bool Contains(const Transform* t) const;

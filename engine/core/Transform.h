@@ -6,6 +6,7 @@
 // keep their order (the sibling index). Euler angles are degrees applied z, then x, then y, and read back
 // in 0..360. Scale through rotated parents is approximated per axis, as engines usually do.
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,8 @@ public:
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
   void DetachChildren();
+  // Room for `count` children without growing (for builders that know how many come).
+  void ReserveChildren(int count) { children_.Reserve(static_cast<std::size_t>(std::max(count, 0))); }
   // The slash path from the root ("Root/Body/Gun").
   std::string HierarchyPath() const;
 

@@ -45,6 +45,8 @@ GameObject* World::NewObject(std::string name, bool rectTransform, bool asset) {
   std::unique_ptr<Transform> t = rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
   go->transform_ = t.get();
   t->gameObject_ = go;
+  // Nearly every object gets a component besides its transform: room for one at once.
+  go->components_.reserve(2);
   go->components_.push_back(std::move(t));
   if (!asset) {
     AddRoot(go->transform_);
