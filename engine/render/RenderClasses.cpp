@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterRenderClasses() {
   r.Register<MeshRenderer>("MeshRenderer", "Engine.MeshRenderer");
   r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", "Engine.SkinnedMeshRenderer");
   r.Register<Material>("Material", "Engine.Material");
+  r.Register<TextMesh>("TextMesh", "Engine.TextMesh");
 }
 
 }  // namespace engine
