@@ -61,13 +61,18 @@ void UpdateManager::Awake() {
 }
 
 const UpdateManager::UpdateMap& UpdateManager::inspectorMap() const {
-  updateMap.clear();
-  for (const auto& [mode, list] : updateLists) updateMap[mode] = list.Entries();
+  if (!mirrored) {
+    // From now on every change is mirrored here too, so the map a caller holds stays current.
+    for (const auto& [mode, list] : updateLists) updateMap[mode] = list.Entries();
+    mirrored = true;
+  }
   return updateMap;
 }
 
 void UpdateManager::Regist(IUpdate* update, UpdateMode mode) {
-  if (update) updateLists[mode].Add(UpdateTarget(update));
+  if (!update) return;
+  const UpdateTarget target(update);
+  if (updateLists[mode].Add(target) && mirrored) updateMap[mode].push_back(target);
 }
 
 void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
@@ -76,7 +81,12 @@ void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
   if (FindSpaced(list, update) == list.end()) list.emplace_back(update, interval, engine::Time::time());
 }
 
-void UpdateManager::Remove(IUpdate* update, UpdateMode mode) { updateLists[mode].Remove(UpdateTarget(update)); }
+void UpdateManager::Remove(IUpdate* update, UpdateMode mode) {
+  const UpdateTarget target(update);
+  if (!updateLists[mode].Remove(target) || !mirrored) return;
+  std::vector<UpdateTarget>& entries = updateMap[mode];
+  entries.erase(std::find(entries.begin(), entries.end(), target));
+}
 
 void UpdateManager::RemoveSpaceUpdate(IUpdate* update, UpdateMode mode) {
   std::vector<SpaceUpdateInfo>& list = spaceUpdateMap[mode];

@@ -33,7 +33,8 @@ public:
   void Remove(IUpdate* update, UpdateMode mode = UpdateMode::Update);
   void RemoveSpaceUpdate(IUpdate* update, UpdateMode mode = UpdateMode::Update);
 
-  // The plain registrations, for inspection.
+  // The plain registrations, for inspection; kept current from the first call on (each change then
+  // also costs a scan of that copy).
   const UpdateMap& inspectorMap() const;
 
 protected:
@@ -46,6 +47,7 @@ private:
   void Tick(UpdateMode mode);
 
   std::map<UpdateMode, UpdateList> updateLists;
-  mutable UpdateMap updateMap;  // the inspection copy of updateLists
+  mutable UpdateMap updateMap;  // the inspection copy of updateLists, once asked for
+  mutable bool mirrored = false;
   SpaceUpdateMap spaceUpdateMap;
 };
