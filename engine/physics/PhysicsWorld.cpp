@@ -609,6 +609,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+  if (bodies_.empty()) return;  // only bodies sleep: nothing to look for
   btVector3 lo, hi;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
   const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
