@@ -52,18 +52,26 @@ int RunProgram(const ProgramOptions& options) {
   RegisterGameClasses();
   int exitCode = 0;
   {
-    engine::Runtime runtime(ro);
-    auto file = std::make_shared<engine::FileSink>(runtime.dataDir() / "pixelway.log");
+    // Attached first, so what the settings say as they open reaches the file too.
+    auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
     if (file->IsOpen()) engine::Log::AddSink(file);
+    engine::Runtime runtime(ro);
 
     if (!options.inputFile.empty()) {
       auto timeline = engine::ScriptedInput::LoadFile(options.inputFile);
       if (timeline) runtime.SetInputSource(std::make_unique<engine::ScriptedInput>(std::move(*timeline)));
       else exitCode = 2;  // a bad input file is a bad argument: nothing runs
     }
-    if (exitCode == 0 && (!engine::Scenes::LoadBuildList() || !engine::Scenes::LoadSceneNow(kGameSceneIndex))) {
-      exitCode = 1;
+    if (exitCode == 0 && !engine::Scenes::LoadBuildList()) exitCode = 1;
+    int sceneIndex = kGameSceneIndex;
+    if (exitCode == 0 && !options.scene.empty()) {
+      sceneIndex = engine::Scenes::BuildIndexOf(options.scene);
+      if (sceneIndex < 0) {
+        engine::Log::Error("pixelway: no scene \"" + options.scene + "\" in the build list");
+        exitCode = 2;
+      }
     }
+    if (exitCode == 0 && !engine::Scenes::LoadSceneNow(sceneIndex)) exitCode = 1;
     if (exitCode == 0) runtime.Run(options.frames > 0 ? options.frames : kDefaultHeadlessFrames);
     if (!options.summaryFile.empty() && !WriteSummary(options.summaryFile, options, *counts)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);

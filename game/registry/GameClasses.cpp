@@ -6,6 +6,7 @@
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "game/characters/AIClasses.h"
 #include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
@@ -14,6 +15,7 @@
 #include "game/gameplay/GameplayClasses.h"
 #include "game/guide/GuideClasses.h"
 #include "game/input/CameraClasses.h"
+#include "game/input/CharacterInputClasses.h"
 #include "game/pixels/PixelsClasses.h"
 #include "game/services/ServicesClasses.h"
 #include "game/stacking/StackingClasses.h"
@@ -29,13 +31,15 @@ void RegisterGameClasses() {
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterAIClasses();
+  RegisterCharacterInputClasses();
   RegisterPixelsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
-  RegisterGameplayClasses();
   RegisterSelfAnimClasses();
   RegisterGuideClasses();
   RegisterServicesClasses();
+  RegisterGameplayClasses();
   RegisterStackingClasses();
   RegisterMeshEffectsClasses();
 }
