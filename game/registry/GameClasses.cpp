@@ -5,6 +5,7 @@
 #include "engine/ui/UiClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/pixels/PixelsClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
@@ -14,4 +15,5 @@ void RegisterGameClasses() {
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterPixelsClasses();
 }
