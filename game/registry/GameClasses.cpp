@@ -7,6 +7,7 @@
 #include "game/economy/EconomyClasses.h"
 #include "game/pixels/PixelsClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
+#include "game/ui/windows/UiWindowsClasses.h"
 
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
@@ -16,4 +17,5 @@ void RegisterGameClasses() {
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
   RegisterPixelsClasses();
+  RegisterUiWindowsClasses();
 }
