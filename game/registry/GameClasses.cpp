@@ -6,6 +6,8 @@
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
 #include "game/pixels/PixelsClasses.h"
+#include "game/effects/EffectsClasses.h"
+#include "game/input/CameraClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 #include "game/ui/windows/UiWindowsClasses.h"
 
@@ -18,4 +20,6 @@ void RegisterGameClasses() {
   RegisterEconomyClasses();
   RegisterPixelsClasses();
   RegisterUiWindowsClasses();
+  RegisterCameraClasses();
+  RegisterEffectsClasses();
 }
