@@ -74,6 +74,8 @@ void UpgradeButton::UpdateText(UpgradeBase* upgradeBase) {
     });
     return;
   }
+  // A price still counting would write over "MAX".
+  lerpTween.Kill();
   if (UpGradeButton) UpGradeButton->SetInteractable(false);
   if (Cost) Cost->SetText("MAX");
 }
