@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/economy/MoneyManager.h"
 #include "game/ui/windows/SettingPanel.h"
 #include "game/ui/windows/SpecialActionManager.h"
 #include "game/ui/windows/SpecialPanel.h"
+#include "game/ui/windows/VibratorManager.h"
 #include "tests/game/ui/windows/WindowsTest.h"
 
 namespace windows_test {
@@ -62,6 +65,27 @@ TEST_F(SettingPanelTest, AFreshInstallReadsVibrationAndMusicAsOnAndTheGearFoldsT
   Wait(0.4f);
   EXPECT_FALSE(vibration->activeSelf());
   EXPECT_FALSE(music->activeSelf());
+}
+
+TEST_F(SettingPanelTest, TheVibrationButtonSwitchesVibrationAndShowsItsState) {
+  StartSettings();
+  TapObject(Control(setting_, "SettingBtn"));
+  Wait(0.4f);
+  const engine::Image* image = Control(setting_, "SettingBtn/VibratorBtn")->GetComponent<engine::Image>();
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name(), "Vibration");
+  TapObject(Control(setting_, "SettingBtn/VibratorBtn"));
+  EXPECT_FALSE(VibratorManager::VibratorEnable());
+  EXPECT_EQ(PlayerPrefsHelp::GetInt("VibratorEnable", 1), 0);
+  EXPECT_EQ(image->sprite()->name(), "VibrationOff");
+  EXPECT_FALSE(setting_->Vibrator());
+  EXPECT_TRUE(Control(setting_, "SettingBtn/VibratorBtn/VDisableImg")->activeSelf());
+  engine::Haptics::Clear();
+  VibratorManager::Trigger(HapticTypes::Selection);
+  EXPECT_TRUE(engine::Haptics::Pulses().empty());
+  PressVibration(1);
+  EXPECT_TRUE(VibratorManager::VibratorEnable());
+  EXPECT_EQ(image->sprite()->name(), "Vibration");
 }
 
 TEST_F(SettingPanelTest, TenVibrationPressesEachWithinThirtySecondsOpenTheDeveloperWindow) {
