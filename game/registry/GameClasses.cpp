@@ -7,6 +7,7 @@
 #include "game/economy/EconomyClasses.h"
 #include "game/pixels/PixelsClasses.h"
 #include "game/effects/EffectsClasses.h"
+#include "game/gameplay/GameplayClasses.h"
 #include "game/input/CameraClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 #include "game/ui/windows/UiWindowsClasses.h"
@@ -22,4 +23,5 @@ void RegisterGameClasses() {
   RegisterUiWindowsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
+  RegisterGameplayClasses();
 }

@@ -99,7 +99,8 @@ TEST_P(LandingTest, ACubeLandingOnTheGroundIsTakenOnlyWhilePlayingOrFailed) {
 INSTANTIATE_TEST_SUITE_P(States, LandingTest,
                          ::testing::Values(LandingCase{GameState::Playing, true}, LandingCase{GameState::Fail, true},
                                            LandingCase{GameState::Pause, false}, LandingCase{GameState::Ready, false},
-                                           LandingCase{GameState::Complete, false}));
+                                           LandingCase{GameState::Complete, false}),
+                         [](const auto& info) { return std::string(GameStateName(info.param.state)); });
 
 TEST_F(PixelsTest, OneLandingInSixReachesTheContainerAndTheRestGoBackToThePoolAtOnce) {
   constexpr int kCubes = 240;
