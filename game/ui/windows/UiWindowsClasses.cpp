@@ -11,6 +11,8 @@
 #include "game/ui/windows/FailPanel.h"
 #include "game/ui/windows/LoadingPanel.h"
 #include "game/ui/windows/MainPanel.h"
+#include "game/ui/windows/PixelUpgradeBtn.h"
+#include "game/ui/windows/PixelUpgradePanel.h"
 #include "game/ui/windows/SettingPanel.h"
 #include "game/ui/windows/SpecialActionManager.h"
 #include "game/ui/windows/SpecialPanel.h"
@@ -37,6 +39,7 @@ void RegisterUiWindowsClasses() {
   Window<CompletePanel>("CompletePanel", WinEnum::Complete, "UI/Complete");
   Window<FailPanel>("FailPanel", WinEnum::Fail, "UI/Fail");
   Window<MainPanel>("MainPanel", WinEnum::Main, "UI/Main");
+  Window<PixelUpgradePanel>("PixelUpgradePanel", WinEnum::PixelUpgrade, "UI/PixelUpgrade");
   Window<SettingPanel>("SettingPanel", WinEnum::Setting, "UI/Setting");
   Window<SpecialPanel>("SpecialPanel", WinEnum::Special, "UI/Special");
   Window<UpgradePanel>("UpgradePanel", WinEnum::Upgrade, "UI/Upgrade");
@@ -56,4 +59,5 @@ void RegisterUiWindowsClasses() {
                                                           "ORLEQ.Manager.SpecialActionManager");
   registry.Register<LoadingPanel>("LoadingPanel");
   registry.Register<VibratorBtnUI>("VibratorBtnUI");
+  registry.Register<PixelUpgradeBtn>("PixelUpgradeBtn");
 }

@@ -25,15 +25,13 @@ class MainPanelTest : public WindowsTest {};
 
 TEST_F(MainPanelTest, WindowsAreMadeInTheOrderOfTheirClassNamesAndTheFlightsDrawOnTop) {
   StartGame();
-  // Records made after the windows get their buttons at once.
-  UpgradeManager::Instance();
   std::vector<std::string> children;
   for (const engine::Transform* child : engine::GameObject::Find("[UI]")->transform()->children())
     children.push_back(child->name());
   // Made alphabetically; then the coin panel and the flight window move themselves last, the
   // flight window registering its move later.
-  EXPECT_EQ(children, (std::vector<std::string>{"Complete", "Fail", "Main", "Setting", "Special", "Upgrade",
-                                                "CoinPanel", "Bezier"}));
+  EXPECT_EQ(children, (std::vector<std::string>{"Complete", "Fail", "Guide", "Main", "PixelUpgrade", "Setting",
+                                                "Special", "Upgrade", "CoinPanel", "Bezier"}));
   UpgradePanel* upgrade = Window<UpgradePanel>();
   ASSERT_NE(upgrade, nullptr);
   std::vector<std::string> matchable;

@@ -18,7 +18,6 @@ class UpgradePanelTest : public WindowsTest {
 protected:
   void StartWithButtons(int level = 1) {
     StartGame(level);
-    UpgradeManager::Instance();
     panel_ = Window<UpgradePanel>();
     ASSERT_NE(panel_, nullptr);
     ASSERT_EQ(panel_->Buttons().size(), 3u);
@@ -41,10 +40,10 @@ TEST_F(UpgradePanelTest, OneButtonPerMoneyUpgradeWithItsPictureAndAPriceThatCoun
   ASSERT_NE(picture->sprite(), nullptr);
   EXPECT_EQ(picture->sprite()->name(), "Income");
 
+  // The buttons were made with the windows, one frame ago: the price counts up from 0.
   const int cost = Income().cost();
   ASSERT_GT(cost, 0);
-  EXPECT_EQ(ButtonOf(0).CostText()->text(), "0");
-  Step(9);
+  Step(8);
   const int halfway = std::stoi(ButtonOf(0).CostText()->text());
   EXPECT_GT(halfway, 0);
   EXPECT_LT(halfway, cost);
