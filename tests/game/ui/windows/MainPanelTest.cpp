@@ -77,6 +77,27 @@ INSTANTIATE_TEST_SUITE_P(Touches, LevelStartTest,
                                          LevelStartCase{4, "Level 5", 250.0f, 639.0f, false},
                                          LevelStartCase{4, "Level 5", 250.0f, 640.0f, true}));
 
+class TabletMainPanelTest : public MainPanelTest {
+protected:
+  engine::RuntimeOptions Options() const override {
+    engine::RuntimeOptions options = MainPanelTest::Options();
+    options.screenWidth = 1536;
+    options.screenHeight = 2048;
+    return options;
+  }
+};
+
+TEST_F(TabletMainPanelTest, OnATabletTheHintIsScaledByTheScreenHeight) {
+  StartGame(2);
+  GameManager::Instance()->Switch(GameState::Ready);
+  MainPanel* main = Window<MainPanel>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_FLOAT_EQ(Control(main, "Tip/TipRect")->GetComponent<engine::RectTransform>()->anchoredPosition().y,
+                  250.0f * 1334.0f / 2048.0f);
+  Tap({768.0f, 682.0f});  // 2048 / 3 = 682: the lower third ends there
+  EXPECT_EQ(GameManager::State(), GameState::Playing);
+}
+
 TEST_F(MainPanelTest, ATouchOnAButtonDoesNotStartTheRun) {
   StartGame();
   GameManager::Instance()->Switch(GameState::Ready);

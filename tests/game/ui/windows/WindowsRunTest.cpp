@@ -1,5 +1,5 @@
-// A scripted run through the windows from the loading scene: the first touch, a won level with its
-// reward, the next level's start, and a failure with its retry. The level scenes are not part of
+// A scripted run through the windows from the loading scene: the first touch, the upgrade stop, a
+// won level with its reward, the next level's start, and a failure with its retry. The level scenes are not part of
 // this run: the test switches the states that they and the road would switch.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,10 @@
 #include "game/economy/MoneyManager.h"
 #include "game/ui/windows/CompletePanel.h"
 #include "game/ui/windows/FailPanel.h"
+#include "game/pixels/PixelContainer.h"
 #include "game/ui/windows/MainPanel.h"
+#include "game/ui/windows/PixelUpgradeBtn.h"
+#include "game/ui/windows/PixelUpgradePanel.h"
 #include "game/ui/windows/UpgradePanel.h"
 #include "tests/game/ui/windows/WindowsTest.h"
 
@@ -31,6 +34,28 @@ TEST_F(WindowsRunTest, FromTheLoadingSceneThroughAWonLevelAndAFailedOne) {
   Tap({540.0f, 300.0f});
   ASSERT_EQ(GameManager::State(), GameState::Playing);
   EXPECT_FALSE(Control(main, "Tip/TipRect")->activeSelf());
+
+  // The upgrade stop: 30 carried pixels go into the car, and the run resumes.
+  PixelContainer* box = engine::GameObject::Create("Box")->AddComponent<PixelContainer>();
+  box->AddPiece(30);
+  PixelUpgradePanel* stop = Window<PixelUpgradePanel>();
+  ASSERT_NE(stop, nullptr);
+  stop->Show();
+  EXPECT_EQ(GameManager::State(), GameState::Pause);
+  Wait(0.8f);
+  ASSERT_TRUE(stop->gameObject()->activeSelf());
+  PixelUpgradeBtn* car = stop->Button(UpgradeType::Pixel_Car);
+  car->OnPress();
+  Wait(0.5f);
+  car->OnRelease();
+  EXPECT_EQ(box->PieceCount(), 0);
+  EXPECT_EQ(car->Value(), 30);
+  EXPECT_EQ(TextOf(main, "PixelBg/PixelCount"), "0");
+  TapObject(Control(stop, "CloseBtn"));
+  Wait(0.8f);
+  ASSERT_EQ(GameManager::State(), GameState::Playing);
+  EXPECT_EQ(TextOf(stop, "PixelUpgradeBtn_Car/CostBg/CostValue"), "770");
+  EXPECT_EQ(PlayerPrefsHelp::GetInt("PixelUpgradeBtn_Car_Value", 0), 30);
 
   // The money block is reached.
   GameManager::Instance()->Switch(GameState::Complete);
