@@ -20,6 +20,7 @@
 #include "game/services/ServicesClasses.h"
 #include "game/stacking/StackingClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
+#include "game/ui/windows/UiWindowsClasses.h"
 
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
@@ -34,6 +35,7 @@ void RegisterGameClasses() {
   RegisterAIClasses();
   RegisterCharacterInputClasses();
   RegisterPixelsClasses();
+  RegisterUiWindowsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
   RegisterSelfAnimClasses();
