@@ -204,5 +204,19 @@ TEST_F(CoinTweenPanelTest, AScaleDriverStartedAgainGoesOnFromWhereItIs) {
   EXPECT_EQ(completions, 0) << "the restart cleared the completion action";
 }
 
+// A driver started with no time left jumps to its target on the next frame and completes once.
+TEST_F(CoinTweenPanelTest, ADriverOfNoDurationEndsOnItsNextFrame) {
+  StartGame();
+  engine::GameObject* go = engine::GameObject::Create("Snap");
+  ZuTweenScaleDriver* driver = ZuTweenExtension::ZuTweenDoScale(go->transform(), engine::Vec3(2.0f), 0.0f);
+  int completions = 0;
+  driver->OnComplete([&completions] { ++completions; });
+  Step();
+  EXPECT_EQ(go->transform()->localScale(), engine::Vec3(2.0f));
+  EXPECT_EQ(completions, 1);
+  Step(3);
+  EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
 }  // namespace windows_test
