@@ -27,6 +27,8 @@ void BezierPanel::ShowBezier(std::string_view name, engine::Vec2 anchorPos, engi
     Extend::Error(Extend::Colorful(fmt::format("BezierPanel: no {0} for the {1} flight",
                                                TempRect ? "target" : "TempRect", name),
                                    engine::Color::red));
+    // What the flight carries must still arrive, just without icons.
+    if (onComplete) onComplete();
     return;
   }
   TempRect->SetAnchoredPosition(anchorPos);
@@ -41,9 +43,11 @@ void BezierPanel::ShowBezier(std::string_view name, engine::Vec3 start, engine::
   for (int i = 0; i < count; ++i) {
     BezierTween* tween = ORLEQ::Manager::ObjectPool::Instance().Instantiate<BezierTween>(
         path, engine::Vec3(0.0f), engine::kQuatIdentity, TempRect.get(), 1);
-    if (!tween) break;  // the pool has reported the missing template
+    if (!tween) break;  // the pool has reported the missing template, or it is full
     tweens.emplace_back(tween);
   }
+  // Without a single icon nobody would ever land: deliver at once, as one landing.
+  if (tweens.empty() && onComplete) onComplete();
   for (std::size_t i = 0; i < tweens.size(); ++i) {
     tweens[i]->Move(static_cast<int>(i), start, GetBezierPosByType(type), end, -1.0f,
                     [onComplete] {

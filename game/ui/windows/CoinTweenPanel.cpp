@@ -67,7 +67,11 @@ void CoinTweenPanel::ShowCoins(engine::Vec3 startPos, engine::Transform* targetT
                                std::function<void()> onComplete, float duration) {
   const std::vector<CoinTween*> list = GetTweenList(20);
   const int n = static_cast<int>(list.size());
-  if (n == 0) return;
+  if (n == 0) {
+    // No coin to fly (the template has been reported): the amount still arrives, all at once.
+    OnTweenCompleted(0, coinAmount, 0, onComplete);
+    return;
+  }
   const int timeCoin = coinAmount / n;
   const int finalCoin = timeCoin + coinAmount % n;
   for (int i = 0; i < n; ++i) {
@@ -86,7 +90,11 @@ CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec2 anchorPos, engine::Transf
 CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount,
                                           int type, float acce, std::function<void()> onComplete, float duration) {
   const std::vector<CoinTween*> list = GetTweenList(1);
-  if (list.empty()) return nullptr;
+  if (list.empty()) {
+    IncreaseCoin(coinAmount);
+    if (onComplete) onComplete();
+    return nullptr;
+  }
   CoinTween* coin = list.front();
   coin->Move(0, startPos, GetBezierPosByType(type), targetTrans, acce,
              [this, coinAmount, onComplete] {

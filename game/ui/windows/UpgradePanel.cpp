@@ -25,21 +25,29 @@ void UpgradePanel::Awake() {
   if (Rect) Rect->SetAnchoredPosition({static_cast<float>(engine::Screen::width()), 0.0f});
 }
 
+void UpgradePanel::StopSlide() {
+  // A slide out still running would close the row at its end.
+  slideTween_.Kill();
+  fadeTween_.Kill();
+}
+
 void UpgradePanel::Show() {
+  StopSlide();
   UpgradePanelProp::Show();
-  if (Rect) engine::Tweens::LocalMoveX(Rect.get(), 0.0f, 1.0f).SetEase(engine::Ease::OutBack);
-  if (BtnsCanvasGroup) engine::Tweens::Fade(BtnsCanvasGroup.get(), 1.0f, 1.0f);
+  if (Rect) slideTween_ = engine::Tweens::LocalMoveX(Rect.get(), 0.0f, 1.0f).SetEase(engine::Ease::OutBack);
+  if (BtnsCanvasGroup) fadeTween_ = engine::Tweens::Fade(BtnsCanvasGroup.get(), 1.0f, 1.0f);
 }
 
 void UpgradePanel::Hide() {
+  StopSlide();
   if (Rect) {
-    engine::Tweens::LocalMoveX(Rect.get(), static_cast<float>(engine::Screen::width()), 1.0f)
-        .SetEase(engine::Ease::OutBack)
-        .OnComplete([this] { UpgradePanelProp::Hide(); });
+    slideTween_ = engine::Tweens::LocalMoveX(Rect.get(), static_cast<float>(engine::Screen::width()), 1.0f)
+                      .SetEase(engine::Ease::OutBack)
+                      .OnComplete([this] { UpgradePanelProp::Hide(); });
   } else {
     UpgradePanelProp::Hide();
   }
-  if (BtnsCanvasGroup) engine::Tweens::Fade(BtnsCanvasGroup.get(), 0.0f, 1.0f);
+  if (BtnsCanvasGroup) fadeTween_ = engine::Tweens::Fade(BtnsCanvasGroup.get(), 0.0f, 1.0f);
 }
 
 void UpgradePanel::RegistUpgradeButton(UpgradeBase* abilityBase) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Delegate.h"
+#include "engine/tween/Tween.h"
 #include "game/ui/windows/UpgradePanelProp.h"
 
 class UpgradeBase;
@@ -29,9 +30,14 @@ public:
   const std::vector<std::unique_ptr<UpgradeButton>>& Buttons() const { return buttons_; }
 
 private:
+  // Stops the running slide and fade, without finishing them.
+  void StopSlide();
+
   // Distance between the centres of neighbouring buttons in the row.
   static constexpr float kButtonSpacing = 330.0f;
 
   engine::Delegate<void()> onUpdatePanel;
+  engine::Tween slideTween_;
+  engine::Tween fadeTween_;
   std::vector<std::unique_ptr<UpgradeButton>> buttons_;
 };

@@ -82,6 +82,20 @@ TEST_F(CoinFlightTest, AFlightOfNoDurationLandsOnItsFirstTick) {
   EXPECT_EQ(landings, 3);
 }
 
+// A flight that can show no icon (a missing template, a full pool, no target) still delivers what
+// it carries, once: money owed and a level waiting on the landing are not lost.
+TEST_F(CoinFlightTest, AFlightWithoutIconsDeliversAtOnceAndOnce) {
+  StartFlights();
+  int landings = 0;
+  bezier_->ShowBezier("NoSuchTween", engine::Vec2(0.0f), target_, 5, 1, [&landings] { ++landings; });
+  EXPECT_TRUE(bezier_->Tweens().empty());
+  EXPECT_EQ(landings, 1);
+  bezier_->ShowBezier("MoneyTween", engine::Vec2(0.0f), nullptr, 5, 1, [&landings] { ++landings; });
+  EXPECT_EQ(landings, 2);
+  Wait(1.5f);
+  EXPECT_EQ(landings, 2);
+}
+
 TEST_F(CoinFlightTest, MiddlePointsLieWithinTheirTypesOffsets) {
   const engine::Vec3 c(10.0f, 20.0f, 5.0f);
   for (int i = 0; i < 200; ++i) {
@@ -142,6 +156,23 @@ TEST_F(CoinTweenPanelTest, AnAmountIsSplitOverTwentyCoinsWithTheRemainderOnTheLa
   }
 }
 
+TEST_F(CoinTweenPanelTest, WithoutACoinTheAmountStillArrivesAtOnce) {
+  StartGame();
+  MakePanel();  // for its target
+  // A panel without coins and without a coin template: no coin can be made.
+  engine::GameObject* bare = engine::GameObject::Create("BareCoinPanel");
+  bare->transform()->SetParent(ORLEQ::UIFramework::UI::Root()->transform(), false);
+  CoinTweenPanel* panel = bare->AddComponent<CoinTweenPanel>();
+  ASSERT_NE(panel, nullptr);
+  std::vector<int> received;
+  int done = 0;
+  panel->onReceivedCoin += [&received](int coin) { received.push_back(coin); };
+  panel->ShowCoins(engine::Vec2(0.0f), target_, 45, 1, [&done] { ++done; });
+  EXPECT_EQ(panel->ShowSingleCoin(engine::Vec2(0.0f), target_, 5, 1, 2.0f, [&done] { ++done; }), nullptr);
+  EXPECT_EQ(received, (std::vector<int>{45, 5}));
+  EXPECT_EQ(done, 2);
+}
+
 TEST_F(CoinTweenPanelTest, CoinsStillFlyingAreNotReusedAndLandedOnesFadeOut) {
   StartGame();
   CoinTweenPanel* panel = MakePanel();
@@ -171,6 +202,20 @@ TEST_F(CoinTweenPanelTest, AScaleDriverStartedAgainGoesOnFromWhereItIs) {
   Wait(0.3f);
   EXPECT_EQ(go->transform()->localScale(), engine::kVecZero);
   EXPECT_EQ(completions, 0) << "the restart cleared the completion action";
+}
+
+// A driver started with no time left jumps to its target on the next frame and completes once.
+TEST_F(CoinTweenPanelTest, ADriverOfNoDurationEndsOnItsNextFrame) {
+  StartGame();
+  engine::GameObject* go = engine::GameObject::Create("Snap");
+  ZuTweenScaleDriver* driver = ZuTweenExtension::ZuTweenDoScale(go->transform(), engine::Vec3(2.0f), 0.0f);
+  int completions = 0;
+  driver->OnComplete([&completions] { ++completions; });
+  Step();
+  EXPECT_EQ(go->transform()->localScale(), engine::Vec3(2.0f));
+  EXPECT_EQ(completions, 1);
+  Step(3);
+  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

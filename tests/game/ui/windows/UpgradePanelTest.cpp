@@ -119,6 +119,21 @@ TEST_F(UpgradePanelTest, TheRowSlidesInOnReadyFromTheSecondLevelAndOutOnPlaying)
   EXPECT_FALSE(panel_->gameObject()->activeSelf());
 }
 
+// A slide in that starts while the slide out still runs wins: the row stays, at its place, and the
+// old slide's end does not close it.
+TEST_F(UpgradePanelTest, ASlideInDuringASlideOutKeepsTheRowShown) {
+  StartWithButtons(1);
+  engine::RectTransform* rect = panel_->gameObject()->GetComponent<engine::RectTransform>();
+  GameManager::Instance()->Switch(GameState::Ready);
+  Wait(1.1f);
+  GameManager::Instance()->Switch(GameState::Playing);
+  Wait(0.3f);
+  GameManager::Instance()->Switch(GameState::Ready);
+  Wait(1.1f);
+  EXPECT_TRUE(panel_->gameObject()->activeSelf());
+  EXPECT_NEAR(rect->localPosition().x, 0.0f, 1e-3f);
+}
+
 TEST_F(UpgradePanelTest, TheFirstLevelNeverOffersUpgrades) {
   StartWithButtons(0);
   GameManager::Instance()->Switch(GameState::Ready);
