@@ -4,6 +4,5 @@
 int main(int argc, char** argv) {
   ProgramOptions options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
-  // There is no window yet: every run is headless.
   return RunProgram(options);
 }

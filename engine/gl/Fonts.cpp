@@ -1,0 +1,158 @@
+#include "engine/gl/Fonts.h"
+
+#include <stb/stb_truetype.h>
+
+#include <cmath>
+
+#include "engine/core/ContentText.h"
+#include "engine/gl/FontFiles.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+class FontFace {
+public:
+  std::string file;
+  std::string data;
+  stbtt_fontinfo info{};
+  float scale = 1.0f;  // font units to kBakeSize pixels
+  float ascent = 0.0f, descent = 0.0f, lineGap = 0.0f;
+};
+
+namespace {
+
+std::unique_ptr<FontFace> LoadFace(const std::string& file) {
+  auto face = std::make_unique<FontFace>();
+  face->file = file;
+  if (!ReadTextFile(file, face->data) || face->data.empty()) return nullptr;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(face->data.data());
+  const int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
+  if (offset < 0 || !stbtt_InitFont(&face->info, bytes, offset)) return nullptr;
+  face->scale = stbtt_ScaleForMappingEmToPixels(&face->info, Fonts::kBakeSize);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
+  face->ascent = static_cast<float>(ascent) * face->scale;
+  face->descent = static_cast<float>(descent) * face->scale;
+  face->lineGap = static_cast<float>(gap) * face->scale;
+  return face;
+}
+
+}  // namespace
+
+Fonts::Fonts() : atlas_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {}
+Fonts::~Fonts() = default;
+
+FontFace* Fonts::Face(const std::string& name, bool bold) {
+  const auto key = std::make_pair(name, bold);
+  if (const auto it = byName_.find(key); it != byName_.end()) return it->second;
+  std::string file = FindFontFile(name, bold);
+  if (file.empty() && !name.empty()) {
+    Log::Warning("render: font \"" + name + "\" not found; texts in it use the default font");
+    file = DefaultFontFile(bold);
+  }
+  FontFace* face = nullptr;
+  for (const auto& f : faces_)
+    if (f->file == file) face = f.get();
+  if (!face && !file.empty()) {
+    if (auto loaded = LoadFace(file)) {
+      face = loaded.get();
+      faces_.push_back(std::move(loaded));
+    } else {
+      Log::Warning("render: " + file + " is not a readable TrueType font");
+    }
+  }
+  if (!face && file.empty()) Log::Warning("render: no font file found (install fonts-dejavu-core); texts draw as boxes");
+  byName_[key] = face;
+  return face;
+}
+
+float Fonts::Ascent(const FontFace* face) { return face ? face->ascent : kBakeSize * 0.8f; }
+float Fonts::Descent(const FontFace* face) { return face ? face->descent : -kBakeSize * 0.2f; }
+float Fonts::LineHeight(const FontFace* face) {
+  return face ? face->ascent - face->descent + face->lineGap : kBakeSize * 1.15f;
+}
+float Fonts::Kerning(const FontFace* face, std::uint32_t a, std::uint32_t b) {
+  if (!face) return 0.0f;
+  return static_cast<float>(stbtt_GetCodepointKernAdvance(&face->info, static_cast<int>(a), static_cast<int>(b))) *
+         face->scale;
+}
+
+bool Fonts::TakeDirty() {
+  const bool was = dirty_;
+  dirty_ = false;
+  return was;
+}
+
+bool Fonts::Reserve(int w, int h, int& x, int& y) {
+  constexpr int kPad = 1;
+  if (w + 2 * kPad > kAtlasSize || h + 2 * kPad > kAtlasSize) return false;
+  if (shelfX_ + w + kPad > kAtlasSize) {
+    shelfY_ += shelfHeight_ + kPad;
+    shelfX_ = kPad;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + h + kPad > kAtlasSize) return false;
+  x = shelfX_;
+  y = shelfY_;
+  shelfX_ += w + kPad;
+  if (h > shelfHeight_) shelfHeight_ = h;
+  return true;
+}
+
+const Glyph& Fonts::Placeholder() {
+  if (hasPlaceholder_) return placeholder_;
+  hasPlaceholder_ = true;
+  // A 4 x 4 solid block in the atlas's corner, sampled at its middle so filtering keeps it solid.
+  int x = 0, y = 0;
+  if (Reserve(4, 4, x, y)) {
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 4; ++i) atlas_[static_cast<std::size_t>(y + j) * kAtlasSize + x + i] = 255;
+    dirty_ = true;
+  }
+  const float u = (static_cast<float>(x) + 2.0f) / kAtlasSize;
+  const float v = (static_cast<float>(y) + 2.0f) / kAtlasSize;
+  placeholder_ = Glyph{kBakeSize * 0.6f, kBakeSize * 0.05f, 0.0f, kBakeSize * 0.5f, kBakeSize * 0.7f, u, v, u, v};
+  return placeholder_;
+}
+
+const Glyph& Fonts::GlyphFor(FontFace* face, std::uint32_t codepoint) {
+  if (!face) return Placeholder();
+  const auto key = std::make_pair(static_cast<const FontFace*>(face), codepoint);
+  if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+
+  const int index = stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint));
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&face->info, index, &advance, &bearing);
+  int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
+  stbtt_GetGlyphBitmapBox(&face->info, index, face->scale, face->scale, &ix0, &iy0, &ix1, &iy1);
+  Glyph g;
+  g.advance = static_cast<float>(advance) * face->scale;
+  const int w = ix1 - ix0, h = iy1 - iy0;
+  if (w > 0 && h > 0) {
+    int x = 0, y = 0;
+    if (!Reserve(w, h, x, y)) {
+      if (!reportedFull_) Log::Warning("render: the glyph atlas is full; further glyphs draw as boxes");
+      reportedFull_ = true;
+      return Placeholder();
+    }
+    std::vector<unsigned char> bitmap(static_cast<std::size_t>(w) * h);
+    stbtt_MakeGlyphBitmap(&face->info, bitmap.data(), w, h, w, face->scale, face->scale, index);
+    // stb_truetype's rows run top down; the atlas's bottom up.
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col)
+        atlas_[static_cast<std::size_t>(y + h - 1 - row) * kAtlasSize + x + col] =
+            bitmap[static_cast<std::size_t>(row) * w + col];
+    dirty_ = true;
+    g.x0 = static_cast<float>(ix0);
+    g.x1 = static_cast<float>(ix1);
+    g.y0 = static_cast<float>(-iy1);
+    g.y1 = static_cast<float>(-iy0);
+    g.u0 = static_cast<float>(x) / kAtlasSize;
+    g.u1 = static_cast<float>(x + w) / kAtlasSize;
+    g.v0 = static_cast<float>(y) / kAtlasSize;
+    g.v1 = static_cast<float>(y + h) / kAtlasSize;
+  }
+  return glyphs_.emplace(key, g).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/gl/UiPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/gl/GlTextures.h"
+#include "engine/gl/RenderStats.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uAlphaOnly;
+out vec4 oColor;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+  oColor = t * vColor;
+}
+)";
+
+// The part of the unit square an image fills, as triangles in unit coordinates.
+void FillTriangles(const Image& image, std::vector<Vec2>& out) {
+  const float f = image.fillAmount();
+  auto quad = [&](float s0, float t0, float s1, float t1) {
+    out.insert(out.end(), {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t0}, {s1, t1}, {s0, t1}});
+  };
+  if (image.type() != Image::Type::Filled) return quad(0, 0, 1, 1);
+  if (f <= 0.0f) return;
+  const int origin = image.fillOrigin();
+  switch (image.fillMethod()) {
+    case Image::FillMethod::Horizontal:
+      return origin == 1 ? quad(1 - f, 0, 1, 1) : quad(0, 0, f, 1);
+    case Image::FillMethod::Vertical:
+      return origin == 1 ? quad(0, 1 - f, 1, 1) : quad(0, 0, 1, f);
+    default:
+      break;
+  }
+  // Radial fills: a sweep around a centre, from the origin's side, clockwise by default.
+  Vec2 centre{0.5f, 0.5f};
+  float start = 0.0f, sweep = 360.0f;
+  const int o = ((origin % 4) + 4) % 4;
+  if (image.fillMethod() == Image::FillMethod::Radial360) {
+    const float starts[4] = {-90.0f, 180.0f, 90.0f, 0.0f};  // bottom, left, top, right
+    start = starts[o];
+  } else if (image.fillMethod() == Image::FillMethod::Radial180) {
+    const Vec2 centres[4] = {{0.5f, 0.0f}, {0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.5f}};
+    const float starts[4] = {180.0f, 90.0f, 0.0f, -90.0f};
+    centre = centres[o], start = starts[o], sweep = 180.0f;
+  } else {
+    const Vec2 centres[4] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+    const float starts[4] = {90.0f, 0.0f, -90.0f, 180.0f};
+    centre = centres[o], start = starts[o], sweep = 90.0f;
+  }
+  if (f >= 1.0f && sweep == 360.0f) return quad(0, 0, 1, 1);
+  const float begin = image.fillClockwise() ? start : start - sweep;
+  const float end = image.fillClockwise() ? start - sweep * f : begin + sweep * f;
+  const float lo = std::min(begin, end), hi = std::max(begin, end);
+
+  auto boundary = [&](float degrees) {
+    const float a = degrees * Mathf::kDeg2Rad;
+    const Vec2 d{std::cos(a), std::sin(a)};
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::min(t, (1.0f - centre.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, -centre.x / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (1.0f - centre.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, -centre.y / d.y);
+    return centre + d * t;
+  };
+  std::vector<float> angles{lo, hi};
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+    const Vec2 d = corner - centre;
+    if (glm::length(d) < 1e-6f) continue;
+    float a = std::atan2(d.y, d.x) * Mathf::kRad2Deg;
+    while (a > lo) a -= 360.0f;
+    while (a <= lo) a += 360.0f;
+    for (; a < hi; a += 360.0f) angles.push_back(a);
+  }
+  std::sort(angles.begin(), angles.end());
+  for (std::size_t i = 0; i + 1 < angles.size(); ++i)
+    out.insert(out.end(), {centre, boundary(angles[i]), boundary(angles[i + 1])});
+}
+
+}  // namespace
+
+UiPass::UiPass() : program_("ui", kVertex, kFragment) {
+  viewProj_ = program_.Uniform("uViewProj");
+  texture_ = program_.Uniform("uTexture");
+  alphaOnly_ = program_.Uniform("uAlphaOnly");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void UiPass::DrawCanvas(Canvas& canvas, const Mat4& viewProj, bool overlay, int frame, GlTextures& textures,
+                        RenderStats& stats) {
+  if (!program_.ok()) return;
+  program_.Use();
+  glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1i(texture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  if (overlay) glDisable(GL_DEPTH_TEST);
+  else glEnable(GL_DEPTH_TEST);
+  glBindVertexArray(vao_);
+  batchTexture_ = 0;
+  Walk(canvas.transform(), frame, textures, stats);
+  Flush(stats);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+void UiPass::Walk(Transform* node, int frame, GlTextures& textures, RenderStats& stats) {
+  GameObject* go = node->gameObject();
+  if (!go->activeInHierarchy()) return;
+  for (const auto& c : go->components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* image = dynamic_cast<Image*>(c.get())) AddImage(*image, frame, textures, stats);
+    else if (auto* text = dynamic_cast<Text*>(c.get())) AddText(*text, textures, stats);
+  }
+  for (Transform* child : node->children()) Walk(child, frame, textures, stats);
+}
+
+void UiPass::UseTexture(GLuint texture, bool alphaOnly, RenderStats& stats) {
+  if (texture == batchTexture_ && alphaOnly == batchAlphaOnly_) return;
+  Flush(stats);
+  batchTexture_ = texture;
+  batchAlphaOnly_ = alphaOnly;
+}
+
+void UiPass::Flush(RenderStats& stats) {
+  if (vertices_.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  glUniform1i(alphaOnly_, batchAlphaOnly_ ? 1 : 0);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  ++stats.drawCalls;
+  ++stats.uiBatches;
+  vertices_.clear();
+}
+
+void UiPass::AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs, int count, Color color) {
+  for (int i = 0; i < count; ++i) {
+    const Vec4 w = toWorld * Vec4(points[i].x, points[i].y, 0.0f, 1.0f);
+    vertices_.push_back({w.x, w.y, w.z, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a});
+  }
+}
+
+void UiPass::AddImage(Image& image, int frame, GlTextures& textures, RenderStats& stats) {
+  const RectTransform* rt = image.rectTransform();
+  if (!rt) return;
+  Color color = image.color();
+  color.a *= CanvasGroup::AlphaFor(image.gameObject());
+  if (color.a <= 0.0f) return;
+
+  Rect r = rt->rect();
+  Vec2 uv0{0.0f, 0.0f}, uv1{1.0f, 1.0f};
+  GLuint texture = textures.white();
+  if (const Sprite* sprite = image.sprite()) {
+    const Texture2D* t = sprite->texture.get();
+    if (t && t->width() > 0 && t->height() > 0) {
+      texture = textures.Get(t, frame);
+      uv0 = {sprite->rect.x / static_cast<float>(t->width()), sprite->rect.y / static_cast<float>(t->height())};
+      uv1 = {sprite->rect.xMax() / static_cast<float>(t->width()), sprite->rect.yMax() / static_cast<float>(t->height())};
+    } else {
+      texture = textures.placeholder();
+      if (reported_.insert(sprite->GetInstanceID()).second)
+        Log::Warning("render: sprite \"" + sprite->name() + "\" has no picture; drawn as a placeholder");
+    }
+    if (image.preserveAspect() && sprite->rect.height > 0.0f && r.height > 0.0f) {
+      const float want = sprite->rect.width / sprite->rect.height;
+      if (r.width / r.height > want) {
+        const float w = r.height * want;
+        r.x += (r.width - w) * 0.5f, r.width = w;
+      } else {
+        const float h = r.width / want;
+        r.y += (r.height - h) * 0.5f, r.height = h;
+      }
+    }
+  }
+  std::vector<Vec2> unit;
+  FillTriangles(image, unit);
+  if (unit.empty()) return;
+  UseTexture(texture, false, stats);
+  std::vector<Vec2> points(unit.size()), uvs(unit.size());
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    points[i] = {r.x + unit[i].x * r.width, r.y + unit[i].y * r.height};
+    uvs[i] = uv0 + (uv1 - uv0) * unit[i];
+  }
+  AddPolygon(rt->localToWorldMatrix(), points.data(), uvs.data(), static_cast<int>(points.size()), color);
+  stats.uiQuads += static_cast<int>(unit.size() / 6 + (unit.size() % 6 ? 1 : 0));
+}
+
+void UiPass::AddText(Text& text, GlTextures& textures, RenderStats& stats) {
+  const RectTransform* rt = text.rectTransform();
+  if (!rt || text.text().empty()) return;
+  Color color = text.color();
+  color.a *= CanvasGroup::AlphaFor(text.gameObject());
+  if (color.a <= 0.0f) return;
+  const bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
+  FontFace* face = fonts_.Face(text.font(), bold);
+  TextSettings settings;
+  settings.fontSize = static_cast<float>(text.fontSize());
+  settings.alignment = text.alignment();
+  settings.richText = text.richText();
+  settings.color = color;
+  glyphs_.clear();
+  LayoutText(fonts_, face, text.text(), settings, rt->rect(), glyphs_);
+  if (glyphs_.empty()) return;
+  UseTexture(textures.Atlas(fonts_), true, stats);
+  const Mat4 toWorld = rt->localToWorldMatrix();
+  for (const GlyphQuad& q : glyphs_) {
+    const Vec2 points[6] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
+    const Vec2 uvs[6] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+    AddPolygon(toWorld, points, uvs, 6, q.color);
+  }
+  stats.uiQuads += static_cast<int>(glyphs_.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// UiPass: draws root canvases — images (sprite, colour, fill amount, preserved aspect) and texts —
+// in the UI toolkit's order: parents before children, siblings in order, each graphic's alpha
+// times its canvas groups' alpha. Quads are batched while the texture stays the same (every text
+// shares the glyph atlas). Overlay canvases draw in screen pixels over everything; camera and
+// world-space canvases draw in their camera's view, behind nearer meshes.
+//
+// A sprite without a readable picture draws the magenta placeholder and is reported once.
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/gl/Fonts.h"
+#include "engine/gl/Gl.h"
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/TextLayout.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Canvas;
+class Image;
+class Text;
+class Transform;
+class GlTextures;
+struct RenderStats;
+
+class UiPass {
+public:
+  UiPass();
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  // Draws one root canvas with `viewProj` (screen pixels for overlays).
+  void DrawCanvas(Canvas& canvas, const Mat4& viewProj, bool overlay, int frame, GlTextures& textures,
+                  RenderStats& stats);
+  Fonts& fonts() { return fonts_; }
+
+private:
+  struct Vertex {
+    float x, y, z, u, v, r, g, b, a;
+  };
+  void Walk(Transform* node, int frame, GlTextures& textures, RenderStats& stats);
+  void AddImage(Image& image, int frame, GlTextures& textures, RenderStats& stats);
+  void AddText(Text& text, GlTextures& textures, RenderStats& stats);
+  // Starts a batch on `texture` (flushing the last one when it differs).
+  void UseTexture(GLuint texture, bool alphaOnly, RenderStats& stats);
+  void AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs, int count, Color color);
+  void Flush(RenderStats& stats);
+
+  GlProgram program_;
+  GLint viewProj_ = -1, texture_ = -1, alphaOnly_ = -1;
+  GLuint vao_ = 0, vbo_ = 0;
+  std::vector<Vertex> vertices_;
+  GLuint batchTexture_ = 0;
+  bool batchAlphaOnly_ = false;
+  Fonts fonts_;
+  std::vector<GlyphQuad> glyphs_;
+  std::unordered_set<std::int64_t> reported_;
+};
+
+}  // namespace engine
