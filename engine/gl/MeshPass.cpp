@@ -89,20 +89,25 @@ std::uint64_t Signature(const Mesh& m) {
   return Fnv(h, sizes, sizeof sizes);
 }
 
-// The renderer's main colour: the property block's, else the material's, by the first name known.
+// The renderer's main colour: "_BaseColor", else "_Color", times "_Albedo" where there is one;
+// each from the property block when it has the value, else from the material.
 Color MainColor(const Renderer& r, const Material* m) {
-  static const int ids[3] = {Shader::PropertyToID("_BaseColor"), Shader::PropertyToID("_Color"),
-                             Shader::PropertyToID("_Albedo")};
-  if (r.HasPropertyBlock()) {
-    MaterialPropertyBlock block;
-    r.GetPropertyBlock(block);
-    for (int id : ids)
-      if (block.HasProperty(id)) return block.GetColor(id);
-  }
-  if (!m) return Color::white;
-  for (int id : ids)
-    if (m->HasProperty(id)) return m->GetColor(id);
-  return Color::white;
+  static const int baseColor = Shader::PropertyToID("_BaseColor");
+  static const int color = Shader::PropertyToID("_Color");
+  static const int albedo = Shader::PropertyToID("_Albedo");
+  MaterialPropertyBlock block;
+  if (r.HasPropertyBlock()) r.GetPropertyBlock(block);
+  auto value = [&](int id, Color& out) {
+    if (block.HasProperty(id)) out = block.GetColor(id);
+    else if (m && m->HasProperty(id)) out = m->GetColor(id);
+    else return false;
+    return true;
+  };
+  Color c = Color::white;
+  if (!value(baseColor, c)) value(color, c);
+  Color tint;
+  if (value(albedo, tint)) c = Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+  return c;
 }
 
 float Cutoff(const Renderer& r, const Material* m) {

@@ -4,8 +4,8 @@
 // Renderers are grouped by mesh, texture and blending, and each group is one instanced draw whose
 // instances carry their own transform, colour and dissolve height — so thousands of cubes sharing a
 // mesh cost one draw, whatever their materials' colours. The colour is the material's (or the
-// property block's) "_BaseColor", "_Color" or "_Albedo", the first it has; "_CutoffHeight" hides
-// what lies above that world height. One directional light (the first enabled Light, else a
+// property block's) "_BaseColor", else "_Color", times its "_Albedo" if it has one (clamped when
+// drawn); "_CutoffHeight" hides what lies above that world height. One directional light (the first enabled Light, else a
 // fixed default) shades with a lambert term over an ambient floor; vertex colours multiply.
 //
 // Meshes are uploaded on first use and again when their contents change; a mesh whose triangles
