@@ -1,6 +1,8 @@
 #include "engine/gl/Window.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -11,8 +13,15 @@
 namespace engine {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& whyNot) {
+  // Only a real display will do: SDL would otherwise fall back to its invisible drivers, and a
+  // Wayland attempt without a compositor prints noise of its own. SDL_VIDEODRIVER still decides.
+  if (!std::getenv("SDL_VIDEODRIVER")) {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     whyNot = std::string("no display: ") + SDL_GetError();
+    SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<Window> w(new Window());
