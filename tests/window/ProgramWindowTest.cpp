@@ -130,6 +130,7 @@ TEST_F(ProgramWindow, NoDisplayFallsBackToHeadlessWithOneLine) {
   const NoDisplayCase cases[] = {
       {"env -u DISPLAY -u WAYLAND_DISPLAY", "no display (DISPLAY and WAYLAND_DISPLAY are not set)"},
       {"env -u WAYLAND_DISPLAY DISPLAY=:31999", "no display: "},
+      {"env SDL_VIDEODRIVER=dummy", "cannot open a window: "},
   };
   for (const NoDisplayCase& c : cases) {
     SCOPED_TRACE(c.env);

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/settings/Settings.h"
 #include "game/core/ScreenShot.h"
 #include "tests/window/WindowTest.h"
 
@@ -71,6 +72,32 @@ TEST_F(WindowInputTest, MouseIsThePrimaryPointerInPixelsFromTheBottomLeft) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
+TEST_F(WindowInputTest, FingersAreTouchesAndTheFirstIsThePrimaryPointer) {
+  SDL_Event down{};
+  down.type = SDL_FINGERDOWN;
+  down.tfinger.touchId = 1;
+  down.tfinger.fingerId = 77;
+  down.tfinger.x = 0.5f;
+  down.tfinger.y = 0.25f;
+  Push(down);
+  SDL_Event second = down;
+  second.tfinger.fingerId = 78;
+  second.tfinger.x = 0.1f;
+  Push(second);
+  runtime_->Step();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "the first finger is the primary pointer";
+  EXPECT_EQ(Input::mousePosition(), glm::vec3(270.0f, 720.0f, 0.0f));
+
+  SDL_Event up = down;
+  up.type = SDL_FINGERUP;
+  Push(up);
+  runtime_->Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  runtime_->Step();
+  EXPECT_EQ(Input::touchCount(), 1) << "the second finger is still down";
+}
+
 TEST_F(WindowInputTest, KeysTheEngineKnowsReachTheKeyInput) {
   const std::pair<SDL_Keycode, KeyCode> keys[] = {
       {SDLK_p, KeyCode::P}, {SDLK_1, KeyCode::Alpha1}, {SDLK_SPACE, KeyCode::Space}, {SDLK_LEFT, KeyCode::LeftArrow},
@@ -99,13 +126,28 @@ TEST_F(WindowInputTest, AScriptPlaysInsteadOfThePlayer) {
   EXPECT_EQ(Input::mousePosition(), glm::vec3(10.0f, 20.0f, 0.0f));
 }
 
-TEST_F(WindowInputTest, ClosingTheWindowEndsTheRun) {
+class ClosingTheWindow : public WindowInputTest {
+protected:
+  RuntimeOptions Options() const override {
+    RuntimeOptions options = WindowInputTest::Options();
+    options.storeSettings = true;
+    return options;
+  }
+};
+
+TEST_F(ClosingTheWindow, EndsTheRunWithTheSettingsWritten) {
+  Settings::Current()->SetInt("Level", 7);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
   runtime_->Run(100);
   EXPECT_TRUE(Application::quitRequested());
   EXPECT_EQ(runtime_->frameCount(), 2) << "the frame that saw the close was the last";
+  const auto file = runtime_->dataDir() / "settings.db";
+  runtime_.reset();
+  Settings reopened;
+  ASSERT_TRUE(reopened.Open(file));
+  EXPECT_EQ(reopened.GetInt("Level"), 7);
 }
 
 TEST_F(WindowInputTest, ScreenshotKeyWritesAPngOfTheFrame) {

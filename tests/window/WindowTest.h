@@ -37,10 +37,7 @@ protected:
     window_ = Window::Open(wo, why);
     if (!window_) GTEST_SKIP() << "window tests skipped: " << why;
     RegisterGameClasses();
-    RuntimeOptions options;
-    options.contentDir = PIXELWAY_TEST_DATA_DIR "/window";
-    options.storeSettings = false;
-    options.dataDir = dir_.path() / "data";
+    RuntimeOptions options = Options();
     options.screenWidth = window_->width();
     options.screenHeight = window_->height();
     runtime_ = std::make_unique<Runtime>(options);
@@ -52,6 +49,15 @@ protected:
     runtime_.reset();
     window_.reset();
     LogCaptureTest::TearDown();
+  }
+
+  // The runtime's options: the test content, settings in memory, data in the test's folder.
+  virtual RuntimeOptions Options() const {
+    RuntimeOptions options;
+    options.contentDir = PIXELWAY_TEST_DATA_DIR "/window";
+    options.storeSettings = false;
+    options.dataDir = dir_.path() / "data";
+    return options;
   }
 
   // Runs one frame and gives the picture it drew.
