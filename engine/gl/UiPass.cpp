@@ -23,12 +23,18 @@ constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aCanvas;
+layout(location = 4) in vec3 aHole;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vCanvas;
+out vec3 vHole;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vCanvas = aCanvas;
+  vHole = aHole;
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -36,10 +42,14 @@ void main() {
 constexpr const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vCanvas;
+in vec3 vHole;
 uniform sampler2D uTexture;
 uniform int uAlphaOnly;
 out vec4 oColor;
 void main() {
+  // A circle mask's see-through hole, its rim included (a negative radius: no hole).
+  if (vHole.z >= 0.0 && distance(vCanvas, vHole.xy) <= vHole.z) discard;
   vec4 t = texture(uTexture, vUv);
   if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
   oColor = t * vColor;
@@ -125,6 +135,10 @@ UiPass::UiPass() : program_("ui", kVertex, kFragment) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, cx)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, hx)));
   glBindVertexArray(0);
 }
 
@@ -147,6 +161,7 @@ void UiPass::DrawCanvas(Canvas& canvas, const Mat4& viewProj, bool overlay, int 
   else glEnable(GL_DEPTH_TEST);
   glBindVertexArray(vao_);
   batchTexture_ = 0;
+  root_ = canvas.rectTransform();
   Walk(canvas.transform(), frame, textures, stats);
   Flush(stats);
   glBindVertexArray(0);
@@ -184,18 +199,41 @@ void UiPass::Flush(RenderStats& stats) {
   vertices_.clear();
 }
 
-void UiPass::AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs, int count, Color color) {
+void UiPass::AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs, int count, Color color,
+                        const Hole& hole) {
+  const Mat4 toCanvas = hole.radius >= 0.0f && root_ ? root_->worldToLocalMatrix() * toWorld : Mat4(1.0f);
   for (int i = 0; i < count; ++i) {
-    const Vec4 w = toWorld * Vec4(points[i].x, points[i].y, 0.0f, 1.0f);
-    vertices_.push_back({w.x, w.y, w.z, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a});
+    const Vec4 local(points[i].x, points[i].y, 0.0f, 1.0f);
+    const Vec4 w = toWorld * local;
+    const Vec4 c = toCanvas * local;
+    vertices_.push_back({w.x, w.y, w.z, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a, c.x, c.y,
+                         hole.center.x, hole.center.y, hole.radius});
   }
+}
+
+UiPass::Hole UiPass::HoleOf(Graphic& graphic) {
+  if (!graphic.hasCustomMaterial()) return {};
+  const Material* m = graphic.material();
+  if (!m || m->shader() != kCircleMaskShader) return {};
+  const Vec4 center = m->GetVector("_Center");
+  return Hole{{center.x, center.y}, std::max(0.0f, m->GetFloat("_Slider"))};
+}
+
+Color UiPass::Tint(Graphic& graphic) {
+  Color c = graphic.color();
+  if (graphic.hasCustomMaterial())
+    if (const Material* m = graphic.material(); m && m->HasColor(Material::kMainColor)) {
+      const Color t = m->color();
+      c = Color{c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+    }
+  c.a *= CanvasGroup::AlphaFor(graphic.gameObject());
+  return c;
 }
 
 void UiPass::AddImage(Image& image, int frame, GlTextures& textures, RenderStats& stats) {
   const RectTransform* rt = image.rectTransform();
   if (!rt) return;
-  Color color = image.color();
-  color.a *= CanvasGroup::AlphaFor(image.gameObject());
+  const Color color = Tint(image);
   if (color.a <= 0.0f) return;
 
   Rect r = rt->rect();
@@ -232,15 +270,15 @@ void UiPass::AddImage(Image& image, int frame, GlTextures& textures, RenderStats
     points[i] = {r.x + unit[i].x * r.width, r.y + unit[i].y * r.height};
     uvs[i] = uv0 + (uv1 - uv0) * unit[i];
   }
-  AddPolygon(rt->localToWorldMatrix(), points.data(), uvs.data(), static_cast<int>(points.size()), color);
+  AddPolygon(rt->localToWorldMatrix(), points.data(), uvs.data(), static_cast<int>(points.size()), color,
+             HoleOf(image));
   stats.uiQuads += static_cast<int>(unit.size() / 6 + (unit.size() % 6 ? 1 : 0));
 }
 
 void UiPass::AddText(Text& text, GlTextures& textures, RenderStats& stats) {
   const RectTransform* rt = text.rectTransform();
   if (!rt || text.text().empty()) return;
-  Color color = text.color();
-  color.a *= CanvasGroup::AlphaFor(text.gameObject());
+  const Color color = Tint(text);
   if (color.a <= 0.0f) return;
   const bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
   FontFace* face = fonts_.Face(text.font(), bold);
@@ -254,10 +292,11 @@ void UiPass::AddText(Text& text, GlTextures& textures, RenderStats& stats) {
   if (glyphs_.empty()) return;
   UseTexture(textures.Atlas(fonts_), true, stats);
   const Mat4 toWorld = rt->localToWorldMatrix();
+  const Hole hole = HoleOf(text);
   for (const GlyphQuad& q : glyphs_) {
     const Vec2 points[6] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
     const Vec2 uvs[6] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
-    AddPolygon(toWorld, points, uvs, 6, q.color);
+    AddPolygon(toWorld, points, uvs, 6, q.color, hole);
   }
   stats.uiQuads += static_cast<int>(glyphs_.size());
 }

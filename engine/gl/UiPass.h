@@ -5,9 +5,14 @@
 // shares the glyph atlas). Overlay canvases draw in screen pixels over everything; camera and
 // world-space canvases draw in their camera's view, behind nearer meshes.
 //
+// A graphic's colour is multiplied by its material's main colour, as the usual UI shader does. A
+// material of the shader "UI/CircleMask" cuts a round see-through hole: "_Center" (x, y) in the
+// root canvas's own units, "_Slider" the radius; the rim is part of the hole.
+//
 // A sprite without a readable picture draws the magenta placeholder and is reported once.
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -15,12 +20,15 @@
 #include "engine/gl/Gl.h"
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/TextLayout.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
 namespace engine {
 
 class Canvas;
+class Graphic;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 class GlTextures;
@@ -39,15 +47,25 @@ public:
   Fonts& fonts() { return fonts_; }
 
 private:
+  static constexpr std::string_view kCircleMaskShader = "UI/CircleMask";
   struct Vertex {
     float x, y, z, u, v, r, g, b, a;
+    float cx, cy;      // the point in the root canvas's units (for the hole)
+    float hx, hy, hr;  // the hole's centre and radius; radius -1: none
   };
+  struct Hole {
+    Vec2 center{0.0f, 0.0f};
+    float radius = -1.0f;
+  };
+  static Hole HoleOf(Graphic& graphic);
+  // The graphic's colour times its material's, faded by its canvas groups.
+  static Color Tint(Graphic& graphic);
   void Walk(Transform* node, int frame, GlTextures& textures, RenderStats& stats);
   void AddImage(Image& image, int frame, GlTextures& textures, RenderStats& stats);
   void AddText(Text& text, GlTextures& textures, RenderStats& stats);
   // Starts a batch on `texture` (flushing the last one when it differs).
   void UseTexture(GLuint texture, bool alphaOnly, RenderStats& stats);
-  void AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs, int count, Color color);
+  void AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs, int count, Color color, const Hole& hole);
   void Flush(RenderStats& stats);
 
   GlProgram program_;
@@ -59,6 +77,7 @@ private:
   Fonts fonts_;
   std::vector<GlyphQuad> glyphs_;
   std::unordered_set<std::int64_t> reported_;
+  const RectTransform* root_ = nullptr;  // the canvas being drawn
 };
 
 }  // namespace engine

@@ -215,6 +215,21 @@ TEST_F(Renderer, CanvasDrawsInTheToolkitsOrderWithGroupsFillsAndSprites) {
   EXPECT_TRUE(Shows(p, {0.8f, 0.05f, 1.0f, 0.45f}, kBlue, 0.99, 8));
 }
 
+TEST_F(Renderer, CircleMaskDarkensAllButItsHole) {
+  RectTransform* canvas = OverlayCanvas();
+  canvas->GetChild(0)->gameObject()->GetComponent<Image>()->SetColor(Color::white);
+  Material* mask = Keep(std::make_unique<Material>("UI/CircleMask"));
+  mask->SetColor(Color{0.0f, 0.0f, 0.0f, 0.5f});
+  mask->SetVector("_Center", Vec4(0.0f, 240.0f, 0.0f, 0.0f));  // above the canvas's centre
+  mask->SetFloat("_Slider", 100.0f);
+  Element(canvas, "Mask", {0, 0}, {1, 1})->gameObject()->AddComponent<Image>()->SetMaterial(mask);
+  const Picture p = Shot();
+  // The hole: around (270, 720) in pixels; the rest half darkened.
+  EXPECT_TRUE(Shows(p, {0.45f, 0.72f, 0.55f, 0.78f}, kWhite, 0.99, 3));
+  EXPECT_TRUE(Shows(p, {0.0f, 0.0f, 1.0f, 0.5f}, {128, 128, 128, 255}, 0.99, 3));
+  EXPECT_TRUE(Shows(p, {0.0f, 0.72f, 0.2f, 0.78f}, {128, 128, 128, 255}, 0.99, 3));
+}
+
 TEST_F(Renderer, CameraCanvasDrawsInItsCameraUnderTheOverlay) {
   Camera* camera = HeadOnCamera(false);
   GameObject* go = World::Current()->CreateGameObject("CameraCanvas", true);
