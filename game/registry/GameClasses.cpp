@@ -1,17 +1,27 @@
 #include "game/registry/GameClasses.h"
 
+#include "engine/anim/AnimClasses.h"
 #include "engine/core/Runtime.h"
+#include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/guide/GuideClasses.h"
+#include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
   engine::RegisterPhysicsClasses();
   engine::RegisterUiClasses();
+  engine::RegisterAnimClasses();
+  engine::RegisterNavClasses();
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterSelfAnimClasses();
+  RegisterGuideClasses();
+  RegisterServicesClasses();
 }
