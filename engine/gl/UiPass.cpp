@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CircleMaskMaterial.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -214,9 +215,9 @@ void UiPass::AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs
 UiPass::Hole UiPass::HoleOf(Graphic& graphic) {
   if (!graphic.hasCustomMaterial()) return {};
   const Material* m = graphic.material();
-  if (!m || m->shader() != kCircleMaskShader) return {};
-  const Vec4 center = m->GetVector("_Center");
-  return Hole{{center.x, center.y}, std::max(0.0f, m->GetFloat("_Slider"))};
+  if (!m || m->shader() != CircleMaskMaterial::kShader) return {};
+  const Vec4 center = m->GetVector(CircleMaskMaterial::kCenter);
+  return Hole{{center.x, center.y}, std::max(0.0f, m->GetFloat(CircleMaskMaterial::kSlider))};
 }
 
 Color UiPass::Tint(Graphic& graphic) {

@@ -6,13 +6,11 @@
 // world-space canvases draw in their camera's view, behind nearer meshes.
 //
 // A graphic's colour is multiplied by its material's main colour, as the usual UI shader does. A
-// material of the shader "UI/CircleMask" cuts a round see-through hole: "_Center" (x, y) in the
-// root canvas's own units, "_Slider" the radius; the rim is part of the hole.
+// circle mask material (CircleMaskMaterial) cuts its round see-through hole, the rim included.
 //
 // A sprite without a readable picture draws the magenta placeholder and is reported once.
 
 #include <cstdint>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -47,7 +45,6 @@ public:
   Fonts& fonts() { return fonts_; }
 
 private:
-  static constexpr std::string_view kCircleMaskShader = "UI/CircleMask";
   struct Vertex {
     float x, y, z, u, v, r, g, b, a;
     float cx, cy;      // the point in the root canvas's units (for the hole)

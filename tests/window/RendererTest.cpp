@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CircleMaskMaterial.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/window/WindowTest.h"
@@ -218,10 +219,10 @@ TEST_F(Renderer, CanvasDrawsInTheToolkitsOrderWithGroupsFillsAndSprites) {
 TEST_F(Renderer, CircleMaskDarkensAllButItsHole) {
   RectTransform* canvas = OverlayCanvas();
   canvas->GetChild(0)->gameObject()->GetComponent<Image>()->SetColor(Color::white);
-  Material* mask = Keep(std::make_unique<Material>("UI/CircleMask"));
+  Material* mask = Keep(CircleMaskMaterial::Create());
   mask->SetColor(Color{0.0f, 0.0f, 0.0f, 0.5f});
-  mask->SetVector("_Center", Vec4(0.0f, 240.0f, 0.0f, 0.0f));  // above the canvas's centre
-  mask->SetFloat("_Slider", 100.0f);
+  mask->SetVector(CircleMaskMaterial::kCenter, Vec4(0.0f, 240.0f, 0.0f, 0.0f));  // above the canvas's centre
+  mask->SetFloat(CircleMaskMaterial::kSlider, 100.0f);
   Element(canvas, "Mask", {0, 0}, {1, 1})->gameObject()->AddComponent<Image>()->SetMaterial(mask);
   const Picture p = Shot();
   // The hole: around (270, 720) in pixels; the rest half darkened.
