@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempDir.h"
 #include "tests/window/Picture.h"
@@ -54,6 +55,31 @@ protected:
     std::snprintf(name, sizeof name, "frame-%05d.png", frame);
     return Picture::Load(dir_.path() / "shots" / name);
   }
+  // Plays the shipped game in a window on the virtual clock, with a timeline when given (JSON
+  // text), and gives the pictures of `frames`; skips the test when no window opens.
+  std::vector<Picture> PlayShippedGame(const std::vector<int>& frames, const std::string& timeline = "") {
+    std::string args = "--seed 1 --frame-delta 0.0166667 --data-dir " + In("data") + " --screenshot-dir " + In("shots");
+    std::string at;
+    for (int f : frames) at += (at.empty() ? "" : ",") + std::to_string(f);
+    args += " --screenshot-at " + at + " --frames " + std::to_string(frames.back());
+    if (!timeline.empty()) {
+      WriteAll(dir_.path() / "timeline.json", timeline);
+      args += " --input " + In("timeline.json");
+    }
+    const Result r = Pixelway(args);
+    EXPECT_EQ(r.code, 0) << r.output;
+    std::vector<Picture> pictures;
+    if (r.output.find("running headless") != std::string::npos) {
+      [&] { GTEST_SKIP() << r.output; }();
+      return pictures;
+    }
+    for (int f : frames) {
+      auto p = Frame(f);
+      EXPECT_TRUE(p.has_value()) << "no picture of frame " << f << "\n" << r.output;
+      pictures.push_back(p ? *p : Picture{});
+    }
+    return pictures;
+  }
   TempDir dir_;
 };
 
@@ -80,15 +106,12 @@ TEST_F(ProgramWindow, ScreenshotsAtGivenFramesShowTheTestScene) {
 TEST_F(ProgramWindow, ShippedGameOpensItsWindow) {
   NeedWindow();
   if (IsSkipped()) return;
-  const Result r = Pixelway("--frames 30 --data-dir " + In("data") + " --screenshot-at 30 --screenshot-dir " +
-                            In("shots"));
-  ASSERT_EQ(r.code, 0) << r.output;
-  if (r.output.find("running headless") != std::string::npos) GTEST_SKIP() << r.output;
-  const auto p = Frame(30);
-  ASSERT_TRUE(p.has_value()) << r.output;
-  EXPECT_EQ(p->width(), 540);
+  const std::vector<Picture> shots = PlayShippedGame({30});
+  if (IsSkipped() || HasFailure()) return;
+  EXPECT_EQ(shots[0].width(), 540);
+  EXPECT_EQ(shots[0].height(), 960);
   // The game camera's background behind whatever the level shows.
-  EXPECT_TRUE(Shows(*p, kTopBand, {48, 77, 120, 255}, 0.5, 12));
+  EXPECT_TRUE(Shows(shots[0], kTopBand, {48, 77, 120, 255}, 0.5, 12));
 }
 
 TEST_F(ProgramWindow, WindowAndHeadlessReachTheSameState) {
