@@ -1,6 +1,9 @@
 #include "engine/gl/MeshPass.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -28,20 +31,22 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
-layout(location = 9) in float iCutoff;
+layout(location = 9) in vec2 iCutoffLit;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vCutoff;
+out float vLit;
 void main() {
   vec4 world = iModel * vec4(aPos, 1.0);
   vWorld = world.xyz;
   vNormal = mat3(iModel) * aNormal;
   vUv = aUv;
   vColor = aColor * iColor;
-  vCutoff = iCutoff;
+  vCutoff = iCutoffLit.x;
+  vLit = iCutoffLit.y;
   gl_Position = uViewProj * world;
 }
 )";
@@ -52,6 +57,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vCutoff;
+in float vLit;
 uniform sampler2D uTexture;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -64,13 +70,17 @@ void main() {
   n = normalize(n);
   float diffuse = abs(dot(n, -uLightDir));
   vec4 base = clamp(texture(uTexture, vUv) * vColor, 0.0, 1.0);
-  vec3 lit = base.rgb * (0.45 + 0.55 * diffuse * uLightColor);
+  vec3 lit = vLit > 0.5 ? base.rgb * (0.45 + 0.55 * diffuse * uLightColor) : base.rgb;
   oColor = vec4(min(lit, vec3(1.0)), base.a);
 }
 )";
 
 // The lit side of every face faces the light; abs() above keeps back faces of thin or mirrored
 // meshes from going black (the engine's meshes do not agree on a winding).
+
+// Shader names with a drawing rule of their own; every other shader is lit and opaque.
+constexpr std::string_view kUnlitShader = "Unlit";
+constexpr std::string_view kTransparentShader = "Transparent";
 
 std::uint64_t Fnv(std::uint64_t h, const void* data, std::size_t bytes) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -106,7 +116,12 @@ Color MainColor(const Renderer& r, const Material* m) {
   Color c = Color::white;
   if (!value(baseColor, c)) value(color, c);
   Color tint;
-  if (value(albedo, tint)) c = Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+  if (value(albedo, tint)) {
+    // A bright (HDR) albedo shows as its hue at full strength: the dissolve material's (4, 4, 4, 4)
+    // leaves the picture as it is, its hit flash (2.6, 0, 0, 2.6) turns it red.
+    const float peak = std::max({tint.r, tint.g, tint.b, 1.0f});
+    c = Color{c.r * tint.r / peak, c.g * tint.g / peak, c.b * tint.b / peak, c.a * std::min(tint.a, 1.0f)};
+  }
   return c;
 }
 
@@ -241,7 +256,8 @@ void MeshPass::Gather(int frame, GlTextures& textures) {
       const Material* material = renderer->sharedMaterial();
       const Color color = MainColor(*renderer, material);
       const GLuint texture = textures.Get(material ? material->mainTexture() : nullptr, frame);
-      const bool transparent = color.a < 0.999f;
+      const std::string& shader = material ? material->shader() : std::string();
+      const bool transparent = color.a < 0.999f || shader == kTransparentShader;
 
       const GroupKey key{mesh->GetInstanceID(), texture, go->layer(), transparent};
       auto [it, added] = groupIndex_.try_emplace(key, groups_.size());
@@ -251,6 +267,7 @@ void MeshPass::Gather(int frame, GlTextures& textures) {
       std::memcpy(inst.model, glm::value_ptr(go->transform()->localToWorldMatrix()), sizeof inst.model);
       inst.color[0] = color.r, inst.color[1] = color.g, inst.color[2] = color.b, inst.color[3] = color.a;
       inst.cutoff = Cutoff(*renderer, material);
+      inst.lit = shader == kUnlitShader ? 0.0f : 1.0f;
       target.instances.push_back(inst);
     }
   }
@@ -269,7 +286,7 @@ void MeshPass::DrawGroups(bool transparent, int cullingMask, RenderStats& stats)
                             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(col * 4 * sizeof(float))));
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Instance, color)));
-    glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Instance, cutoff)));
     glBindTexture(GL_TEXTURE_2D, g.texture);
     glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,

@@ -4,9 +4,11 @@
 // Renderers are grouped by mesh, texture and blending, and each group is one instanced draw whose
 // instances carry their own transform, colour and dissolve height — so thousands of cubes sharing a
 // mesh cost one draw, whatever their materials' colours. The colour is the material's (or the
-// property block's) "_BaseColor", else "_Color", times its "_Albedo" if it has one (clamped when
-// drawn); "_CutoffHeight" hides what lies above that world height. One directional light (the first enabled Light, else a
-// fixed default) shades with a lambert term over an ambient floor; vertex colours multiply.
+// property block's) "_BaseColor", else "_Color", times its "_Albedo" if it has one (an HDR albedo
+// counts by its hue); "_CutoffHeight" hides what lies above that world height. One directional
+// light (the first enabled Light, else a fixed default) shades with a lambert term over an ambient
+// floor; vertex colours multiply. The shader "Unlit" is not shaded; "Transparent", and any colour
+// with alpha below 1, blends over what is behind.
 //
 // Meshes are uploaded on first use and again when their contents change; a mesh whose triangles
 // name missing vertices is not drawn and is reported once.
@@ -59,6 +61,7 @@ private:
     float model[16];
     float color[4];
     float cutoff;
+    float lit;  // 0 for the unlit shader
   };
   struct Group {
     GpuMesh* mesh;

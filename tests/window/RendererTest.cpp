@@ -142,7 +142,10 @@ TEST_F(Renderer, MaterialValuesColourTheMesh) {
   const MaterialCase cases[] = {
       {"main colour", [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor(Color::red); }, kRed},
       {"_BaseColor", [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor("_BaseColor", Color::blue); }, kBlue},
-      {"_Albedo", [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor("_Albedo", Color{0, 4, 0, 4}); }, kGreen},
+      {"_Albedo at HDR strength", [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor("_Albedo", Color{4, 4, 4, 4}); },
+       kWhite},
+      {"the dissolve's red flash",
+       [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor("_Albedo", Color{2.6f, 0, 0, 2.6f}); }, kRed},
       {"property block over the material",
        [](Material& m, MeshRenderer& r, Texture2D&) {
          m.SetColor(Color::red);
@@ -169,6 +172,21 @@ TEST_F(Renderer, MaterialValuesColourTheMesh) {
     EXPECT_TRUE(Shows(p, {0.4f, 0.4f, 0.6f, 0.6f}, c.seen, 0.98, 6));
     Object::DestroyImmediate(r->gameObject());
   }
+}
+
+TEST_F(Renderer, UnlitMaterialsIgnoreTheLight) {
+  HeadOnCamera();
+  Light* light = Light::allLights().front();
+  light->transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});  // grazing the faces the camera sees
+  Material* lit = Keep(std::make_unique<Material>("Lit"));
+  Material* unlit = Keep(std::make_unique<Material>("Unlit"));
+  lit->SetColor(Color::red);
+  unlit->SetColor(Color::red);
+  Cube({-1.5f, 0, 0}, {2, 2, 2}, lit);
+  Cube({1.5f, 0, 0}, {2, 2, 2}, unlit);
+  const Picture p = Shot();
+  EXPECT_TRUE(Shows(p, {0.15f, 0.45f, 0.3f, 0.55f}, {115, 0, 0, 255}, 0.98, 6)) << "the ambient share only";
+  EXPECT_TRUE(Shows(p, {0.7f, 0.45f, 0.85f, 0.55f}, kRed, 0.98, 6));
 }
 
 TEST_F(Renderer, DissolveHidesWhatIsAboveTheCutoff) {
