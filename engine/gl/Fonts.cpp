@@ -2,6 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ContentText.h"
@@ -39,7 +40,7 @@ std::unique_ptr<FontFace> LoadFace(const std::string& file) {
 
 }  // namespace
 
-Fonts::Fonts() : atlas_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {}
+Fonts::Fonts() : atlas_(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight, 0) {}
 Fonts::~Fonts() = default;
 
 FontFace* Fonts::Face(const std::string& name, bool bold) {
@@ -77,46 +78,38 @@ float Fonts::Kerning(const FontFace* face, std::uint32_t a, std::uint32_t b) {
          face->scale;
 }
 
-bool Fonts::TakeDirty() {
-  const bool was = dirty_;
-  dirty_ = false;
-  return was;
-}
-
-bool Fonts::Reserve(int w, int h, int& x, int& y) {
-  constexpr int kPad = 1;
-  if (w + 2 * kPad > kAtlasSize || h + 2 * kPad > kAtlasSize) return false;
-  if (shelfX_ + w + kPad > kAtlasSize) {
-    shelfY_ += shelfHeight_ + kPad;
-    shelfX_ = kPad;
-    shelfHeight_ = 0;
-  }
-  if (shelfY_ + h + kPad > kAtlasSize) return false;
-  x = shelfX_;
-  y = shelfY_;
-  shelfX_ += w + kPad;
-  if (h > shelfHeight_) shelfHeight_ = h;
+bool Fonts::TakeDirtyRows(int& begin, int& end) {
+  if (dirtyBegin_ >= dirtyEnd_) return false;
+  begin = dirtyBegin_;
+  end = dirtyEnd_;
+  dirtyBegin_ = kAtlasHeight;
+  dirtyEnd_ = 0;
   return true;
 }
 
-const Glyph& Fonts::Placeholder() {
-  if (hasPlaceholder_) return placeholder_;
-  hasPlaceholder_ = true;
-  // A 4 x 4 solid block in the atlas's corner, sampled at its middle so filtering keeps it solid.
+void Fonts::MarkDirty(int begin, int end) {
+  dirtyBegin_ = std::min(dirtyBegin_, begin);
+  dirtyEnd_ = std::max(dirtyEnd_, end);
+}
+
+const Glyph& Fonts::Solid() {
+  if (hasSolid_) return solid_;
+  hasSolid_ = true;
+  // A 4 x 4 block, sampled at its middle so filtering keeps it solid.
   int x = 0, y = 0;
-  if (Reserve(4, 4, x, y)) {
+  if (packer_.Reserve(4, 4, x, y)) {
     for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < 4; ++i) atlas_[static_cast<std::size_t>(y + j) * kAtlasSize + x + i] = 255;
-    dirty_ = true;
+      for (int i = 0; i < 4; ++i) atlas_[static_cast<std::size_t>(y + j) * kAtlasWidth + x + i] = 255;
+    MarkDirty(y, y + 4);
   }
-  const float u = (static_cast<float>(x) + 2.0f) / kAtlasSize;
-  const float v = (static_cast<float>(y) + 2.0f) / kAtlasSize;
-  placeholder_ = Glyph{kBakeSize * 0.6f, kBakeSize * 0.05f, 0.0f, kBakeSize * 0.5f, kBakeSize * 0.7f, u, v, u, v};
-  return placeholder_;
+  const float u = (static_cast<float>(x) + 2.0f) / kAtlasWidth;
+  const float v = (static_cast<float>(y) + 2.0f) / kAtlasHeight;
+  solid_ = Glyph{kBakeSize * 0.6f, kBakeSize * 0.05f, 0.0f, kBakeSize * 0.5f, kBakeSize * 0.7f, u, v, u, v};
+  return solid_;
 }
 
 const Glyph& Fonts::GlyphFor(FontFace* face, std::uint32_t codepoint) {
-  if (!face) return Placeholder();
+  if (!face) return Solid();
   const auto key = std::make_pair(static_cast<const FontFace*>(face), codepoint);
   if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
 
@@ -130,27 +123,27 @@ const Glyph& Fonts::GlyphFor(FontFace* face, std::uint32_t codepoint) {
   const int w = ix1 - ix0, h = iy1 - iy0;
   if (w > 0 && h > 0) {
     int x = 0, y = 0;
-    if (!Reserve(w, h, x, y)) {
+    if (!packer_.Reserve(w, h, x, y)) {
       if (!reportedFull_) Log::Warning("render: the glyph atlas is full; further glyphs draw as boxes");
       reportedFull_ = true;
-      return Placeholder();
+      return Solid();
     }
     std::vector<unsigned char> bitmap(static_cast<std::size_t>(w) * h);
     stbtt_MakeGlyphBitmap(&face->info, bitmap.data(), w, h, w, face->scale, face->scale, index);
     // stb_truetype's rows run top down; the atlas's bottom up.
     for (int row = 0; row < h; ++row)
       for (int col = 0; col < w; ++col)
-        atlas_[static_cast<std::size_t>(y + h - 1 - row) * kAtlasSize + x + col] =
+        atlas_[static_cast<std::size_t>(y + h - 1 - row) * kAtlasWidth + x + col] =
             bitmap[static_cast<std::size_t>(row) * w + col];
-    dirty_ = true;
+    MarkDirty(y, y + h);
     g.x0 = static_cast<float>(ix0);
     g.x1 = static_cast<float>(ix1);
     g.y0 = static_cast<float>(-iy1);
     g.y1 = static_cast<float>(-iy0);
-    g.u0 = static_cast<float>(x) / kAtlasSize;
-    g.u1 = static_cast<float>(x + w) / kAtlasSize;
-    g.v0 = static_cast<float>(y) / kAtlasSize;
-    g.v1 = static_cast<float>(y + h) / kAtlasSize;
+    g.u0 = static_cast<float>(x) / kAtlasWidth;
+    g.u1 = static_cast<float>(x + w) / kAtlasWidth;
+    g.v0 = static_cast<float>(y) / kAtlasHeight;
+    g.v1 = static_cast<float>(y + h) / kAtlasHeight;
   }
   return glyphs_.emplace(key, g).first->second;
 }

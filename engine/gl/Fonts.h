@@ -5,6 +5,7 @@
 // drawn, so all texts share one texture and batch together. A font that cannot be found falls
 // back to the default font with one log line per name; when no font file exists at all, or the
 // atlas is full, glyphs draw as a solid placeholder box (a visible fault, never a crash).
+// Texture coordinates are over the atlas's own kAtlasWidth x kAtlasHeight.
 
 #include <cstdint>
 #include <map>
@@ -12,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/gl/ShelfPacker.h"
 
 namespace engine {
 
@@ -29,7 +32,8 @@ class Fonts {
 public:
   // Glyphs are rasterised this many pixels high (em size).
   static constexpr float kBakeSize = 64.0f;
-  static constexpr int kAtlasSize = 2048;
+  static constexpr int kAtlasWidth = 2048;
+  static constexpr int kAtlasHeight = 1024;
 
   Fonts();
   ~Fonts();
@@ -46,25 +50,26 @@ public:
   static float LineHeight(const FontFace* face);
   static float Kerning(const FontFace* face, std::uint32_t a, std::uint32_t b);
 
-  // The atlas: kAtlasSize squared coverage bytes, row 0 at the bottom.
+  // A solid block of the atlas: glyphs that cannot be shown draw it, and so do plain images.
+  const Glyph& Solid();
+
+  // The atlas: kAtlasWidth x kAtlasHeight coverage bytes, row 0 at the bottom.
   const std::vector<std::uint8_t>& atlas() const { return atlas_; }
-  // True once since glyphs were added (the drawing side re-uploads then).
-  bool TakeDirty();
+  // The rows changed since the last call, [begin, end); false when none did.
+  bool TakeDirtyRows(int& begin, int& end);
 
 private:
-  // A solid box for glyphs that cannot be shown.
-  const Glyph& Placeholder();
-  bool Reserve(int w, int h, int& x, int& y);
+  void MarkDirty(int begin, int end);
 
   std::map<std::pair<std::string, bool>, FontFace*> byName_;
   std::vector<std::unique_ptr<FontFace>> faces_;
   std::map<std::pair<const FontFace*, std::uint32_t>, Glyph> glyphs_;
   std::vector<std::uint8_t> atlas_;
-  Glyph placeholder_;
-  bool hasPlaceholder_ = false;
-  bool dirty_ = true;
+  ShelfPacker packer_{kAtlasWidth, kAtlasHeight, 1};
+  Glyph solid_;
+  bool hasSolid_ = false;
+  int dirtyBegin_ = 0, dirtyEnd_ = kAtlasHeight;
   bool reportedFull_ = false;
-  int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/gl/GlTextures.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Assets.h"
-#include "engine/gl/Fonts.h"
 
 namespace engine {
 namespace {
@@ -56,7 +56,7 @@ GlTextures::~GlTextures() {
   for (auto& [key, e] : entries_) glDeleteTextures(1, &e.id);
   glDeleteTextures(1, &white_);
   glDeleteTextures(1, &placeholder_);
-  if (atlas_) glDeleteTextures(1, &atlas_);
+  if (uiAtlas_) glDeleteTextures(1, &uiAtlas_);
 }
 
 GLuint GlTextures::Get(const Texture2D* texture, int frame) {
@@ -78,17 +78,63 @@ GLuint GlTextures::Get(const Texture2D* texture, int frame) {
   return e.id;
 }
 
-GLuint GlTextures::Atlas(Fonts& fonts) {
-  if (!atlas_) {
-    atlas_ = MakeTexture(GL_R8, Fonts::kAtlasSize, Fonts::kAtlasSize, GL_RED, fonts.atlas().data());
-    fonts.TakeDirty();
-  } else if (fonts.TakeDirty()) {
-    glBindTexture(GL_TEXTURE_2D, atlas_);
+void GlTextures::MakeUiAtlas() {
+  std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  uiAtlas_ = MakeTexture(GL_RGBA8, kAtlasSize, kAtlasSize, GL_RGBA, clear.data());
+}
+
+GLuint GlTextures::UiAtlas(Fonts& fonts) {
+  if (!uiAtlas_) MakeUiAtlas();
+  int begin = 0, end = 0;
+  if (fonts.TakeDirtyRows(begin, end)) {
+    const std::size_t width = Fonts::kAtlasWidth;
+    glyphRows_.resize(width * static_cast<std::size_t>(end - begin) * 4);
+    const std::uint8_t* coverage = &fonts.atlas()[static_cast<std::size_t>(begin) * width];
+    for (std::size_t i = 0; i < width * static_cast<std::size_t>(end - begin); ++i) {
+      std::uint8_t* p = &glyphRows_[i * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = coverage[i];
+    }
+    glBindTexture(GL_TEXTURE_2D, uiAtlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Fonts::kAtlasSize, Fonts::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
-                    fonts.atlas().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, Fonts::kAtlasWidth, end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
+                    glyphRows_.data());
   }
-  return atlas_;
+  return uiAtlas_;
+}
+
+GlTextures::Slot GlTextures::UiPicture(const Texture2D* texture, int frame) {
+  const GLuint own = Get(texture, frame);
+  if (!texture || own == placeholder_ || texture->width() > kMaxPacked || texture->height() > kMaxPacked)
+    return Slot{own};
+  if (!uiAtlas_) MakeUiAtlas();
+  Packed& p = packed_[texture->GetInstanceID()];
+  const std::uint64_t signature = entries_[texture->GetInstanceID()].signature;
+  if (p.w != texture->width() || p.h != texture->height()) {
+    p.w = texture->width();
+    p.h = texture->height();
+    p.signature = 0;
+    p.inAtlas = pictures_.Reserve(p.w, p.h, p.x, p.y);
+    p.y += Fonts::kAtlasHeight;
+  }
+  if (!p.inAtlas) return Slot{own};
+  if (p.signature != signature) {
+    // With a ring of its own edge texels around it, so filtering at the picture's border reads the
+    // picture and not the atlas's gap (the packer leaves two texels between pictures).
+    const int w = p.w + 2, h = p.h + 2;
+    std::vector<Color32> ringed(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int sx = std::clamp(x - 1, 0, p.w - 1), sy = std::clamp(y - 1, 0, p.h - 1);
+        ringed[static_cast<std::size_t>(y) * w + x] = texture->pixels()[static_cast<std::size_t>(sy) * p.w + sx];
+      }
+    glBindTexture(GL_TEXTURE_2D, uiAtlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, p.x - 1, p.y - 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, ringed.data());
+    p.signature = signature;
+  }
+  const float n = kAtlasSize;
+  return Slot{uiAtlas_, p.x / n, p.y / n, (p.x + p.w) / n, (p.y + p.h) / n};
 }
 
 void GlTextures::Collect(int frame, int maxAge) {

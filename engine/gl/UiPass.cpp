@@ -46,14 +46,11 @@ in vec4 vColor;
 in vec2 vCanvas;
 in vec3 vHole;
 uniform sampler2D uTexture;
-uniform int uAlphaOnly;
 out vec4 oColor;
 void main() {
   // A circle mask's see-through hole, its rim included (a negative radius: no hole).
   if (vHole.z >= 0.0 && distance(vCanvas, vHole.xy) <= vHole.z) discard;
-  vec4 t = texture(uTexture, vUv);
-  if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-  oColor = t * vColor;
+  oColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -124,7 +121,6 @@ void FillTriangles(const Image& image, std::vector<Vec2>& out) {
 UiPass::UiPass() : program_("ui", kVertex, kFragment) {
   viewProj_ = program_.Uniform("uViewProj");
   texture_ = program_.Uniform("uTexture");
-  alphaOnly_ = program_.Uniform("uAlphaOnly");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -180,17 +176,15 @@ void UiPass::Walk(Transform* node, int frame, GlTextures& textures, RenderStats&
   for (Transform* child : node->children()) Walk(child, frame, textures, stats);
 }
 
-void UiPass::UseTexture(GLuint texture, bool alphaOnly, RenderStats& stats) {
-  if (texture == batchTexture_ && alphaOnly == batchAlphaOnly_) return;
+void UiPass::UseTexture(GLuint texture, RenderStats& stats) {
+  if (texture == batchTexture_) return;
   Flush(stats);
   batchTexture_ = texture;
-  batchAlphaOnly_ = alphaOnly;
 }
 
 void UiPass::Flush(RenderStats& stats) {
   if (vertices_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glUniform1i(alphaOnly_, batchAlphaOnly_ ? 1 : 0);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
@@ -238,14 +232,21 @@ void UiPass::AddImage(Image& image, int frame, GlTextures& textures, RenderStats
   if (color.a <= 0.0f) return;
 
   Rect r = rt->rect();
-  Vec2 uv0{0.0f, 0.0f}, uv1{1.0f, 1.0f};
-  GLuint texture = textures.white();
+  // No picture: the atlas's solid block, so plain images batch with texts and sprites.
+  const Glyph& solid = fonts_.Solid();
+  GLuint texture = textures.UiAtlas(fonts_);
+  Vec2 uv0{solid.u0, solid.v0 * GlTextures::kGlyphV}, uv1 = uv0;
   if (const Sprite* sprite = image.sprite()) {
     const Texture2D* t = sprite->texture.get();
     if (t && t->width() > 0 && t->height() > 0) {
-      texture = textures.Get(t, frame);
-      uv0 = {sprite->rect.x / static_cast<float>(t->width()), sprite->rect.y / static_cast<float>(t->height())};
-      uv1 = {sprite->rect.xMax() / static_cast<float>(t->width()), sprite->rect.yMax() / static_cast<float>(t->height())};
+      const GlTextures::Slot slot = textures.UiPicture(t, frame);
+      texture = slot.texture;
+      const Vec2 s0{sprite->rect.x / static_cast<float>(t->width()), sprite->rect.y / static_cast<float>(t->height())};
+      const Vec2 s1{sprite->rect.xMax() / static_cast<float>(t->width()),
+                    sprite->rect.yMax() / static_cast<float>(t->height())};
+      const Vec2 a{slot.u0, slot.v0}, b{slot.u1, slot.v1};
+      uv0 = a + (b - a) * s0;
+      uv1 = a + (b - a) * s1;
     } else {
       texture = textures.placeholder();
       if (reported_.insert(sprite->GetInstanceID()).second)
@@ -265,7 +266,7 @@ void UiPass::AddImage(Image& image, int frame, GlTextures& textures, RenderStats
   std::vector<Vec2> unit;
   FillTriangles(image, unit);
   if (unit.empty()) return;
-  UseTexture(texture, false, stats);
+  UseTexture(texture, stats);
   std::vector<Vec2> points(unit.size()), uvs(unit.size());
   for (std::size_t i = 0; i < unit.size(); ++i) {
     points[i] = {r.x + unit[i].x * r.width, r.y + unit[i].y * r.height};
@@ -291,12 +292,13 @@ void UiPass::AddText(Text& text, GlTextures& textures, RenderStats& stats) {
   glyphs_.clear();
   LayoutText(fonts_, face, text.text(), settings, rt->rect(), glyphs_);
   if (glyphs_.empty()) return;
-  UseTexture(textures.Atlas(fonts_), true, stats);
+  UseTexture(textures.UiAtlas(fonts_), stats);
   const Mat4 toWorld = rt->localToWorldMatrix();
   const Hole hole = HoleOf(text);
   for (const GlyphQuad& q : glyphs_) {
     const Vec2 points[6] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
-    const Vec2 uvs[6] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+    const float v0 = q.v0 * GlTextures::kGlyphV, v1 = q.v1 * GlTextures::kGlyphV;
+    const Vec2 uvs[6] = {{q.u0, v0}, {q.u1, v0}, {q.u1, v1}, {q.u0, v0}, {q.u1, v1}, {q.u0, v1}};
     AddPolygon(toWorld, points, uvs, 6, q.color, hole);
   }
   stats.uiQuads += static_cast<int>(glyphs_.size());

@@ -1,8 +1,8 @@
 #pragma once
 // UiPass: draws root canvases — images (sprite, colour, fill amount, preserved aspect) and texts —
 // in the UI toolkit's order: parents before children, siblings in order, each graphic's alpha
-// times its canvas groups' alpha. Quads are batched while the texture stays the same (every text
-// shares the glyph atlas). Overlay canvases draw in screen pixels over everything; camera and
+// times its canvas groups' alpha. Quads are batched while the texture stays the same: texts, plain
+// images and small sprites all draw from the one UI atlas (see GlTextures). Overlay canvases draw in screen pixels over everything; camera and
 // world-space canvases draw in their camera's view, behind nearer meshes.
 //
 // A graphic's colour is multiplied by its material's main colour, as the usual UI shader does. A
@@ -61,16 +61,15 @@ private:
   void AddImage(Image& image, int frame, GlTextures& textures, RenderStats& stats);
   void AddText(Text& text, GlTextures& textures, RenderStats& stats);
   // Starts a batch on `texture` (flushing the last one when it differs).
-  void UseTexture(GLuint texture, bool alphaOnly, RenderStats& stats);
+  void UseTexture(GLuint texture, RenderStats& stats);
   void AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs, int count, Color color, const Hole& hole);
   void Flush(RenderStats& stats);
 
   GlProgram program_;
-  GLint viewProj_ = -1, texture_ = -1, alphaOnly_ = -1;
+  GLint viewProj_ = -1, texture_ = -1;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
   GLuint batchTexture_ = 0;
-  bool batchAlphaOnly_ = false;
   Fonts fonts_;
   std::vector<GlyphQuad> glyphs_;
   std::unordered_set<std::int64_t> reported_;

@@ -282,7 +282,35 @@ TEST_F(Renderer, TextsDrawInTheirColourAndAlignment) {
   EXPECT_TRUE(ShowsNoMore(p, {0.0f, 0.5f, 1.0f, 0.85f}, kWhite, 0.001, 40));
   EXPECT_TRUE(Shows(p, {0.5f, 0.0f, 1.0f, 0.12f}, kGreen, 0.08, 40)) << "lower right, the tag's green";
   EXPECT_TRUE(ShowsNoMore(p, {0.0f, 0.0f, 0.4f, 0.5f}, kGreen, 0.001, 40));
-  EXPECT_EQ(renderer_->stats().uiBatches, 2) << "the backdrop, then every glyph from the one atlas";
+  EXPECT_EQ(renderer_->stats().uiBatches, 1) << "the backdrop and every glyph from the one atlas";
+}
+
+TEST_F(Renderer, PicturesAndTextsOfAWindowShareOneDraw) {
+  RectTransform* canvas = OverlayCanvas();
+  // Three small pictures of their own, texts between them, and one picture too big for the atlas.
+  std::vector<std::unique_ptr<Texture2D>> pictures;
+  std::vector<std::unique_ptr<Sprite>> sprites;
+  const Color colours[4] = {Color::red, Color::green, Color::blue, Color::white};
+  for (int i = 0; i < 4; ++i) {
+    const int size = i == 3 ? 600 : 8;
+    pictures.push_back(std::make_unique<Texture2D>(size, size));
+    for (auto& px : pictures.back()->pixels()) px = colours[i].ToColor32();
+    sprites.push_back(std::make_unique<Sprite>());
+    sprites.back()->texture = pictures.back().get();
+    sprites.back()->rect = Rect{0, 0, static_cast<float>(size), static_cast<float>(size)};
+    const float y = 0.25f * static_cast<float>(i);
+    Element(canvas, "Picture", {0.0f, y}, {0.5f, y + 0.2f})->gameObject()->AddComponent<Image>()->SetSprite(
+        sprites.back().get());
+    auto* text = Element(canvas, "Text", {0.5f, y}, {1.0f, y + 0.2f})->gameObject()->AddComponent<Text>();
+    text->SetText(std::to_string(i));
+    text->SetFontSize(80);
+  }
+  const Picture p = Shot();
+  for (int i = 0; i < 4; ++i) {
+    const float y = 0.25f * static_cast<float>(i);
+    EXPECT_TRUE(Shows(p, {0.0f, y, 0.5f, y + 0.2f}, colours[i].ToColor32(), 0.99, 4)) << i;
+  }
+  EXPECT_EQ(renderer_->stats().uiBatches, 3) << "the atlas, the big picture's own texture, the atlas again";
 }
 
 TEST_F(Renderer, MissingFontAndMissingPictureShowAPlaceholderAndSayItOnce) {
