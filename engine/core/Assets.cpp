@@ -24,13 +24,29 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
-  if (pixels_.empty()) return Color{0, 0, 0, 0};
-  const float fx = std::clamp(u, 0.0f, 1.0f) * static_cast<float>(width_) - 0.5f;
-  const float fy = std::clamp(v, 0.0f, 1.0f) * static_cast<float>(height_) - 0.5f;
+  if (pixels_.empty() || !std::isfinite(u) || !std::isfinite(v)) return Color{0, 0, 0, 0};
+  const bool repeat = wrapMode == TextureWrapMode::Repeat;
+  if (repeat) {
+    u -= std::floor(u);
+    v -= std::floor(v);
+  } else {
+    u = std::clamp(u, 0.0f, 1.0f);
+    v = std::clamp(v, 0.0f, 1.0f);
+  }
+  const float fx = u * static_cast<float>(width_) - 0.5f;
+  const float fy = v * static_cast<float>(height_) - 0.5f;
   const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
   const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-  const Color a = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
-  const Color b = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+  // Repeat reads the texel across the edge; GetPixel clamps for the other mode.
+  auto at = [&](int x, int y) {
+    if (repeat) {
+      x = ((x % width_) + width_) % width_;
+      y = ((y % height_) + height_) % height_;
+    }
+    return GetPixel(x, y);
+  };
+  const Color a = Color::Lerp(at(x0, y0), at(x0 + 1, y0), tx);
+  const Color b = Color::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
   return Color::Lerp(a, b, ty);
 }
 
@@ -61,12 +77,27 @@ void Mesh::RecalculateNormals() {
   for (Vec3& n : normals) n = Normalized(n);
 }
 
+void Mesh::CopyFrom(const Mesh& source) {
+  vertices = source.vertices;
+  normals = source.normals;
+  uv = source.uv;
+  colors = source.colors;
+  triangles = source.triangles;
+  boneNames = source.boneNames;
+  bindposes = source.bindposes;
+  boneWeights = source.boneWeights;
+  bounds_ = source.bounds_;
+}
+
 void Mesh::Clear() {
   vertices.clear();
   normals.clear();
   uv.clear();
   colors.clear();
   triangles.clear();
+  boneNames.clear();
+  bindposes.clear();
+  boneWeights.clear();
   bounds_ = Bounds{};
 }
 

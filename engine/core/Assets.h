@@ -15,16 +15,23 @@ namespace engine {
 
 class FieldVisitor;
 
+// How texture coordinates outside 0..1 are read.
+enum class TextureWrapMode { Repeat, Clamp };
+
 // An RGBA image, row 0 at the bottom (texture coordinates have v up).
 class Texture2D : public Object {
 public:
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
   Texture2D() = default;
   Texture2D(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
   Color GetPixel(int x, int y) const;  // coordinates clamp to the edge
   void SetPixel(int x, int y, Color c);
-  // Bilinear sample at texture coordinates u, v in 0..1 (clamped).
+  // Bilinear sample at texture coordinates u, v: texel centres at (i + 0.5) / size, and outside
+  // 0..1 the wrap mode's rule (repeat: the image tiles, neighbours across the edge included;
+  // clamp: the edge texels continue).
   Color GetPixelBilinear(float u, float v) const;
   const std::vector<Color32>& pixels() const { return pixels_; }
   std::vector<Color32>& pixels() { return pixels_; }
@@ -44,7 +51,15 @@ public:
   float pixelsPerUnit = 100.0f;
 };
 
-// A triangle mesh with optional per-vertex normals, texture coordinates and colours.
+// Up to four bones moving one vertex, strongest first; the weights add up to 1 (unused slots 0).
+struct BoneWeight {
+  int boneIndex[4] = {0, 0, 0, 0};
+  float weight[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// A triangle mesh with optional per-vertex normals, texture coordinates and colours. A skinned
+// mesh also names its bones and keeps their bind poses and the per-vertex weights; its vertices
+// are stored in the bind pose.
 class Mesh : public Object {
 public:
   std::vector<Vec3> vertices;
@@ -52,6 +67,16 @@ public:
   std::vector<Vec2> uv;
   std::vector<Color> colors;
   std::vector<int> triangles;  // three indices per triangle
+
+  // Skinning: bone i is boneNames[i]; bindposes[i] takes mesh space into that bone's space in the
+  // bind pose; boneWeights is parallel to vertices (empty for a mesh without bones).
+  std::vector<std::string> boneNames;
+  std::vector<Mat4> bindposes;
+  std::vector<BoneWeight> boneWeights;
+  bool isSkinned() const { return !boneNames.empty(); }
+
+  // Copies every vertex stream, the triangles and the skinning data of `source`.
+  void CopyFrom(const Mesh& source);
 
   Bounds bounds() const { return bounds_; }
   void RecalculateBounds();

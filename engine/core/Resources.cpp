@@ -1,13 +1,13 @@
 #include "engine/core/Resources.h"
 
-#include <stb/stb_image.h>
-
 #include <algorithm>
+#include <span>
 #include <sstream>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonFieldReader.h"
-#include "engine/core/ObjMesh.h"
+#include "engine/core/ImageFile.h"
+#include "engine/core/ModelFile.h"
 #include "engine/core/ContentText.h"
 #include "engine/core/TemplateBuilder.h"
 #include "engine/core/World.h"
@@ -31,6 +31,17 @@ ResourceCache* Cache() {
 fs::path FileFor(std::string_view path, std::string_view extension) {
   return Resources::ResourcesFolder() / (std::string(path) + std::string(extension));
 }
+
+// The first of "<path><extension>" that exists, or empty.
+fs::path ExistingFile(std::string_view path, std::span<const char* const> extensions) {
+  std::error_code ec;
+  for (const char* extension : extensions)
+    if (fs::path file = FileFor(path, extension); fs::is_regular_file(file, ec)) return file;
+  return {};
+}
+
+constexpr const char* kModelExtensions[] = {".obj", ".gltf", ".glb"};
+constexpr const char* kImageExtensions[] = {".png", ".jpg", ".jpeg"};
 
 // An asset is named after the last part of its path.
 std::string AssetName(std::string_view path) { return fs::path(std::string(path)).filename().string(); }
@@ -61,6 +72,8 @@ T* Cached(const std::string& key, Load load) {
 }
 
 }  // namespace
+
+fs::path Resources::FindModelFile(std::string_view path) { return ExistingFile(path, kModelExtensions); }
 
 void Resources::SetContentRoot(const fs::path& root) { Root() = root; }
 const fs::path& Resources::ContentRoot() { return Root(); }
@@ -122,24 +135,15 @@ ScriptableObject* Resources::LoadRecord(std::string_view path) {
 Texture2D* Resources::LoadTexture(std::string_view path) {
   const std::string key = "texture:" + std::string(path);
   return Cached<Texture2D>(key, [&](ResourceCache& cache) -> Texture2D* {
-    const fs::path file = FileFor(path, ".png");
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return nullptr;
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-    if (!data) {
-      Log::Error(file.string() + ": not a readable PNG image: " + stbi_failure_reason());
+    const fs::path file = ExistingFile(path, kImageExtensions);
+    if (file.empty()) return nullptr;
+    std::string error;
+    std::unique_ptr<Texture2D> texture = ReadImageFile(file, error);
+    if (!texture) {
+      Log::Error(error);
       return nullptr;
     }
-    auto texture = std::make_unique<Texture2D>(w, h);
     texture->SetName(AssetName(path));
-    // Image rows run top-down; textures keep row 0 at the bottom.
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const stbi_uc* p = data + 4 * ((h - 1 - y) * w + x);
-        texture->pixels()[static_cast<std::size_t>(y * w + x)] = Color32{p[0], p[1], p[2], p[3]};
-      }
-    stbi_image_free(data);
     return Keep(cache, key, std::move(texture));
   });
 }
@@ -160,11 +164,15 @@ Sprite* Resources::LoadSprite(std::string_view path) {
 Mesh* Resources::LoadMesh(std::string_view path) {
   const std::string key = "mesh:" + std::string(path);
   return Cached<Mesh>(key, [&](ResourceCache& cache) -> Mesh* {
-    const fs::path file = FileFor(path, ".obj");
-    std::string text;
-    if (!ReadTextFile(file, text)) return nullptr;
-    auto mesh = std::make_unique<Mesh>();
-    if (!ParseObjMesh(text, file.string(), *mesh)) return nullptr;
+    const fs::path file = ExistingFile(path, kModelExtensions);
+    if (file.empty()) return nullptr;
+    ModelData model;
+    if (!ReadModelFile(file, model)) return nullptr;
+    std::unique_ptr<Mesh> mesh = MergeModelMeshes(model);
+    if (!mesh || mesh->vertices.empty()) {
+      Log::Error(file.string() + ": the model holds no mesh");
+      return nullptr;
+    }
     mesh->SetName(AssetName(path));
     return Keep(cache, key, std::move(mesh));
   });

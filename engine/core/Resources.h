@@ -1,8 +1,9 @@
 #pragma once
 // Resources: content loaded by path from "<content>/Resources/<path>.<ext>", cached.
 //
-// Templates (.json object hierarchies), records (.json with a "type"), textures and sprites (.png),
-// meshes (.obj) and text (.txt, .json, .xml). A missing path yields nullptr and logs nothing by
+// Templates (.json object hierarchies), records (.json with a "type"), textures and sprites (.png,
+// .jpg, .jpeg), meshes (.obj, .gltf, .glb: every mesh of the model in one) and text (.txt, .json,
+// .xml). A missing path yields nullptr and logs nothing by
 // itself; a malformed file logs one error line with the file and the position of the fault.
 
 #include <filesystem>
@@ -27,6 +28,9 @@ public:
   static const std::filesystem::path& ContentRoot();
   static std::filesystem::path ResourcesFolder();
   static std::filesystem::path StreamingAssetsFolder();
+
+  // The model file for a resource path (the first of .obj, .gltf, .glb that exists), or empty.
+  static std::filesystem::path FindModelFile(std::string_view path);
 
   static GameObject* LoadTemplate(std::string_view path);
   static ScriptableObject* LoadRecord(std::string_view path);

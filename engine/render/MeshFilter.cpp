@@ -15,11 +15,7 @@ Mesh* MeshFilter::mesh() {
   if (copy_ && sharedMesh_.get() == copy_.get()) return copy_.get();
   auto copy = std::make_unique<Mesh>();
   if (const Mesh* source = sharedMesh_.get()) {
-    copy->vertices = source->vertices;
-    copy->normals = source->normals;
-    copy->uv = source->uv;
-    copy->colors = source->colors;
-    copy->triangles = source->triangles;
+    copy->CopyFrom(*source);
     copy->SetName(source->name() + " Instance");
   }
   copy->RecalculateBounds();

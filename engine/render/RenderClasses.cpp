@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterRenderClasses() {
   r.Register<MeshRenderer>("MeshRenderer", "Engine.MeshRenderer");
   r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", "Engine.SkinnedMeshRenderer");
   r.Register<Material>("Material", "Engine.Material");
+  r.Register<TextMesh>("TextMesh", "Engine.TextMesh");
   r.Register<Light>("Light", "Engine.Light");
 }
 

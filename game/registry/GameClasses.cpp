@@ -8,7 +8,11 @@
 #include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
+#include "game/effects/EffectsClasses.h"
+#include "game/gameplay/GameplayClasses.h"
 #include "game/guide/GuideClasses.h"
+#include "game/input/CameraClasses.h"
+#include "game/pixels/PixelsClasses.h"
 #include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
@@ -21,6 +25,10 @@ void RegisterGameClasses() {
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterPixelsClasses();
+  RegisterCameraClasses();
+  RegisterEffectsClasses();
+  RegisterGameplayClasses();
   RegisterSelfAnimClasses();
   RegisterGuideClasses();
   RegisterServicesClasses();

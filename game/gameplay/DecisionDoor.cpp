@@ -1,0 +1,68 @@
+#include "game/gameplay/DecisionDoor.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/math/Color.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/Extend.h"
+#include "game/core/ReadOnly.h"
+#include "game/effects/FXManager.h"
+#include "game/gameplay/Gun.h"
+#include "game/gameplay/LinkDoor.h"
+#include "game/gameplay/Player.h"
+#include "game/ui/windows/VibratorManager.h"
+
+void DecisionDoor::Describe(engine::FieldVisitor& v) {
+  engine::Field(v, "doorType", doorType, CNNameAttribute("门类型"));
+  engine::Field(v, "value", value, CNNameAttribute("值"));
+  engine::Field(v, "blueDoor", blueDoor, CNNameAttribute("蓝门"));
+  engine::Field(v, "redDoor", redDoor, CNNameAttribute("红门"));
+  engine::Field(v, "valueTxt", valueTxt, CNNameAttribute("值文本"));
+  engine::Field(v, "nameTxt", nameTxt, CNNameAttribute("门文本"));
+}
+
+void DecisionDoor::Awake() {
+  LevelItemBase::Awake();
+  valueTxt = GetComponentInChildren<engine::TextMesh>(true);
+  if (blueDoor) blueDoor->SetActive(value > 0.0f);
+  if (redDoor) redDoor->SetActive(value < 0.0f);
+  if (valueTxt) valueTxt->SetText(value >= 0.0f ? fmt::format("+{0}", value) : fmt::format("{0}", value));
+  if (nameTxt) nameTxt->SetText(DoorTypeName(doorType));
+}
+
+void DecisionDoor::Execute(Gun& gun) {
+  if (!IsDoorType(doorType)) {
+    Extend::Error(Extend::Colorful(fmt::format("Gate \"{0}\" has an unknown DoorType {1}; it does nothing",
+                                               Extend::GetPath(gameObject()), static_cast<int>(doorType)),
+                                   engine::Color::red));
+    return;
+  }
+  if (collider) collider->SetEnabled(false);
+  switch (doorType) {
+    case DoorType::FireRate: gun.SetExtraShootSpeed(value * 0.02f); break;
+    case DoorType::FireDistance: gun.SetExtraShootDistance(value * 0.1f); break;
+    case DoorType::MuzzleCount: gun.SetExtraMuzzleCount(static_cast<int>(value)); break;
+  }
+  if (engine::Transform* render = Player::Instance()->render()) FXManager::Instance()->PlayItemHitFX(render->position());
+  VibratorManager::Trigger(HapticTypes::Selection);
+  if (LinkDoor* link = GetComponentInParent<LinkDoor>()) link->Active(false);
+  else Active(false);
+}
+
+void DecisionDoor::Active(bool active) {
+  if (collider) collider->SetEnabled(active);
+  if (active) {
+    // A shrink still running would switch the restored gate off when it ends.
+    shrinkTween.Kill();
+    transform()->SetLocalScale(engine::kVecOne);
+    gameObject()->SetActive(true);
+    return;
+  }
+  if (shrinkTween.IsActive()) return;
+  shrinkTween = engine::Tweens::Scale(transform(), engine::kVecZero, 0.3f)
+                    .SetEase(engine::Ease::InBack)
+                    .OnComplete([go = engine::Ref<engine::GameObject>(gameObject())] {
+                      if (go) go->SetActive(false);
+                    });
+}

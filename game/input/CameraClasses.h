@@ -1,0 +1,4 @@
+#pragma once
+// Registers the camera behaviours and the follow driver (idempotent).
+
+void RegisterCameraClasses();

@@ -1,0 +1,32 @@
+#include "game/pixels/PixelManager.h"
+
+#include "engine/math/Color.h"
+#include "game/core/Extend.h"
+#include "game/resources/ObjectPool.h"
+
+using ORLEQ::Manager::ObjectPool;
+
+PixelManager::PixelManager() {
+  config = Extend::Load<PixelCreatorConfig>(ConfigPath);
+  if (PixelCreatorConfig* c = config.get()) c->OnValidate();
+}
+
+PixelPiece* PixelManager::CreatePiece(engine::Transform* parent) {
+  const PixelCreatorConfig* c = config.get();
+  const PixelPiece* source = c ? c->piece.get() : nullptr;
+  if (!source) {
+    if (!reported_)
+      Extend::Error(Extend::Colorful(std::string(ConfigPath) + ": no cube template (\"piece\")", engine::Color::red));
+    reported_ = true;
+    return nullptr;
+  }
+  PixelPiece* piece = ObjectPool::Instance().Instantiate(source, engine::kVecZero, engine::kQuatIdentity, parent, 1);
+  if (piece) piece->transform()->SetLocalScale(c->pieceScale * engine::kVecOne);
+  return piece;
+}
+
+void PixelManager::RecyclePiece(PixelPiece* piece) { ObjectPool::Instance().Destory(piece); }
+
+void PixelManager::RecyclePiece(std::span<PixelPiece* const> pieces) {
+  for (PixelPiece* piece : pieces) RecyclePiece(piece);
+}

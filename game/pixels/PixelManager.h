@@ -1,0 +1,32 @@
+#pragma once
+// PixelManager: takes cubes from the object pool and hands them back. The configuration record is
+// loaded once, when the manager is first used.
+
+#include <span>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "game/core/Singleton.h"
+#include "game/pixels/PixelCreatorConfig.h"
+#include "game/pixels/PixelPiece.h"
+
+class PixelManager : public ORLEQ::Manager::Singleton<PixelManager> {
+public:
+  static constexpr std::string_view ConfigPath = "Rule/PixelCreatorConfig";
+
+  engine::Ref<PixelCreatorConfig> config;
+
+  // A cube under `parent` at its origin, unrotated, of scale pieceScale. None (with an error line
+  // once) when the record or its template is missing, or when the pool refuses.
+  PixelPiece* CreatePiece(engine::Transform* parent);
+  // Back to the pool.
+  void RecyclePiece(PixelPiece* piece);
+  void RecyclePiece(std::span<PixelPiece* const> pieces);
+
+private:
+  friend class ORLEQ::Manager::Singleton<PixelManager>;
+  PixelManager();
+
+  bool reported_ = false;
+};

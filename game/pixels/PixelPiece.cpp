@@ -1,0 +1,92 @@
+#include "game/pixels/PixelPiece.h"
+
+#include <utility>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collision.h"
+#include "engine/render/Shader.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/GameManager.h"
+#include "game/core/Layer.h"
+#include "game/economy/PixelCurrencyManager.h"
+#include "game/pixels/PixelContainer.h"
+#include "game/pixels/PixelManager.h"
+
+using ORLEQ::Manager::GameManager;
+
+const int PixelPiece::ColorID = engine::Shader::PropertyToID("_BaseColor");
+
+void PixelPiece::Awake() {
+  renderer = GetComponentInChildren<engine::MeshRenderer>(true);
+  collider = GetComponent<engine::BoxCollider>();
+  if (engine::BoxCollider* box = collider.get()) box->SetEnabled(false);
+}
+
+void PixelPiece::Describe(engine::FieldVisitor& v) { engine::Field(v, "color", color); }
+
+void PixelPiece::SetColors() {
+  if (engine::MeshRenderer* r = renderer.get()) r->material()->SetColor(ColorID, color);
+}
+
+void PixelPiece::EnablePhysics(bool enabled) {
+  if (engine::BoxCollider* box = collider.get()) box->SetEnabled(enabled);
+  physicsOn_ = enabled;
+  engine::Rigidbody* body = body_.get();
+  if (!enabled) {
+    if (body) body->SetEnabled(false);
+    return;
+  }
+  if (!body) {
+    body_ = gameObject()->AddComponent<engine::Rigidbody>();
+    return;
+  }
+  body->SetVelocity(engine::kVecZero);
+  body->SetAngularVelocity(engine::kVecZero);
+  body->SetEnabled(true);
+}
+
+void PixelPiece::KillTweens() {
+  // Dropped before completing: a jump's completion punches, which kills tweens again.
+  if (jumpTween.IsActive()) std::exchange(jumpTween, {}).Complete();
+  jumpTween = {};
+  if (punchTween.IsActive()) std::exchange(punchTween, {}).Complete();
+  punchTween = {};
+}
+
+void PixelPiece::Jump(engine::Vec3 jumpPosition) {
+  KillTweens();
+  transform()->SetLocalRotation(engine::kQuatIdentity);
+  jumpTween = engine::Tweens::LocalJump(transform(), jumpPosition, jumpPosition.y, 1, 0.5f)
+                  .OnComplete([this] { Punch(); });
+}
+
+void PixelPiece::Punch() {
+  KillTweens();
+  punchTween = engine::Tweens::PunchScale(transform(), engine::Vec3(0.2f), 0.3f, 10, 1.0f);
+}
+
+void PixelPiece::Wake() {}
+
+void PixelPiece::Recycle() {
+  KillTweens();
+  EnablePhysics(false);
+}
+
+void PixelPiece::OnCollisionEnter(const engine::Collision& collision) {
+  // Cubes thrown out of the container stay its children and are never picked up again.
+  if (GetComponentInParent<PixelContainer>(true)) return;
+  const engine::GameObject* other = collision.gameObject.get();
+  const engine::BoxCollider* box = collider.get();
+  if (!other || other->layer() != Layer::Ground || !box || !box->enabled()) return;
+  if (!GameManager::IsStateEqual({GameState::Playing, GameState::Fail})) return;
+  PixelContainer* container = PixelCurrencyManager::Instance().Container();
+  if (engine::Random::Shared().Range(0, 6) != 0 || !container) {
+    PixelManager::Instance().RecyclePiece(this);
+    return;
+  }
+  KillTweens();
+  EnablePhysics(false);
+  container->AddPiece(this);
+}

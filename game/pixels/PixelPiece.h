@@ -1,0 +1,59 @@
+#pragma once
+// PixelPiece: one pooled coloured cube. It falls as a physical body while shed, sits still while
+// placed, hops into container slots and colours its own material instance.
+//
+// The rigid body component is made on the first fall and then only switched on and off, so a warm
+// pool sheds and returns cubes without allocating; `rigidbody()` reads empty while physics is off.
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/resources/IPool.h"
+
+class PixelPiece : public engine::MonoBehaviour, public IPool {
+public:
+  // Shader property id of "_BaseColor", computed once.
+  static const int ColorID;
+
+  engine::Color color = engine::Color::white;
+  // The first mesh renderer among the cube's children (itself included).
+  engine::Ref<engine::MeshRenderer> renderer;
+  // The running jump into a container slot, if any.
+  engine::Tween jumpTween;
+  // The running landing punch, if any.
+  engine::Tween punchTween;
+  // The cube's own box collider; enabled only while physics is on.
+  engine::Ref<engine::BoxCollider> collider;
+
+  // The physics body while physics is on, else none.
+  engine::Rigidbody* rigidbody() const { return physicsOn_ ? body_.get() : nullptr; }
+
+  // Writes `color` into "_BaseColor" of the renderer's own material instance.
+  void SetColors();
+  // A falling physical body (fresh: no velocity left from an earlier fall) or a placed cube.
+  void EnablePhysics(bool enabled);
+  // Hops into `jumpPosition`, a local slot of its parent, then punches.
+  void Jump(engine::Vec3 jumpPosition);
+  // A landing bounce of its scale.
+  void Punch();
+
+  void Wake() override;
+  void Recycle() override;
+
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void Describe(engine::FieldVisitor& visitor) override;
+
+protected:
+  void Awake() override;
+
+private:
+  // Finishes the running tweens at once, their end states applied.
+  void KillTweens();
+
+  engine::Ref<engine::Rigidbody> body_;
+  bool physicsOn_ = false;
+};

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the pixel subsystem's components and records.
+
+void RegisterPixelsClasses();
