@@ -108,6 +108,26 @@ const Glyph& Fonts::Solid() {
   return solid_;
 }
 
+const Glyph& Fonts::Dot() {
+  if (hasDot_) return dot_;
+  hasDot_ = true;
+  constexpr int kSize = 32;
+  int x = 0, y = 0;
+  if (!packer_.Reserve(kSize, kSize, x, y)) return dot_ = Solid();
+  for (int j = 0; j < kSize; ++j)
+    for (int i = 0; i < kSize; ++i) {
+      const float dx = (static_cast<float>(i) + 0.5f) / kSize * 2.0f - 1.0f;
+      const float dy = (static_cast<float>(j) + 0.5f) / kSize * 2.0f - 1.0f;
+      const float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 4.0f, 0.0f, 1.0f);
+      atlas_[static_cast<std::size_t>(y + j) * kAtlasWidth + x + i] = static_cast<std::uint8_t>(edge * 255.0f);
+    }
+  MarkDirty(y, y + kSize);
+  dot_ = Glyph{0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+               static_cast<float>(x) / kAtlasWidth, static_cast<float>(y) / kAtlasHeight,
+               static_cast<float>(x + kSize) / kAtlasWidth, static_cast<float>(y + kSize) / kAtlasHeight};
+  return dot_;
+}
+
 const Glyph& Fonts::GlyphFor(FontFace* face, std::uint32_t codepoint) {
   if (!face) return Solid();
   const auto key = std::make_pair(static_cast<const FontFace*>(face), codepoint);

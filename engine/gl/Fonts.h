@@ -52,6 +52,8 @@ public:
 
   // A solid block of the atlas: glyphs that cannot be shown draw it, and so do plain images.
   const Glyph& Solid();
+  // A round dot with a soft rim, for particles.
+  const Glyph& Dot();
 
   // The atlas: kAtlasWidth x kAtlasHeight coverage bytes, row 0 at the bottom.
   const std::vector<std::uint8_t>& atlas() const { return atlas_; }
@@ -66,8 +68,8 @@ private:
   std::map<std::pair<const FontFace*, std::uint32_t>, Glyph> glyphs_;
   std::vector<std::uint8_t> atlas_;
   ShelfPacker packer_{kAtlasWidth, kAtlasHeight, 1};
-  Glyph solid_;
-  bool hasSolid_ = false;
+  Glyph solid_, dot_;
+  bool hasSolid_ = false, hasDot_ = false;
   int dirtyBegin_ = 0, dirtyEnd_ = kAtlasHeight;
   bool reportedFull_ = false;
 };

@@ -88,6 +88,7 @@ void GlRenderer::Render() {
     const Camera& camera = *cameras[i];
     if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
     meshes_->Draw(camera, stats_);
+    ui_->DrawWorld(camera, frame_, *textures_, stats_);
     const Mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     for (Canvas* canvas : canvases)
       if (!canvas->actsAsOverlay() && DrawnBy(canvas, &camera))

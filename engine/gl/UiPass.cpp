@@ -7,10 +7,15 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/base/EnabledRegistry.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
 #include "engine/gl/GlTextures.h"
 #include "engine/gl/RenderStats.h"
 #include "engine/log/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CircleMaskMaterial.h"
@@ -144,9 +149,7 @@ UiPass::~UiPass() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void UiPass::DrawCanvas(Canvas& canvas, const Mat4& viewProj, bool overlay, int frame, GlTextures& textures,
-                        RenderStats& stats) {
-  if (!program_.ok()) return;
+void UiPass::Begin(const Mat4& viewProj, bool depthTest) {
   program_.Use();
   glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(texture_, 0);
@@ -154,15 +157,92 @@ void UiPass::DrawCanvas(Canvas& canvas, const Mat4& viewProj, bool overlay, int 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  if (overlay) glDisable(GL_DEPTH_TEST);
-  else glEnable(GL_DEPTH_TEST);
+  if (depthTest) glEnable(GL_DEPTH_TEST);
+  else glDisable(GL_DEPTH_TEST);
   glBindVertexArray(vao_);
   batchTexture_ = 0;
-  root_ = canvas.rectTransform();
-  Walk(canvas.transform(), frame, textures, stats);
+}
+
+void UiPass::End(RenderStats& stats) {
   Flush(stats);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  root_ = nullptr;
+}
+
+void UiPass::DrawCanvas(Canvas& canvas, const Mat4& viewProj, bool overlay, int frame, GlTextures& textures,
+                        RenderStats& stats) {
+  if (!program_.ok()) return;
+  Begin(viewProj, !overlay);
+  root_ = canvas.rectTransform();
+  Walk(canvas.transform(), frame, textures, stats);
+  End(stats);
+}
+
+void UiPass::DrawWorld(const Camera& camera, int /*frame*/, GlTextures& textures, RenderStats& stats) {
+  if (!program_.ok()) return;
+  const World* world = World::Current();
+  const auto& systems = EnabledRegistry<ParticleSystem>::items();
+  bool begun = false;
+  auto begin = [&] {
+    if (begun) return;
+    begun = true;
+    Begin(camera.projectionMatrix() * camera.worldToCameraMatrix(), true);
+    UseTexture(textures.UiAtlas(fonts_), stats);
+  };
+  auto seen = [&](const GameObject* go) { return go->activeInHierarchy() && (camera.cullingMask() & (1 << go->layer())); };
+  const Transform* eye = camera.transform();
+  const Vec3 right = eye->right(), up = eye->up(), forward = eye->forward();
+
+  const Glyph& dot = fonts_.Dot();
+  const Vec2 dotUvs[6] = {{dot.u0, dot.v0 * GlTextures::kGlyphV}, {dot.u1, dot.v0 * GlTextures::kGlyphV},
+                          {dot.u1, dot.v1 * GlTextures::kGlyphV}, {dot.u0, dot.v0 * GlTextures::kGlyphV},
+                          {dot.u1, dot.v1 * GlTextures::kGlyphV}, {dot.u0, dot.v1 * GlTextures::kGlyphV}};
+  const Vec2 corners[6] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  for (const ParticleSystem* system : systems) {
+    if (!seen(system->gameObject()) || system->particles().empty()) continue;
+    begin();
+    for (const Particle& particle : system->particles()) {
+      Mat4 toWorld(1.0f);
+      toWorld[0] = Vec4(right * particle.size, 0.0f);
+      toWorld[1] = Vec4(up * particle.size, 0.0f);
+      toWorld[2] = Vec4(forward, 0.0f);
+      toWorld[3] = Vec4(particle.position, 1.0f);
+      AddPolygon(toWorld, corners, dotUvs, 6, particle.color, Hole{});
+    }
+    stats.uiQuads += system->particleCount();
+  }
+
+  if (world) {
+    FontFace* face = fonts_.Face("", false);
+    for (const auto& object : world->objects()) {
+      const GameObject* go = object.get();
+      if (!go || !seen(go)) continue;
+      const auto* text = go->GetComponent<TextMesh>();
+      if (!text || text->text().empty() || text->color().a <= 0.0f) continue;
+      const Transform* t = go->transform();
+      const Vec3 scale = t->lossyScale();
+      TextSettings settings;
+      settings.fontSize = text->characterSize();
+      settings.alignment = TextAnchor::MiddleCenter;
+      settings.color = text->color();
+      glyphs_.clear();
+      // One line, never wrapped, centred on the object.
+      LayoutText(fonts_, face, text->text(), settings, Rect{-1e6f, -settings.fontSize * 0.5f, 2e6f, settings.fontSize},
+                 glyphs_);
+      if (glyphs_.empty()) continue;
+      begin();
+      UseTexture(textures.UiAtlas(fonts_), stats);  // brings up glyphs the layout just added
+      Mat4 toWorld(1.0f);
+      toWorld[0] = Vec4(right * scale.x, 0.0f);
+      toWorld[1] = Vec4(up * scale.y, 0.0f);
+      toWorld[2] = Vec4(forward * scale.z, 0.0f);
+      toWorld[3] = Vec4(t->position(), 1.0f);
+      AddGlyphs(toWorld, Hole{});
+      stats.uiQuads += static_cast<int>(glyphs_.size());
+    }
+  }
+  if (begun) End(stats);
 }
 
 void UiPass::Walk(Transform* node, int frame, GlTextures& textures, RenderStats& stats) {
@@ -293,15 +373,17 @@ void UiPass::AddText(Text& text, GlTextures& textures, RenderStats& stats) {
   LayoutText(fonts_, face, text.text(), settings, rt->rect(), glyphs_);
   if (glyphs_.empty()) return;
   UseTexture(textures.UiAtlas(fonts_), stats);
-  const Mat4 toWorld = rt->localToWorldMatrix();
-  const Hole hole = HoleOf(text);
+  AddGlyphs(rt->localToWorldMatrix(), HoleOf(text));
+  stats.uiQuads += static_cast<int>(glyphs_.size());
+}
+
+void UiPass::AddGlyphs(const Mat4& toWorld, const Hole& hole) {
   for (const GlyphQuad& q : glyphs_) {
     const Vec2 points[6] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
     const float v0 = q.v0 * GlTextures::kGlyphV, v1 = q.v1 * GlTextures::kGlyphV;
     const Vec2 uvs[6] = {{q.u0, v0}, {q.u1, v0}, {q.u1, v1}, {q.u0, v0}, {q.u1, v1}, {q.u0, v1}};
     AddPolygon(toWorld, points, uvs, 6, q.color, hole);
   }
-  stats.uiQuads += static_cast<int>(glyphs_.size());
 }
 
 }  // namespace engine

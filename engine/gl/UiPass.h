@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class Image;
@@ -42,6 +43,10 @@ public:
   // Draws one root canvas with `viewProj` (screen pixels for overlays).
   void DrawCanvas(Canvas& canvas, const Mat4& viewProj, bool overlay, int frame, GlTextures& textures,
                   RenderStats& stats);
+  // Draws the particle systems and world texts `camera` sees, as quads facing it, behind nearer
+  // meshes and over farther ones. Particles are soft round dots of their own size and colour; a
+  // world text is centred on its object, one line `characterSize` high (times the object's scale).
+  void DrawWorld(const Camera& camera, int frame, GlTextures& textures, RenderStats& stats);
   Fonts& fonts() { return fonts_; }
 
 private:
@@ -60,9 +65,13 @@ private:
   void Walk(Transform* node, int frame, GlTextures& textures, RenderStats& stats);
   void AddImage(Image& image, int frame, GlTextures& textures, RenderStats& stats);
   void AddText(Text& text, GlTextures& textures, RenderStats& stats);
+  void Begin(const Mat4& viewProj, bool depthTest);
+  void End(RenderStats& stats);
   // Starts a batch on `texture` (flushing the last one when it differs).
   void UseTexture(GLuint texture, RenderStats& stats);
   void AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs, int count, Color color, const Hole& hole);
+  // The glyphs of the last layout, placed by `toWorld`.
+  void AddGlyphs(const Mat4& toWorld, const Hole& hole);
   void Flush(RenderStats& stats);
 
   GlProgram program_;

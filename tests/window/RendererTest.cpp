@@ -11,10 +11,12 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CircleMaskMaterial.h"
@@ -187,6 +189,38 @@ TEST_F(Renderer, UnlitMaterialsIgnoreTheLight) {
   const Picture p = Shot();
   EXPECT_TRUE(Shows(p, {0.15f, 0.45f, 0.3f, 0.55f}, {115, 0, 0, 255}, 0.98, 6)) << "the ambient share only";
   EXPECT_TRUE(Shows(p, {0.7f, 0.45f, 0.85f, 0.55f}, kRed, 0.98, 6));
+}
+
+TEST_F(Renderer, ParticlesAndWorldTextsFaceTheCameraBehindNearerMeshes) {
+  HeadOnCamera();
+  GameObject* effect = World::Current()->CreateGameObject("Effect");
+  effect->transform()->SetPosition({0.0f, -2.0f, 0.0f});
+  auto* particles = effect->AddComponent<ParticleSystem>();
+  particles->main.playOnAwake = false;
+  particles->main.startSpeed = 0.0f;
+  particles->main.startSize = 3.0f;
+  particles->main.startColor = Color::red;
+  particles->Emit(1);
+  GameObject* label = World::Current()->CreateGameObject("Gate value");
+  label->transform()->SetPosition({0.0f, 2.5f, 0.0f});
+  auto* text = label->AddComponent<TextMesh>();
+  text->SetText("+12");
+  text->SetCharacterSize(2.0f);
+  text->SetColor(Color::green);
+  // A second text hidden behind a cube nearer the camera.
+  GameObject* hidden = World::Current()->CreateGameObject("Hidden value");
+  hidden->transform()->SetPosition({0.0f, 0.0f, 5.0f});
+  auto* behind = hidden->AddComponent<TextMesh>();
+  behind->SetText("999");
+  behind->SetColor(Color::blue);
+  Cube({0.0f, 0.0f, 2.0f}, {4.0f, 1.5f, 1.0f}, Keep(std::make_unique<Material>()));
+
+  const Picture p = Shot();
+  EXPECT_TRUE(Shows(p, {0.45f, 0.28f, 0.55f, 0.32f}, kRed, 0.99, 8)) << "the dot's middle, 2 units below";
+  EXPECT_TRUE(ShowsNoMore(p, {0.22f, 0.17f, 0.26f, 0.19f}, kRed, 0.01, 60)) << "a round dot, not its square";
+  EXPECT_TRUE(Shows(p, {0.3f, 0.7f, 0.7f, 0.8f}, kGreen, 0.05, 60)) << "the text 2.5 units up";
+  EXPECT_TRUE(ShowsNoMore(p, kWholeScreen, kBlue, 0.0001, 60));
+  EXPECT_LE(renderer_->stats().uiBatches, 1);
 }
 
 TEST_F(Renderer, DissolveHidesWhatIsAboveTheCutoff) {
