@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-GLuint MakeTexture(GLint format, int w, int h, GLenum pixelFormat, const void* pixels) {
+GLuint MakeTexture(GLint format, int w, int h, GLenum pixelFormat, const void* pixels, GLint wrap = GL_CLAMP_TO_EDGE) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -16,8 +16,8 @@ GLuint MakeTexture(GLint format, int w, int h, GLenum pixelFormat, const void* p
   glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, pixelFormat, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return id;
 }
 
@@ -28,6 +28,7 @@ std::uint64_t Signature(const Texture2D& t) {
   auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
   mix(static_cast<std::uint64_t>(t.width()));
   mix(static_cast<std::uint64_t>(t.height()));
+  mix(static_cast<std::uint64_t>(t.wrapMode));
   const auto& px = t.pixels();
   const std::size_t step = px.size() / 1024 + 1;
   for (std::size_t i = 0; i < px.size(); i += step)
@@ -69,7 +70,8 @@ GLuint GlTextures::Get(const Texture2D* texture, int frame) {
     const std::uint64_t signature = Signature(*texture);
     if (e.id == 0 || signature != e.signature) {
       if (e.id) glDeleteTextures(1, &e.id);
-      e.id = MakeTexture(GL_RGBA8, texture->width(), texture->height(), GL_RGBA, texture->pixels().data());
+      e.id = MakeTexture(GL_RGBA8, texture->width(), texture->height(), GL_RGBA, texture->pixels().data(),
+                         texture->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
       e.signature = signature;
       e.handle = texture->handle();
     }

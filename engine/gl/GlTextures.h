@@ -1,10 +1,10 @@
 #pragma once
 // GlTextures: the GL copies of the engine's textures, plus the white texture (nothing to sample),
-// the placeholder (a texture that cannot be shown) and the glyph atlas.
+// the placeholder (a texture that cannot be shown) and the UI atlas.
 //
-// A texture is uploaded on first use and again when its size or a sample of its pixels changes
-// (textures written at run time, such as baked ones); copies unused for a while, or whose texture
-// is gone, are released.
+// A texture is uploaded on first use (with its wrap mode) and again when its size, its wrap mode
+// or a sample of its pixels changes (textures written at run time, such as baked ones); copies
+// unused for a while, or whose texture is gone, are released.
 //
 // The UI draws from one shared atlas where it can, so a window's images and texts batch into few
 // draws: its lower half holds the glyphs (white, the coverage as alpha), its upper half the
@@ -33,7 +33,6 @@ public:
 
   // The GL texture for `texture`: white for none, the placeholder for an empty one.
   GLuint Get(const Texture2D* texture, int frame);
-  GLuint white() const { return white_; }
   GLuint placeholder() const { return placeholder_; }
   // Where the UI finds a picture: a texture and the part of it the picture covers.
   struct Slot {
