@@ -1,6 +1,6 @@
 // Frame cost of a busy level in a real window: thousands of cubes sharing a mesh in a few colours,
-// bullets of their own mesh, the road and its ground, and every window's worth of images and texts
-// over them. Counters give the draw calls per frame (the target: under 100, whatever the number
+// bullets of their own mesh, the road and its ground, 600 particles, and every window's worth of
+// images and texts over them. Counters give the draw calls per frame (the target: under 100, whatever the number
 // of cubes). Run on a display or under tests/window/with-xvfb (Mesa's software rasteriser there:
 // a floor, not the phone).
 
@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/Window.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -131,6 +132,19 @@ private:
     for (int i = 0; i < 200; ++i)
       Place("Bullet", bullet_.get(), bulletColour,
             {-1.0f + 0.1f * static_cast<float>(i % 20), 0.5f, 1.0f + 0.3f * static_cast<float>(i / 20)}, Vec3(0.15f), 7);
+
+    // Three effects of 200 particles each, over the cubes.
+    for (int e = 0; e < 3; ++e) {
+      GameObject* effect = world.CreateGameObject("Effect");
+      effect->transform()->SetPosition({-1.5f + 1.5f * static_cast<float>(e), 1.0f, 6.0f});
+      auto* particles = effect->AddComponent<ParticleSystem>();
+      particles->main.playOnAwake = false;
+      particles->main.startLifetime = 1000.0f;
+      particles->main.startSpeed = 1.0f;
+      particles->main.startSize = 0.2f;
+      particles->main.startColor = palette[e];
+      particles->Emit(200);
+    }
 
     // Every window open at once: ten panels of ten images and five texts each.
     GameObject* root = world.CreateGameObject("[UI]", true);
