@@ -43,6 +43,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
       ->delimiter(',')
       ->check(CLI::PositiveNumber);
   app.add_option("--screenshot-dir", out.screenshotDir, "Folder for --screenshot-at captures (default: .)");
+  app.add_option("--scene", out.scene, "Scene of the build list to start instead of the game (e.g. Demo/Characters)");
   try {
     app.parse(argc, argv);
     if (!windowSize.empty()) {

@@ -22,6 +22,7 @@ struct ProgramOptions {
   int windowHeight = 960;
   std::vector<int> screenshotFrames;  // ascending, no repeats
   std::string screenshotDir = ".";
+  std::string scene;  // empty: the game scene
 };
 
 // Parses argv. On --help prints the usage and returns an exit code of 0; on a bad flag prints the

@@ -94,9 +94,10 @@ int RunProgram(const ProgramOptions& options) {
       ro.screenWidth = std::max(1, window->width());
       ro.screenHeight = std::max(1, window->height());
     }
-    engine::Runtime runtime(ro);
-    auto file = std::make_shared<engine::FileSink>(runtime.dataDir() / "pixelway.log");
+    // Attached first, so what the settings say as they open reaches the file too.
+    auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
     if (file->IsOpen()) engine::Log::AddSink(file);
+    engine::Runtime runtime(ro);
 
     std::unique_ptr<engine::InputSource> script;
     if (!options.inputFile.empty()) {
@@ -125,9 +126,16 @@ int RunProgram(const ProgramOptions& options) {
         engine::Log::Warning("pixelway: --screenshot-at needs the window; a headless run draws nothing");
       }
     }
-    if (exitCode == 0 && (!engine::Scenes::LoadBuildList() || !engine::Scenes::LoadSceneNow(kGameSceneIndex))) {
-      exitCode = 1;
+    if (exitCode == 0 && !engine::Scenes::LoadBuildList()) exitCode = 1;
+    int sceneIndex = kGameSceneIndex;
+    if (exitCode == 0 && !options.scene.empty()) {
+      sceneIndex = engine::Scenes::BuildIndexOf(options.scene);
+      if (sceneIndex < 0) {
+        engine::Log::Error("pixelway: no scene \"" + options.scene + "\" in the build list");
+        exitCode = 2;
+      }
     }
+    if (exitCode == 0 && !engine::Scenes::LoadSceneNow(sceneIndex)) exitCode = 1;
     if (exitCode == 0) {
       // The real clock is capped at the game's rate until the game sets its own.
       if (window) engine::Application::SetTargetFrameRate(kTargetFrameRate);

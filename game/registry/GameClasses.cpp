@@ -5,6 +5,7 @@
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "game/characters/AIClasses.h"
 #include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
@@ -12,6 +13,7 @@
 #include "game/gameplay/GameplayClasses.h"
 #include "game/guide/GuideClasses.h"
 #include "game/input/CameraClasses.h"
+#include "game/input/CharacterInputClasses.h"
 #include "game/pixels/PixelsClasses.h"
 #include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
@@ -25,11 +27,13 @@ void RegisterGameClasses() {
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterAIClasses();
+  RegisterCharacterInputClasses();
   RegisterPixelsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
-  RegisterGameplayClasses();
   RegisterSelfAnimClasses();
   RegisterGuideClasses();
   RegisterServicesClasses();
+  RegisterGameplayClasses();
 }
