@@ -232,8 +232,8 @@ void MeshPass::Gather(int frame, GlTextures& textures) {
     const Color c = light->color();
     lightTint_ = Vec3(c.r, c.g, c.b) * light->intensity();
   } else {
-    // The usual default sun: from above, slightly behind and to the left.
-    lightDirection_ = glm::normalize(Vec3(0.32f, -0.77f, 0.55f));
+    // The usual default sun (a light turned 50 degrees down and 30 to the left), as scenes author it.
+    lightDirection_ = glm::normalize(Vec3(-0.32f, -0.77f, 0.55f));
     lightTint_ = Vec3(1.0f);
   }
 
