@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kDefaultHeadlessFrames = 3600;
 constexpr int kTargetFrameRate = 60;
-// The game scene's place in the build list.
-constexpr int kGameSceneIndex = 1;
+// The game starts in the loading scene, the first of the build list, which brings up the game scene.
+constexpr int kLoadingSceneIndex = 0;
 
 // Counts the lines of each level, for the run summary.
 class CountingSink : public engine::LogSink {
@@ -127,7 +127,7 @@ int RunProgram(const ProgramOptions& options) {
       }
     }
     if (exitCode == 0 && !engine::Scenes::LoadBuildList()) exitCode = 1;
-    int sceneIndex = kGameSceneIndex;
+    int sceneIndex = kLoadingSceneIndex;
     if (exitCode == 0 && !options.scene.empty()) {
       sceneIndex = engine::Scenes::BuildIndexOf(options.scene);
       if (sceneIndex < 0) {

@@ -17,6 +17,7 @@
 #include "game/pixels/PixelsClasses.h"
 #include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
+#include "game/ui/windows/UiWindowsClasses.h"
 
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
@@ -30,6 +31,7 @@ void RegisterGameClasses() {
   RegisterAIClasses();
   RegisterCharacterInputClasses();
   RegisterPixelsClasses();
+  RegisterUiWindowsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
   RegisterSelfAnimClasses();

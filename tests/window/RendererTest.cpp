@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(Renderer, TestSceneShowsTheRoadTheCubesAndTheWindowTexts) {
-  ASSERT_TRUE(Scenes::LoadBuildList() && Scenes::LoadSceneNow(1));
+  ASSERT_TRUE(Scenes::LoadBuildList() && Scenes::LoadSceneNow(0));
   runtime_->Step();
   const Picture p = Shot();
   EXPECT_EQ(p.width(), 540);
