@@ -103,15 +103,19 @@ TEST_F(ProgramWindow, ScreenshotsAtGivenFramesShowTheTestScene) {
   EXPECT_FALSE(Frame(3).has_value());
 }
 
-TEST_F(ProgramWindow, ShippedGameOpensItsWindow) {
+TEST_F(ProgramWindow, ShippedGameShowsLevel1OnTheMainWindow) {
   NeedWindow();
   if (IsSkipped()) return;
-  const std::vector<Picture> shots = PlayShippedGame({30});
+  // Past the loading window (1.5 s), the main window waits for the first touch.
+  const std::vector<Picture> shots = PlayShippedGame({180});
   if (IsSkipped() || HasFailure()) return;
-  EXPECT_EQ(shots[0].width(), 540);
-  EXPECT_EQ(shots[0].height(), 960);
-  // The game camera's background behind whatever the level shows.
-  EXPECT_TRUE(Shows(shots[0], kTopBand, {48, 77, 120, 255}, 0.5, 12));
+  const Picture& main = shots[0];
+  EXPECT_EQ(main.width(), 540);
+  EXPECT_EQ(main.height(), 960);
+  EXPECT_TRUE(Shows(main, {0.35f, 0.87f, 0.65f, 0.93f}, {255, 255, 255, 255}, 0.1, 30)) << "\"Level 1\"";
+  EXPECT_TRUE(Shows(main, {0.3f, 0.43f, 0.7f, 0.47f}, {255, 255, 255, 255}, 0.05, 30)) << "\"Tap to start\"";
+  EXPECT_TRUE(Shows(main, {0.03f, 0.94f, 0.1f, 0.98f}, {250, 190, 40, 255}, 0.3, 60)) << "the coin of the money counter";
+  EXPECT_TRUE(Shows(main, {0.1f, 0.6f, 0.9f, 0.8f}, {48, 77, 120, 255}, 0.95, 12)) << "the camera's background";
 }
 
 TEST_F(ProgramWindow, WindowAndHeadlessReachTheSameState) {
