@@ -1,23 +1,55 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <iostream>
 
+namespace {
+
+// "540x960" -> 540, 960; both between 1 and 16384.
+std::string ParseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  auto number = [](std::string_view s, int& out) {
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= 1 && out <= 16384;
+  };
+  if (x == std::string::npos || !number(std::string_view(text).substr(0, x), w) ||
+      !number(std::string_view(text).substr(x + 1), h))
+    return "a size is WIDTHxHEIGHT in pixels, each 1..16384: " + text;
+  return {};
+}
+
+}  // namespace
+
 std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
-  CLI::App app{"pixelway: a portrait-mode runner-shooter. Without a display it runs headless."};
+  CLI::App app{"pixelway: a portrait-mode runner-shooter. It opens a window when there is a display and "
+               "runs headless otherwise."};
+  std::string windowSize;
   app.add_flag("--headless", out.headless, "Run without a window (the default when there is no display)");
-  app.add_option("--frames", out.frames, "Frames to run headless (default 3600: one minute of game time)")
+  app.add_option("--frames", out.frames,
+                 "Frames to run (default: 3600 headless, one minute of game time; until closed in a window)")
       ->check(CLI::PositiveNumber);
   app.add_option("--seed", out.seed, "Seed of the random source (default 0)");
   app.add_option("--data-dir", out.dataDir, "Folder for settings and logs (default: the user's data folder)");
   app.add_option("--content", out.contentDir, "Content folder (default: the shipped content)");
   app.add_option("--input", out.inputFile, "JSON timeline of input events to play (see docs/input-timeline.md)");
   app.add_option("--summary", out.summaryFile, "Write a JSON summary of the run to this file");
-  app.add_option("--frame-delta", out.frameDelta, "Seconds per headless frame (default 1/60)")
-      ->check(CLI::Range(0.001f, 1.0f));
+  auto* delta = app.add_option("--frame-delta", out.frameDelta,
+                               "Seconds per frame on the virtual clock (default 1/60; given, a window uses it too)")
+                    ->check(CLI::Range(0.001f, 1.0f));
+  app.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+  app.add_option("--screenshot-at", out.screenshotFrames, "Frames to capture as PNGs, e.g. 60,300 (window only)")
+      ->delimiter(',')
+      ->check(CLI::PositiveNumber);
+  app.add_option("--screenshot-dir", out.screenshotDir, "Folder for --screenshot-at captures (default: .)");
   app.add_option("--scene", out.scene, "Scene of the build list to start instead of the game (e.g. Demo/Characters)");
   try {
     app.parse(argc, argv);
+    if (!windowSize.empty()) {
+      if (const std::string error = ParseSize(windowSize, out.windowWidth, out.windowHeight); !error.empty())
+        throw CLI::ValidationError("--window-size", error);
+    }
   } catch (const CLI::CallForHelp& e) {
     std::cout << app.help();
     return 0;
@@ -25,5 +57,9 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
     std::cerr << "pixelway: " << e.what() << "\n\n" << app.help();
     return 2;
   }
+  out.fixedClock = delta->count() > 0;
+  std::sort(out.screenshotFrames.begin(), out.screenshotFrames.end());
+  out.screenshotFrames.erase(std::unique(out.screenshotFrames.begin(), out.screenshotFrames.end()),
+                             out.screenshotFrames.end());
   return std::nullopt;
 }

@@ -4,16 +4,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ProgramOptions {
   bool headless = false;
-  int frames = 0;  // 0: the default for the mode
+  int frames = 0;  // 0: the default for the mode (one minute headless, until closed in a window)
   std::uint64_t seed = 0;
   std::string dataDir;
   std::string contentDir;
   std::string inputFile;
   std::string summaryFile;
   float frameDelta = 1.0f / 60.0f;
+  // --frame-delta was given: a window then runs on the virtual clock too, frame for frame like a
+  // headless run (recordings, tests), instead of the real clock.
+  bool fixedClock = false;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::vector<int> screenshotFrames;  // ascending, no repeats
+  std::string screenshotDir = ".";
   std::string scene;  // empty: the game scene
 };
 

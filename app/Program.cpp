@@ -1,11 +1,18 @@
 #include "app/Program.h"
 
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/gl/GlRenderer.h"
+#include "engine/gl/Window.h"
+#include "engine/gl/WindowInput.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "game/registry/GameClasses.h"
@@ -13,6 +20,7 @@
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 3600;
+constexpr int kTargetFrameRate = 60;
 // The game starts in the loading scene, the first of the build list, which brings up the game scene.
 constexpr int kLoadingSceneIndex = 0;
 
@@ -36,6 +44,33 @@ bool WriteSummary(const std::string& file, const ProgramOptions& options, const 
   return static_cast<bool>(out);
 }
 
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+// The game's window, or nullptr (with one line saying why) when the run is to be headless.
+std::unique_ptr<engine::Window> OpenWindow(const ProgramOptions& options) {
+  if (options.headless) return nullptr;
+  std::string why = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+  std::unique_ptr<engine::Window> window;
+  if (HasDisplay()) {
+    engine::WindowOptions wo;
+    wo.width = options.windowWidth;
+    wo.height = options.windowHeight;
+    window = engine::Window::Open(wo, why);
+  }
+  if (!window) engine::Log::Warning("pixelway: " + why + "; running headless");
+  return window;
+}
+
+std::string CaptureFile(const ProgramOptions& options, int frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%05d.png", frame);
+  return (std::filesystem::path(options.screenshotDir) / name).string();
+}
+
 }  // namespace
 
 int RunProgram(const ProgramOptions& options) {
@@ -52,15 +87,44 @@ int RunProgram(const ProgramOptions& options) {
   RegisterGameClasses();
   int exitCode = 0;
   {
+    // The window outlives the runtime: the renderer's GL objects go with the runtime's modules.
+    std::unique_ptr<engine::Window> window = OpenWindow(options);
+    if (window) {
+      ro.realTime = !options.fixedClock;
+      ro.screenWidth = std::max(1, window->width());
+      ro.screenHeight = std::max(1, window->height());
+    }
     // Attached first, so what the settings say as they open reaches the file too.
     auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
     if (file->IsOpen()) engine::Log::AddSink(file);
     engine::Runtime runtime(ro);
 
+    std::unique_ptr<engine::InputSource> script;
     if (!options.inputFile.empty()) {
       auto timeline = engine::ScriptedInput::LoadFile(options.inputFile);
-      if (timeline) runtime.SetInputSource(std::make_unique<engine::ScriptedInput>(std::move(*timeline)));
+      if (timeline) script = std::make_unique<engine::ScriptedInput>(std::move(*timeline));
       else exitCode = 2;  // a bad input file is a bad argument: nothing runs
+    }
+    engine::GlRenderer* renderer = nullptr;
+    if (window) {
+      runtime.SetInputSource(std::make_unique<engine::WindowInput>(*window, std::move(script)));
+      renderer = &runtime.Module<engine::GlRenderer>();
+      renderer->Attach(*window);
+      engine::Log::Info("pixelway: window " + std::to_string(window->width()) + "x" +
+                        std::to_string(window->height()) + ", " + window->glVersion());
+    } else if (script) {
+      runtime.SetInputSource(std::move(script));
+    }
+    if (!options.screenshotFrames.empty()) {
+      std::error_code error;
+      std::filesystem::create_directories(options.screenshotDir, error);
+      if (error) {
+        engine::Log::Error("pixelway: cannot create the screenshot folder " + options.screenshotDir + ": " +
+                           error.message());
+        exitCode = 2;
+      } else if (!renderer) {
+        engine::Log::Warning("pixelway: --screenshot-at needs the window; a headless run draws nothing");
+      }
     }
     if (exitCode == 0 && !engine::Scenes::LoadBuildList()) exitCode = 1;
     int sceneIndex = kLoadingSceneIndex;
@@ -72,7 +136,19 @@ int RunProgram(const ProgramOptions& options) {
       }
     }
     if (exitCode == 0 && !engine::Scenes::LoadSceneNow(sceneIndex)) exitCode = 1;
-    if (exitCode == 0) runtime.Run(options.frames > 0 ? options.frames : kDefaultHeadlessFrames);
+    if (exitCode == 0) {
+      // The real clock is capped at the game's rate until the game sets its own.
+      if (window) engine::Application::SetTargetFrameRate(kTargetFrameRate);
+      const int frames = options.frames > 0 ? options.frames : window ? INT_MAX : kDefaultHeadlessFrames;
+      auto shot = options.screenshotFrames.begin();
+      for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        const int next = runtime.frameCount() + 1;
+        while (shot != options.screenshotFrames.end() && *shot < next) ++shot;
+        if (renderer && shot != options.screenshotFrames.end() && *shot == next)
+          renderer->RequestCapture(CaptureFile(options, next));
+        runtime.Step();
+      }
+    }
     if (!options.summaryFile.empty() && !WriteSummary(options.summaryFile, options, *counts)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);
       exitCode = 1;

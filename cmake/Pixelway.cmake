@@ -14,11 +14,12 @@ function(pixelway_library target)
   target_link_libraries(${target} ${scope} ${ARG_DEPS})
 endfunction()
 
-# pixelway_tests(<target> DIR <dir> [DEPS <targets...>])
+# pixelway_tests(<target> DIR <dir> [DEPS <targets...>] [LAUNCHER <command>])
 # One test program from every .cpp below <dir>; each test case runs as its own CTest test, in its
-# own process, so process-wide singletons start fresh for every case.
+# own process, so process-wide singletons start fresh for every case. A LAUNCHER runs the program
+# (listing and every case), e.g. inside a virtual display.
 function(pixelway_tests target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LAUNCHER" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -29,6 +30,9 @@ function(pixelway_tests target)
   target_compile_definitions(${target} PRIVATE
     PIXELWAY_CONTENT_DIR="${PIXELWAY_CONTENT_DIR}"
     PIXELWAY_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  if(ARG_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_LAUNCHER}")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 

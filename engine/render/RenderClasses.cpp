@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +19,7 @@ void RegisterRenderClasses() {
   r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", "Engine.SkinnedMeshRenderer");
   r.Register<Material>("Material", "Engine.Material");
   r.Register<TextMesh>("TextMesh", "Engine.TextMesh");
+  r.Register<Light>("Light", "Engine.Light");
 }
 
 }  // namespace engine

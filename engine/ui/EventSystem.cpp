@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventHandlers.h"
@@ -51,24 +52,6 @@ bool IsHitTested(const Canvas* canvas) {
   if (!canvas->isRootCanvas()) return false;
   const auto* raycaster = canvas->GetComponent<GraphicRaycaster>();
   return raycaster && raycaster->isActiveAndEnabled() && canvas->rectTransform();
-}
-
-int RootIndex(const Canvas* canvas) {
-  const World* world = World::Current();
-  if (!world) return 0;
-  const auto& roots = world->roots();
-  const auto it = std::find(roots.begin(), roots.end(), canvas->transform()->root());
-  return static_cast<int>(it - roots.begin());
-}
-
-// True when canvas `a` is drawn over canvas `b`.
-bool DrawnOver(const Canvas* a, const Canvas* b) {
-  if (a->actsAsOverlay() != b->actsAsOverlay()) return a->actsAsOverlay();
-  const Camera* ca = a->eventCamera();
-  const Camera* cb = b->eventCamera();
-  if (ca && cb && ca->depth() != cb->depth()) return ca->depth() > cb->depth();
-  if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() > b->sortingOrder();
-  return RootIndex(a) > RootIndex(b);
 }
 
 // Appends the hits of one canvas in drawing order (parents before children, siblings in order).
@@ -136,7 +119,7 @@ void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out) 
   std::vector<Canvas*> canvases;
   for (Canvas* c : Canvas::enabledCanvases())
     if (IsHitTested(c)) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(), DrawnOver);
+  SortTopmostFirst(canvases);
   for (Canvas* canvas : canvases) {
     const std::size_t first = out.size();
     int depth = 0;

@@ -39,6 +39,11 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
       {{"--seed", "-x"}, "--seed"},
       {{"--frame-delta", "5"}, "--frame-delta"},
       {{"stray"}, "stray"},
+      {{"--window-size", "0x960"}, "--window-size"},
+      {{"--window-size", "540"}, "--window-size"},
+      {{"--window-size", "540x960x2"}, "--window-size"},
+      {{"--screenshot-at", "0"}, "--screenshot-at"},
+      {{"--screenshot-at", "10,soon"}, "--screenshot-at"},
   };
   for (const BadFlagCase& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -65,7 +70,7 @@ TEST(ProgramOptions, HelpListsEveryFlagAndGivesExitCode0) {
   ASSERT_TRUE(code.has_value());
   EXPECT_EQ(*code, 0);
   for (const char* flag : {"--headless", "--frames", "--seed", "--data-dir", "--content", "--input", "--summary",
-                           "--frame-delta"})
+                           "--frame-delta", "--window-size", "--screenshot-at", "--screenshot-dir"})
     EXPECT_NE(out.find(flag), std::string::npos) << flag;
 }
 
@@ -78,6 +83,18 @@ TEST(ProgramOptions, GoodFlagsFillTheOptions) {
   EXPECT_EQ(options.seed, 99u);
   EXPECT_EQ(options.dataDir, "/tmp/d");
   EXPECT_FLOAT_EQ(options.frameDelta, 0.5f);
+  EXPECT_TRUE(options.fixedClock) << "a given frame delta holds in a window too";
+}
+
+TEST(ProgramOptions, WindowFlagsFillTheOptions) {
+  Argv argv({"--window-size", "300x500", "--screenshot-at", "60,10,60", "--screenshot-dir", "shots"});
+  ProgramOptions options;
+  EXPECT_FALSE(ParseOptions(argv.argc(), argv.argv(), options).has_value());
+  EXPECT_EQ(options.windowWidth, 300);
+  EXPECT_EQ(options.windowHeight, 500);
+  EXPECT_EQ(options.screenshotFrames, (std::vector<int>{10, 60})) << "sorted, once each";
+  EXPECT_EQ(options.screenshotDir, "shots");
+  EXPECT_FALSE(options.fixedClock) << "a window runs on the real clock unless told otherwise";
 }
 
 TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
@@ -128,6 +145,21 @@ TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
   const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
   EXPECT_EQ(summary["log"]["error"], 1);
   EXPECT_EQ(summary["frames"], 100);
+}
+
+TEST(Program, ScreenshotFolderThatCannotBeMadeIsAnErrorLineAndExitCode2) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  engine::test::WriteAll(dir.path() / "file", "not a folder");
+  ProgramOptions options = HeadlessRun(dir, 3);
+  options.screenshotFrames = {1};
+  options.screenshotDir = (dir.path() / "file" / "shots").string();
+
+  testing::internal::CaptureStderr();
+  const int code = RunProgram(options);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("cannot create the screenshot folder"), std::string::npos) << err;
 }
 
 TEST(Program, ASettingsFileMovedAsideIsLoggedToTheFileToo) {

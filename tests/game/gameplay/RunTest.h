@@ -9,11 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/ContentText.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TemplateBuilder.h"
 #include "engine/core/World.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +21,7 @@
 #include "game/pixels/PieceTag.h"
 #include "game/registry/GameClasses.h"
 #include "game/resources/ResourceCollection.h"
+#include "tests/support/PlaceObjects.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace run_test {
@@ -45,23 +42,7 @@ protected:
   // Builds the roots of a {"objects": [...]} file of tests/data/run into the scene, as a scene
   // load would, and activates them.
   std::vector<engine::GameObject*> Place(const std::string& file) {
-    const std::filesystem::path path = kRunData / file;
-    std::string text;
-    EXPECT_TRUE(engine::ReadTextFile(path, text)) << path;
-    const nlohmann::json j = nlohmann::json::parse(text);
-    engine::World& world = *engine::World::Current();
-    std::vector<engine::GameObject*> roots;
-    {
-      engine::World::BuildScope scope(world);
-      engine::TemplateBuilder builder(world, path.string(), false);
-      const auto& objects = j["objects"];
-      for (std::size_t i = 0; i < objects.size(); ++i)
-        roots.push_back(builder.Build(objects[i], nullptr, "/objects/" + std::to_string(i)));
-      builder.ResolveReferences(nullptr);
-      EXPECT_EQ(builder.errors(), 0) << file << log_->Text();
-    }
-    for (engine::GameObject* root : roots) world.Activate(root);
-    return roots;
+    return engine::test::PlaceObjects(kRunData / file, log_->Text());
   }
 
   // The test player, the run camera and the effects manager; the game-state owner starts the

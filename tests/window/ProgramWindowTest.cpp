@@ -1,0 +1,183 @@
+// The pixelway program in a window: screenshots at given frames, the fall-back to headless, and
+// the same game state as a headless run on the same input and seed.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+#include "tests/window/Picture.h"
+#include "tests/window/WindowTest.h"
+
+namespace engine::test {
+namespace {
+
+struct Result {
+  int code = -1;
+  std::string output;  // stdout and stderr
+};
+
+// Runs pixelway with `args`, after `env` (e.g. "env -u DISPLAY").
+Result Pixelway(const std::string& args, const std::string& env = "") {
+  const std::string command = env + " '" PIXELWAY_BINARY "' " + args + " 2>&1";
+  Result r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+  const int status = pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class ProgramWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir_.path().empty());
+  }
+  void NeedWindow() {
+    if (const std::string why = WhyNoWindow(); !why.empty()) GTEST_SKIP() << "window tests skipped: " << why;
+  }
+  std::string In(const std::string& name) const { return "'" + (dir_.path() / name).string() + "'"; }
+  std::optional<Picture> Frame(int frame) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%05d.png", frame);
+    return Picture::Load(dir_.path() / "shots" / name);
+  }
+  // Plays the shipped game in a window on the virtual clock, with a timeline when given (JSON
+  // text), and gives the pictures of `frames`; skips the test when no window opens.
+  std::vector<Picture> PlayShippedGame(const std::vector<int>& frames, const std::string& timeline = "") {
+    std::string args = "--seed 1 --frame-delta 0.0166667 --data-dir " + In("data") + " --screenshot-dir " + In("shots");
+    std::string at;
+    for (int f : frames) at += (at.empty() ? "" : ",") + std::to_string(f);
+    args += " --screenshot-at " + at + " --frames " + std::to_string(frames.back());
+    if (!timeline.empty()) {
+      WriteAll(dir_.path() / "timeline.json", timeline);
+      args += " --input " + In("timeline.json");
+    }
+    const Result r = Pixelway(args);
+    EXPECT_EQ(r.code, 0) << r.output;
+    std::vector<Picture> pictures;
+    if (r.output.find("running headless") != std::string::npos) {
+      [&] { GTEST_SKIP() << r.output; }();
+      return pictures;
+    }
+    for (int f : frames) {
+      auto p = Frame(f);
+      EXPECT_TRUE(p.has_value()) << "no picture of frame " << f << "\n" << r.output;
+      pictures.push_back(p ? *p : Picture{});
+    }
+    return pictures;
+  }
+  TempDir dir_;
+};
+
+TEST_F(ProgramWindow, ScreenshotsAtGivenFramesShowTheTestScene) {
+  NeedWindow();
+  if (IsSkipped()) return;
+  const Result r = Pixelway("--content '" PIXELWAY_TEST_DATA_DIR "/window' --frames 4 --data-dir " + In("data") +
+                            " --screenshot-at 4,2 --screenshot-dir " + In("shots"));
+  ASSERT_EQ(r.code, 0) << r.output;
+  if (r.output.find("running headless") != std::string::npos) GTEST_SKIP() << r.output;
+  EXPECT_EQ(Count(r.output, "pixelway: window 540x960"), 1) << r.output;
+  for (int frame : {2, 4}) {
+    SCOPED_TRACE(frame);
+    const auto p = Frame(frame);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->width(), 540);
+    EXPECT_EQ(p->height(), 960);
+    EXPECT_TRUE(Shows(*p, {0.3f, 0.15f, 0.7f, 0.3f}, {56, 56, 62, 255}, 0.9, 16)) << "the road, lower half";
+    EXPECT_TRUE(Shows(*p, {0.25f, 0.88f, 0.75f, 0.98f}, {255, 255, 255, 255}, 0.05, 40)) << "\"Level 1\"";
+  }
+  EXPECT_FALSE(Frame(3).has_value());
+}
+
+TEST_F(ProgramWindow, ShippedGameShowsLevel1OnTheMainWindow) {
+  NeedWindow();
+  if (IsSkipped()) return;
+  // Past the loading window (1.5 s), the main window waits for the first touch.
+  const std::vector<Picture> shots = PlayShippedGame({180});
+  if (IsSkipped() || HasFailure()) return;
+  const Picture& main = shots[0];
+  EXPECT_EQ(main.width(), 540);
+  EXPECT_EQ(main.height(), 960);
+  EXPECT_TRUE(Shows(main, {0.35f, 0.87f, 0.65f, 0.93f}, {255, 255, 255, 255}, 0.1, 30)) << "\"Level 1\"";
+  EXPECT_TRUE(Shows(main, {0.3f, 0.43f, 0.7f, 0.47f}, {255, 255, 255, 255}, 0.05, 30)) << "\"Tap to start\"";
+  EXPECT_TRUE(Shows(main, {0.03f, 0.94f, 0.1f, 0.98f}, {250, 190, 40, 255}, 0.3, 60)) << "the coin of the money counter";
+  EXPECT_TRUE(Shows(main, {0.1f, 0.6f, 0.9f, 0.8f}, {48, 77, 120, 255}, 0.95, 12)) << "the camera's background";
+}
+
+TEST_F(ProgramWindow, WindowAndHeadlessReachTheSameState) {
+  NeedWindow();
+  if (IsSkipped()) return;
+  WriteAll(dir_.path() / "input.json", R"({"events": [
+    {"frame": 20, "pointer": "down", "x": 540, "y": 700},
+    {"frame": 24, "pointer": "up"},
+    {"frame": 40, "pointer": "drag", "x": 300, "y": 600, "toFrame": 80, "toX": 800, "toY": 600},
+    {"frame": 100, "key": "Alpha1", "action": "press"}
+  ]})");
+  const std::string common = "--seed 7 --frames 150 --frame-delta 0.0166666 --input " + In("input.json");
+  const Result window = Pixelway(common + " --window-size 1080x1920 --data-dir " + In("w") + " --summary " + In("w.json"));
+  const Result headless = Pixelway(common + " --headless --data-dir " + In("h") + " --summary " + In("h.json"));
+  ASSERT_EQ(window.code, 0) << window.output;
+  ASSERT_EQ(headless.code, 0) << headless.output;
+  if (window.output.find("running headless") != std::string::npos) GTEST_SKIP() << window.output;
+  ASSERT_EQ(Count(window.output, "pixelway: window 1080x1920"), 1) << window.output;
+
+  nlohmann::json w = nlohmann::json::parse(ReadAll(dir_.path() / "w.json"), nullptr, false);
+  nlohmann::json h = nlohmann::json::parse(ReadAll(dir_.path() / "h.json"), nullptr, false);
+  ASSERT_FALSE(w.is_discarded() || h.is_discarded());
+  w["log"]["info"] = w["log"]["info"].get<int>() - 1;  // the window's own line
+  EXPECT_EQ(w, h);
+  // The game's log, line for line, but for the window's line.
+  std::istringstream lines(ReadAll(dir_.path() / "w" / "pixelway.log"));
+  std::string gameLog, line;
+  while (std::getline(lines, line))
+    if (line.find("pixelway: window") == std::string::npos) gameLog += line + "\n";
+  EXPECT_EQ(gameLog, ReadAll(dir_.path() / "h" / "pixelway.log"));
+}
+
+struct NoDisplayCase {
+  const char* env;
+  const char* why;
+};
+
+TEST_F(ProgramWindow, NoDisplayFallsBackToHeadlessWithOneLine) {
+  const NoDisplayCase cases[] = {
+      {"env -u DISPLAY -u WAYLAND_DISPLAY", "no display (DISPLAY and WAYLAND_DISPLAY are not set)"},
+      {"env -u WAYLAND_DISPLAY DISPLAY=:31999", "no display: "},
+      {"env SDL_VIDEODRIVER=dummy", "cannot open a window: "},
+  };
+  for (const NoDisplayCase& c : cases) {
+    SCOPED_TRACE(c.env);
+    const Result r = Pixelway("--frames 3 --data-dir " + In("data") + " --summary " + In("s.json"), c.env);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(Count(r.output, "running headless"), 1) << r.output;
+    EXPECT_EQ(Count(r.output, c.why), 1) << r.output;
+    const nlohmann::json s = nlohmann::json::parse(ReadAll(dir_.path() / "s.json"), nullptr, false);
+    EXPECT_EQ(s["frames"], 3);
+  }
+}
+
+TEST_F(ProgramWindow, HeadlessRunsDrawNothingAndSaySoForScreenshots) {
+  const Result r = Pixelway("--headless --frames 3 --data-dir " + In("data") + " --screenshot-at 2 --screenshot-dir " +
+                            In("shots"));
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(Count(r.output, "pixelway: window"), 0) << r.output;
+  EXPECT_EQ(Count(r.output, "--screenshot-at needs the window"), 1) << r.output;
+  EXPECT_FALSE(Frame(2).has_value());
+}
+
+}  // namespace
+}  // namespace engine::test
