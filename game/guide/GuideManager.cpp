@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/Extend.h"
 #include "game/core/PlayerPrefsHelp.h"
@@ -51,6 +52,12 @@ void GuideManager::Start() {
   });
 }
 
+bool GuideManager::TargetActive(GuideInfo& info) {
+  if (!info.arrowTarget || !info.arrowTarget->activeInHierarchy())
+    info.arrowTarget = engine::GameObject::Find(info.arrowTargetPath);
+  return static_cast<bool>(info.arrowTarget);
+}
+
 IGuide* GuideManager::CurrentIGuide() const { return dynamic_cast<IGuide*>(currentGuide.get()); }
 
 void GuideManager::SkipStep(int index, const std::string& why) {
@@ -67,12 +74,16 @@ Coroutine::Routine GuideManager::StartGuide(int index) {
   const engine::Ref<GuideManager> self(this);
   if (index < 0 || index >= static_cast<int>(infos.size())) co_return;
   GuideInfo& info = *infos[static_cast<std::size_t>(index)];
-  // Level objects are placed, and windows opened, after the file is read: a target not found then
-  // is looked for again when its step comes.
-  if (!info.arrowTarget) info.arrowTarget = engine::GameObject::Find(info.arrowTargetPath);
-  if (!info.arrowTarget) {
-    SkipStep(index, "no active object has that name or path");
-    co_return;
+  // Level objects are placed, and windows opened, after the file is read (and after a restart
+  // resumes a step): the target is looked for each frame until it is active, for a bounded while.
+  const float giveUpAt = engine::Time::time() + kTargetWaitSeconds;
+  while (!TargetActive(info)) {
+    if (engine::Time::time() >= giveUpAt) {
+      SkipStep(index, "no active object has that name or path");
+      co_return;
+    }
+    co_yield nullptr;
+    if (!self) co_return;
   }
   if (info.completeType == GuideCompleteType::UIWorld && !info.arrowTarget->GetComponent<engine::RectTransform>()) {
     SkipStep(index, "a window step's target needs a rectangle");

@@ -5,10 +5,11 @@
 // guide window (window steps) or the world presenter (world steps), which call NextGuide when the
 // step is finished.
 //
-// A target is looked up when the file is read and, when it was not found then (level objects and
-// windows come later), again when its step starts. A step whose target is still missing, or lacks
-// the IGuide its step asks for, cannot be presented: it is skipped with one error line and counts
-// as done, so that one broken step does not hold the whole tutorial back.
+// A target is looked up when the file is read and, when it is not active then (level objects and
+// windows come later), again each frame once its step starts, for up to kTargetWaitSeconds of game
+// time. A step whose target is still missing then, or lacks the IGuide its step asks for, cannot be
+// presented: it is skipped with one error line and counts as done, so that one broken step does
+// not hold the whole tutorial back.
 
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
   using Action = engine::Delegate<void()>;
 
   static constexpr const char* GuideIndexKey = "GuideIndexKey";
+  // How long a step waits for its target to be placed or shown before it is skipped.
+  static constexpr float kTargetWaitSeconds = 10.0f;
   // The streaming-assets folder joined with "GuideXML.xml".
   static std::string GuideDataPath();
 
@@ -65,6 +68,8 @@ protected:
   void Start() override;
 
 private:
+  // Whether the step's target is active, looking it up again when it is not.
+  static bool TargetActive(GuideInfo& info);
   // Logs why step `index` cannot be presented and moves on to the next one.
   void SkipStep(int index, const std::string& why);
 

@@ -31,6 +31,7 @@ protected:
     SetInput(engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, 700, 1300).PointerUp(runtime_->frameCount() + 2));
     Step(20);
   }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f)); }
   bool WindowShown() { return Panel()->gameObject()->activeSelf(); }
   int Stored() { return PlayerPrefsHelp::GetInt(GuideManager::GuideIndexKey, -1); }
 
@@ -137,6 +138,9 @@ TEST_F(GuideSequenceTest, AStepWithoutItsTargetOrItsIGuideIsSkippedWithOneErrorL
   WriteGuide({WindowStep("Gone"), WindowStep("Plain", "0", "", "0", "1"), WindowStep("B")});
   GuideManager* manager = StartGuideScene();
   Step(20);
+  EXPECT_EQ(ErrorCount(), 0) << "a missing target may still be placed: its step waits";
+  EXPECT_EQ(manager->CurrentIndex(), 0);
+  StepSeconds(GuideManager::kTargetWaitSeconds + 0.5f);
   EXPECT_EQ(ErrorCount(), 2) << log_->Text();
   EXPECT_TRUE(Logged("Guide step 0 (ID 1, UIWorld, target \"Gone\"): no active object has that name or path; skipped"));
   EXPECT_TRUE(Logged("Guide step 1 (ID 2, UIWorld, target \"Plain\"): the target has no IGuide"));
@@ -156,6 +160,39 @@ TEST_F(GuideSequenceTest, ATargetMadeAfterTheFileWasReadIsFoundWhenItsStepComes)
   Step(3);
   EXPECT_EQ(ErrorCount(), 0) << log_->Text();
   EXPECT_EQ(Stored(), 2);
+}
+
+TEST_F(GuideSequenceTest, AResumedStepWaitsForItsLevelObjectToBePlaced) {
+  engine::GameObject* car = Player({0, 0, 0});
+  WindowTarget("A", {540, 400}, {200, 100});
+  WriteGuide({WindowStep("A"), WorldStep("Gate", "1"), WindowStep("A")});
+  PlayerPrefsHelp::Save(GuideManager::GuideIndexKey, 1);
+  GuideManager* manager = StartGuideScene();
+  StepSeconds(2.0f);
+  WorldTarget("Gate", {0, 0, 5});
+  Step(2);
+  EXPECT_EQ(ErrorCount(), 0) << log_->Text();
+  EXPECT_EQ(manager->CurrentIndex(), 1) << "the resumed step is not lost";
+  car->transform()->SetPosition({0, 0, 5});
+  StepSeconds(1.5f);
+  EXPECT_EQ(Stored(), 2) << "the step was presented and ended by the car";
+}
+
+TEST_F(GuideSequenceTest, AWindowStepWaitsForItsHiddenControlToBeShown) {
+  engine::GameObject* window = WindowTarget("Upgrade", {540, 960}, {1080, 1920});
+  engine::GameObject* button = WindowTarget("Car", {700, 1300}, {200, 100});
+  button->transform()->SetParent(window->transform(), true);
+  window->SetActive(false);
+  WriteGuide({WindowStep("[UI]/Upgrade/Car", "1")});
+  GuideManager* manager = StartGuideScene();
+  StepSeconds(1.0f);
+  EXPECT_FALSE(Panel()->RigidControl()->enabled());
+  window->SetActive(true);
+  Step(2);
+  EXPECT_EQ(ErrorCount(), 0) << log_->Text();
+  EXPECT_TRUE(Panel()->RigidControl()->enabled());
+  PressAndWait();
+  EXPECT_EQ(manager->CurrentIndex(), 1);
 }
 
 TEST_F(GuideSequenceTest, DeleteGuideKeyForgetsTheProgress) {
