@@ -32,16 +32,25 @@ void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
                                    engine::Color::red));
     return;
   }
+  // The window and the upgrades outlive this component: their callbacks check that it still lives.
+  const engine::Ref<PlayerTempPixelBehaviour> self(this);
+  auto reShow = [self](PixelPieceTag tag) {
+    if (PlayerTempPixelBehaviour* live = self.get()) live->ReShow(tag);
+  };
+  auto update = [self](PixelPieceTag tag, int i, float f) {
+    if (PlayerTempPixelBehaviour* live = self.get()) live->UpdatePiece(live->owner_->GetTag(tag), i + 1, f);
+  };
   // Level-ups first: their immediate call clears a part's preview, which the window's immediate
   // call then rebuilds from the saved payment.
-  UpgradeManager::Instance().RegistUpgradeCallback(UpgradeType::Pixel_Car,
-                                                   [this](UpgradeBase&) { ReShow(PixelPieceTag::Car); });
-  UpgradeManager::Instance().RegistUpgradeCallback(UpgradeType::Pixel_Gun,
-                                                   [this](UpgradeBase&) { ReShow(PixelPieceTag::Gun); });
-  source.RegistOnPixelUpdate(UpgradeType::Pixel_Car,
-                             [this](int i, float f) { UpdatePiece(owner_->GetTag(PixelPieceTag::Car), i + 1, f); });
-  source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun,
-                             [this](int i, float f) { UpdatePiece(owner_->GetTag(PixelPieceTag::Gun), i + 1, f); });
+  UpgradeManager::Instance().RegistUpgradeCallback(UpgradeType::Pixel_Car, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Car); });
+  UpgradeManager::Instance().RegistUpgradeCallback(UpgradeType::Pixel_Gun, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Gun); });
+  source.RegistOnPixelUpdate(UpgradeType::Pixel_Car, [update](int i, float f) { update(PixelPieceTag::Car, i, f); });
+  source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun, [update](int i, float f) { update(PixelPieceTag::Gun, i, f); });
+}
+
+void PlayerTempPixelBehaviour::OnDestroy() {
+  if (!GameManager::IsApplicationOut())
+    GameManager::Instance()->RemoveStateAction(GameState::Playing, {this, kRegistAction()});
 }
 
 bool PlayerTempPixelBehaviour::Drawing() const { return shown_ && GameManager::IsStateEqual({GameState::Pause}); }

@@ -7,25 +7,12 @@
 
 #include "app/Options.h"
 #include "app/Program.h"
+#include "tests/app/Argv.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-// argv for ParseOptions, program name first.
-class Argv {
-public:
-  explicit Argv(const std::vector<std::string>& args) : strings_{"pixelway"} {
-    strings_.insert(strings_.end(), args.begin(), args.end());
-    for (std::string& s : strings_) pointers_.push_back(s.data());
-    pointers_.push_back(nullptr);
-  }
-  int argc() const { return static_cast<int>(strings_.size()); }
-  char** argv() { return pointers_.data(); }
-
-private:
-  std::vector<std::string> strings_;
-  std::vector<char*> pointers_;
-};
+using app_test::Argv;
 
 // A headless run of `frames` frames that keeps its data and its summary in `dir`.
 ProgramOptions HeadlessRun(const engine::test::TempDir& dir, int frames) {
