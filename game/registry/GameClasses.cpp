@@ -8,6 +8,7 @@
 #include "game/pixels/PixelsClasses.h"
 #include "game/effects/EffectsClasses.h"
 #include "game/gameplay/GameplayClasses.h"
+#include "game/gameplay/LevelClasses.h"
 #include "game/input/CameraClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
@@ -22,4 +23,5 @@ void RegisterGameClasses() {
   RegisterCameraClasses();
   RegisterEffectsClasses();
   RegisterGameplayClasses();
+  RegisterLevelClasses();
 }
