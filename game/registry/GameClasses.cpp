@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsClasses.h"
+#include "engine/ragdoll/RagdollClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
@@ -15,6 +16,7 @@
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
   engine::RegisterPhysicsClasses();
+  engine::RegisterRagdollClasses();
   engine::RegisterUiClasses();
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
