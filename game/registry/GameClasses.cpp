@@ -4,12 +4,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
+#include "engine/ragdoll/RagdollClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
 #include "game/effects/EffectsClasses.h"
 #include "game/gameplay/GameplayClasses.h"
+#include "game/gameplay/LevelClasses.h"
 #include "game/guide/GuideClasses.h"
 #include "game/input/CameraClasses.h"
 #include "game/pixels/PixelsClasses.h"
@@ -19,6 +21,7 @@
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
   engine::RegisterPhysicsClasses();
+  engine::RegisterRagdollClasses();
   engine::RegisterUiClasses();
   engine::RegisterAnimClasses();
   engine::RegisterNavClasses();
@@ -32,4 +35,5 @@ void RegisterGameClasses() {
   RegisterSelfAnimClasses();
   RegisterGuideClasses();
   RegisterServicesClasses();
+  RegisterLevelClasses();
 }
