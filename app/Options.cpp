@@ -15,6 +15,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
   app.add_option("--summary", out.summaryFile, "Write a JSON summary of the run to this file");
   app.add_option("--frame-delta", out.frameDelta, "Seconds per headless frame (default 1/60)")
       ->check(CLI::Range(0.001f, 1.0f));
+  app.add_option("--scene", out.scene, "Scene of the build list to start instead of the game (e.g. Demo/Characters)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

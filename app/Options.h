@@ -14,6 +14,7 @@ struct ProgramOptions {
   std::string inputFile;
   std::string summaryFile;
   float frameDelta = 1.0f / 60.0f;
+  std::string scene;  // empty: the game scene
 };
 
 // Parses argv. On --help prints the usage and returns an exit code of 0; on a bad flag prints the
