@@ -16,6 +16,9 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
   app.add_option("--frame-delta", out.frameDelta, "Seconds per headless frame (default 1/60)")
       ->check(CLI::Range(0.001f, 1.0f));
   app.add_option("--scene", out.scene, "Scene of the build list to start instead of the game (e.g. Demo/Characters)");
+  app.add_flag("--autoplay", out.autoplay, "Let the bot play: touches, slides and holds, as a person would");
+  app.add_option("--levels", out.levels, "With --autoplay: stop after this many levels (won or lost)")
+      ->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
