@@ -23,6 +23,9 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/SlideController.h"
 #include "game/gameplay/Trap.h"
+#include "game/guide/GuideInfo.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuidePanel.h"
 #include "game/resources/SceneManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/windows/CompletePanel.h"
@@ -137,6 +140,7 @@ void AutoPlayer::Poll(int, engine::InputEvents& out) {
     --wait_;
     return;
   }
+  if (TapGuide(out)) return;
   switch (state) {
     case GameState::Ready: BuyOrStart(out); break;
     case GameState::Playing: Steer(out); break;
@@ -157,6 +161,24 @@ void AutoPlayer::Poll(int, engine::InputEvents& out) {
       break;
     default: break;
   }
+}
+
+bool AutoPlayer::TapGuide(engine::InputEvents& out) {
+  // The tutorial window points at a control and waits for a touch on it; the paving button is held
+  // by the stop's own handling.
+  const ORLEQ::Manager::GuideManager* guide = ORLEQ::Manager::GuideManager::Placed();
+  if (!guide || !Showing<GuidePanel>()) return false;
+  const int index = guide->CurrentIndex();
+  if (index < 0 || index >= static_cast<int>(guide->Infos().size())) return false;
+  const GuideInfo& step = *guide->Infos()[static_cast<std::size_t>(index)];
+  const engine::GameObject* target = step.arrowTarget.get();
+  if (step.completeType != GuideCompleteType::UIWorld || !target || !target->activeInHierarchy() ||
+      target->GetComponent<PixelUpgradeBtn>() || guideTapped_ == index)
+    return false;
+  guideTapped_ = index;
+  Tap(out, ScreenPoint(target->transform()));
+  wait_ = 10;
+  return true;
 }
 
 void AutoPlayer::BuyOrStart(engine::InputEvents& out) {

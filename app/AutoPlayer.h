@@ -21,6 +21,8 @@ private:
   void Steer(engine::InputEvents& out);
   void Pave(engine::InputEvents& out);
   void BuyOrStart(engine::InputEvents& out);
+  // Touches the control a tutorial step points at; true when it did.
+  bool TapGuide(engine::InputEvents& out);
   // The lane the car should take now, from what lies ahead.
   float ChooseLane() const;
 
@@ -35,4 +37,5 @@ private:
   float slide_ = 0.0f;     // the slide controller's smoothed slide, followed from the pointer moves
   float lastZ_ = -1e30f;   // the car's distance last frame, for its speed
   float speed_ = 8.0f;
+  int guideTapped_ = -1;  // the tutorial step last touched, so each is touched once
 };

@@ -68,10 +68,10 @@ def target(name, kind, x, z, hp):
             "components": [{"type": "AttackPixelItem", "hp": hp}]}
 
 
-def swinging_row(name, kind, z, hp, count, radius, speed):
+def swinging_row(name, kind, x, z, hp, count, radius, speed):
     # One column of targets swaying across the road, each a step of phase behind the one before.
     children = [target(f"{name}_{k}", kind, 0, 3.0 * k, hp) for k in range(count)]
-    return {"name": name, "transform": at(0, z),
+    return {"name": name, "transform": at(x, z),
             "components": [{"type": "ItemCollection", "item": {"asset": "Prefabs/Target_" + kind},
                             "size": {"x": 1, "y": count}, "space": [0, 3.0], "sAnim": True, "autoAnim": True,
                             "radius": radius, "speed": speed, "angle": 1.2}],
@@ -107,19 +107,19 @@ def road(length):
 LEVELS = [
     {"gates": [(14, (MUZZLE_COUNT, 1), (FIRE_RATE, -5)), (44, (FIRE_DISTANCE, -3), (FIRE_RATE, 10))],
      "targets": [("Tree", -2.5, 26, 24), ("House", 2.5, 56, 30)],
-     "row": ("Mushroom", 32, 18, 2, 1.8, 1.5), "traps": [(2.5, 36)], "money": 44},
+     "row": ("Mushroom", 32, 4, 2, 1.0, 1.2), "traps": [(2.5, 36)], "money": 44},
     {"gates": [(14, (FIRE_RATE, 8), (FIRE_DISTANCE, -2)), (44, (MUZZLE_COUNT, -1), (MUZZLE_COUNT, 1))],
      "targets": [("Snowman", 2.5, 24, 28), ("Robot", -2.5, 56, 34)],
-     "row": ("Tower", 30, 20, 3, 2.0, 1.6), "traps": [(-2.5, 38), (2.5, 60)], "money": 48},
+     "row": ("Tower", 30, 5, 3, 1.1, 1.2), "traps": [(-2.5, 38), (2.5, 60)], "money": 48},
     {"gates": [(14, (FIRE_DISTANCE, -4), (MUZZLE_COUNT, 1)), (44, (FIRE_RATE, 12), (FIRE_RATE, -8))],
      "targets": [("House", -2.5, 24, 32), ("Tree", 2.5, 56, 38)],
-     "row": ("Robot", 30, 22, 3, 2.2, 1.7), "traps": [(0, 38)], "money": 52},
+     "row": ("Robot", 30, 6, 3, 1.2, 1.3), "traps": [(0, 38)], "money": 52},
     {"gates": [(14, (MUZZLE_COUNT, 1), (FIRE_DISTANCE, 2)), (44, (FIRE_RATE, -10), (MUZZLE_COUNT, 1))],
      "targets": [("Tower", 2.5, 24, 36), ("Snowman", -2.5, 56, 42)],
-     "row": ("Mushroom", 30, 24, 3, 2.2, 1.8), "traps": [(-2.5, 38), (2.5, 62)], "money": 56},
+     "row": ("Mushroom", 30, 7, 3, 1.3, 1.3), "traps": [(-2.5, 38), (2.5, 62)], "money": 56},
     {"gates": [(14, (FIRE_RATE, 14), (FIRE_RATE, -6)), (44, (MUZZLE_COUNT, 1), (FIRE_DISTANCE, -5))],
      "targets": [("Robot", -2.5, 24, 40), ("House", 2.5, 56, 46)],
-     "row": ("Tree", 30, 26, 4, 2.4, 1.9), "traps": [(0, 40), (-2.5, 62)], "money": 60},
+     "row": ("Tree", 30, 8, 4, 1.4, 1.4), "traps": [(0, 40), (-2.5, 62)], "money": 60},
 ]
 
 
@@ -129,8 +129,10 @@ def level(number, spec):
         children.append(gate_pair(f"Gates_{k + 1}", z, left, right))
     for k, (kind, x, z, hp) in enumerate(spec["targets"]):
         children.append(target(f"Target_{k + 1}", kind, x, z, hp))
+    # The row sways on the half of the road away from the first target, so a lane stays open.
     kind, z, hp, count, radius, speed = spec["row"]
-    children.append(swinging_row("Swing_1", kind, z, hp, count, radius, speed))
+    side = 1.6 if spec["targets"][0][1] < 0 else -1.6
+    children.append(swinging_row("Swing_1", kind, side, z, hp, count, radius, speed))
     for k, (x, z) in enumerate(spec["traps"]):
         children.append(trap(f"Trap_{k + 1}", x, z))
     children.append({"template": "Prefabs/UpgradeStop", "name": "UpgradeStop", "transform": at(0, 72)})
