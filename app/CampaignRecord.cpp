@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/PlayerPrefsHelp.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PixelCurrencyManager.h"
 #include "game/economy/UpgradeBase.h"
@@ -11,6 +12,8 @@
 #include "game/gameplay/DecisionDoor.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/LinkDoor.h"
+#include "game/guide/GuideManager.h"
+#include "game/pixels/PixelContainer.h"
 #include "game/resources/SceneManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/windows/PixelUpgradePanel.h"
@@ -102,11 +105,14 @@ nlohmann::json CampaignRecord::Summary() const {
     const UpgradeBase* upgrade = UpgradeManager::Instance().GetUpgrade(type);
     upgrades[name] = upgrade ? upgrade->level() : 0;
   }
+  const PixelContainer* box = PixelCurrencyManager::Instance().Container();
   return {{"levels", levels},
           {"upgrades", upgrades},
           {"money", MoneyManager::Instance().Currency()},
           {"pixels", PixelCurrencyManager::Instance().Currency()},
           {"levelsWon", won_},
           {"levelsLost", lost_},
-          {"levelCounter", CurrentLevel()}};
+          {"levelCounter", CurrentLevel()},
+          {"boxPixels", box ? box->PieceCount() : -1},
+          {"guideIndex", PlayerPrefsHelp::GetInt(ORLEQ::Manager::GuideManager::GuideIndexKey, 0)}};
 }

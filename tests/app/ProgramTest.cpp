@@ -37,6 +37,8 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
       {{"--frames"}, "--frames"},
       {{"--seed", "-x"}, "--seed"},
       {{"--frame-delta", "5"}, "--frame-delta"},
+      {{"--levels", "ten"}, "--levels"},
+      {{"--levels", "0"}, "--levels"},
       {{"stray"}, "stray"},
   };
   for (const BadFlagCase& c : cases) {
