@@ -41,8 +41,11 @@ using ORLEQ::Manager::UIManager;
 
 namespace {
 
-// How far ahead the bot looks, and the car's half width with a margin.
-constexpr float kLookAhead = 32.0f;
+// How far ahead the bot looks for gates and money blocks, and for what it must not touch: the car
+// crosses the road in well under that distance, so farther obstacles do not yet decide the lane.
+constexpr float kLookAhead = 26.0f;
+constexpr float kObstacleHorizon = 14.0f;
+// The car's half width with a margin.
 constexpr float kCarHalfWidth = 0.9f;
 constexpr float kCarHalfLength = 1.3f;
 // Frames a person would take to see a window before touching it.
@@ -208,8 +211,27 @@ void AutoPlayer::BuyOrStart(engine::InputEvents& out) {
   wait_ = 30;
 }
 
+// Whether the tutorial is about to point into the stop's window: a person waits for its hint.
+bool AutoPlayer::GuideComingAtStop(const PixelUpgradePanel* stop) {
+  const ORLEQ::Manager::GuideManager* guide = ORLEQ::Manager::GuideManager::Placed();
+  if (!guide) return false;
+  const int index = guide->CurrentIndex();
+  const auto& steps = guide->Infos();
+  // A window step's path runs from the UI root through the window's object.
+  const std::string within = "/" + stop->gameObject()->name() + "/";
+  for (int k = index; k >= 0 && k < static_cast<int>(steps.size()) && k <= index + 1; ++k) {
+    const GuideInfo& step = *steps[static_cast<std::size_t>(k)];
+    if (step.completeType != GuideCompleteType::UIWorld || step.arrowTargetPath.find(within) == std::string::npos)
+      continue;
+    // The hint for it is up: go ahead (the press on it is the step's touch).
+    return !(k == index && Showing<GuidePanel>());
+  }
+  return false;
+}
+
 void AutoPlayer::Pave(engine::InputEvents& out) {
   PixelUpgradePanel* stop = Showing<PixelUpgradePanel>();
+  if (!held_ && GuideComingAtStop(stop)) return;
   const int pixels = PixelCurrencyManager::Instance().Currency();
   if (paving_ >= 2) {
     if (engine::Transform* close = Control(stop, "CloseBtn")) Tap(out, ScreenPoint(close));
@@ -253,9 +275,21 @@ float AutoPlayer::ChooseLane() const {
   }
   const float speed = std::max(speed_, 1.0f);
 
+  // A tutorial step that waits for the car to reach a level object: a person follows the arrow.
+  const engine::Transform* guided = nullptr;
+  if (const ORLEQ::Manager::GuideManager* guide = ORLEQ::Manager::GuideManager::Placed()) {
+    const int index = guide->CurrentIndex();
+    if (index >= 0 && index < static_cast<int>(guide->Infos().size())) {
+      const GuideInfo& step = *guide->Infos()[static_cast<std::size_t>(index)];
+      if (step.completeType == GuideCompleteType::TDWorld && step.arrowTarget && step.arrowTarget->activeInHierarchy())
+        guided = step.arrowTarget->transform();
+    }
+  }
+
   float bestLane = car.x, bestScore = -1e30f;
   for (float lane = -limit; lane <= limit + 1e-3f; lane += 0.2f) {
     float score = -0.3f * std::abs(lane - car.x);
+    if (guided && guided->position().z > car.z) score -= 3.0f * std::abs(lane - guided->position().x);
     for (const auto& ref : level->items) {
       const LevelItemBase* item = ref.get();
       if (!Live(item)) continue;
@@ -270,6 +304,8 @@ float AutoPlayer::ChooseLane() const {
       } else if (const auto* money = dynamic_cast<const AttackMoneyItem*>(item)) {
         if (std::abs(lane - at.x) < 0.8f) score += near * 20.0f;
         (void)money;
+      } else if (dz > kObstacleHorizon) {
+        continue;
       } else if (const auto* target = dynamic_cast<const AttackPixelItem*>(item)) {
         if (!inLane || target->RealHp() <= 0.0f) continue;
         const float seconds = std::min(std::max(dz - 1.5f, 0.0f), range) / speed;

@@ -8,6 +8,8 @@
 #include "engine/math/Math.h"
 #include "game/core/GameState.h"
 
+class PixelUpgradePanel;
+
 class AutoPlayer final : public engine::InputSource {
 public:
   void Poll(int frame, engine::InputEvents& out) override;
@@ -20,6 +22,7 @@ private:
 
   void Steer(engine::InputEvents& out);
   void Pave(engine::InputEvents& out);
+  static bool GuideComingAtStop(const PixelUpgradePanel* stop);
   void BuyOrStart(engine::InputEvents& out);
   // Touches the control a tutorial step points at; true when it did.
   bool TapGuide(engine::InputEvents& out);
