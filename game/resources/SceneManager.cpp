@@ -21,7 +21,10 @@ void SceneManager::Describe(engine::FieldVisitor& v) {
 void SceneManager::Awake() {
   MonoSingleton::Awake();
   if (instance.get() != this) return;
-  ResourceCollection::Instance().RegistOnCompleteAction({this, &SceneManager::OnResourceComplete});
+  // The collection outlives the scene: a loader gone with its scene hears nothing.
+  ResourceCollection::Instance().RegistOnCompleteAction([self = engine::Ref<SceneManager>(this)] {
+    if (self) self->OnResourceComplete();
+  });
 }
 
 std::vector<std::string> SceneManager::GetLevels() const {

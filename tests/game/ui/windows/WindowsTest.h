@@ -33,6 +33,8 @@ protected:
     RegisterGameClasses();
     RuntimeTest::SetUp();
     engine::Haptics::Clear();
+    // The shipped scene carries the tutorial; these cases are about the windows alone.
+    PlayerPrefsHelp::Save("GuideIndexKey", 1000);
   }
 
   // Stores the level, then loads the game scene (which makes every window) and runs one frame.
