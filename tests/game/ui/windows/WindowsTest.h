@@ -43,6 +43,8 @@ protected:
     ASSERT_TRUE(engine::Scenes::LoadBuildList());
     ASSERT_TRUE(engine::Scenes::LoadSceneNow(1));
     Step();
+    // The scene's own start-up places the level and makes the game Ready; the cases start after it.
+    for (int i = 0; i < 120 && GameManager::State() != GameState::Ready; ++i) Step();
   }
 
   template <class T>
