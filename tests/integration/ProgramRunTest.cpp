@@ -52,6 +52,10 @@ TEST(ProgramRun, TheSameSeedAndInputGiveTheSameSummary) {
 }
 
 TEST(ProgramRun, TheBotWinsNineInTenOfATwentyLevelCampaign) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizers twenty levels outlast a test's time limit; scripts/soak plays 200 there.
+  GTEST_SKIP() << "the sanitizer build's long campaign is scripts/soak";
+#endif
   engine::test::TempDir dir;
   ASSERT_EQ(RunBinary(Args(dir, "summary.json", "--levels 20")), 0);
   const nlohmann::json campaign = ReadJson(dir.path() / "summary.json")["campaign"];
