@@ -54,7 +54,7 @@ bool Finite(const PixelPieceData& level) {
   return true;
 }
 
-int Bake(const BakeOptions& options, const ErrorCounter& counter) {
+int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& progress) {
   const auto started = std::chrono::steady_clock::now();
   PixelCreatorConfig* config = Extend::Load<PixelCreatorConfig>(options.config);
   const fs::path configFile = engine::Resources::ResourcesFolder() / (options.config + ".json");
@@ -99,7 +99,6 @@ int Bake(const BakeOptions& options, const ErrorCounter& counter) {
   creator->transform()->SetPositionAndRotation(engine::kVecZero, engine::kQuatIdentity);
   creator->CopySettings(*config);
   creator->prefab = model->transform();
-  ProgressLine progress;
   creator->onProgress = [&](std::string_view stage, long done, long total) { progress.Show(fmt::format("bake: {} {}/{}", stage, done, total)); };
   if (options.human) creator->Create3DPixel_Human();
   else creator->Create3DPixel();
@@ -161,8 +160,10 @@ int RunBake(int argc, char** argv) {
     return 2;
   }
 
+  auto progress = std::make_shared<ProgressLine>();
   auto counter = std::make_shared<ErrorCounter>();
   auto terminal = std::make_shared<engine::TerminalSink>();
+  engine::Log::AddSink(progress);
   engine::Log::AddSink(terminal);
   engine::Log::AddSink(counter);
   RegisterGameClasses();
@@ -172,9 +173,10 @@ int RunBake(int argc, char** argv) {
     ro.contentDir = options.contentDir.empty() ? PIXELWAY_CONTENT_DIR : options.contentDir;
     ro.storeSettings = false;
     engine::Runtime runtime(ro);
-    code = Bake(options, *counter);
+    code = Bake(options, *counter, *progress);
   }
   engine::Log::RemoveSink(counter);
   engine::Log::RemoveSink(terminal);
+  engine::Log::RemoveSink(progress);
   return code;
 }

@@ -57,11 +57,11 @@ bool WriteSummary(const std::string& file, const ProgramOptions& options, const 
 
 // Plays frames with the bot until `options.levels` attempts are decided (or the frames run out),
 // showing the campaign on one terminal line.
-void RunCampaign(engine::Runtime& runtime, const ProgramOptions& options, CampaignRecord& record) {
+void RunCampaign(engine::Runtime& runtime, const ProgramOptions& options, CampaignRecord& record,
+                 ProgressLine& progress) {
   const int cap = options.frames > 0    ? options.frames
                   : options.levels > 0 ? options.levels * kFramesPerLevelCap
                                        : kDefaultHeadlessFrames;
-  ProgressLine progress;
   const auto started = std::chrono::steady_clock::now();
   for (int i = 0; i < cap; ++i) {
     runtime.Step();
@@ -74,6 +74,7 @@ void RunCampaign(engine::Runtime& runtime, const ProgramOptions& options, Campai
     }
   }
   record.Finish(runtime.frameCount());
+  progress.Done();
 }
 
 }  // namespace
@@ -86,15 +87,19 @@ int RunProgram(const ProgramOptions& options) {
   ro.frameDelta = options.frameDelta;
 
   auto counts = std::make_shared<CountingSink>();
+  // Before the terminal's sink: a log line first clears the campaign's progress line.
+  auto progress = std::make_shared<ProgressLine>();
+  if (options.autoplay) engine::Log::AddSink(progress);
   engine::Log::AddSink(std::make_shared<engine::TerminalSink>());
   engine::Log::AddSink(counts);
 
   RegisterGameClasses();
   int exitCode = 0;
   {
-    engine::Runtime runtime(ro);
-    auto file = std::make_shared<engine::FileSink>(runtime.dataDir() / "pixelway.log");
+    // Attached first, so what the settings say as they open reaches the file too.
+    auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
     if (file->IsOpen()) engine::Log::AddSink(file);
+    engine::Runtime runtime(ro);
 
     if (options.autoplay && !options.inputFile.empty()) {
       engine::Log::Error("pixelway: --autoplay and --input both say who plays; give one");
@@ -120,7 +125,7 @@ int RunProgram(const ProgramOptions& options) {
     WallClock wall;
     if (exitCode == 0 && options.autoplay) {
       const auto started = std::chrono::steady_clock::now();
-      RunCampaign(runtime, options, record);
+      RunCampaign(runtime, options, record, *progress);
       wall.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       wall.gameSecondsPerSecond = wall.seconds > 0.0 ? engine::Time::time() / wall.seconds : 0.0;
     } else if (exitCode == 0) {

@@ -14,7 +14,9 @@ using ORLEQ::Manager::GameManager;
 
 void PlayerTempPixelBehaviour::Awake() { owner_ = GetComponentInParent<IPieceTagOwner>(true); }
 
-PlayerTempPixelBehaviour::StateAction PlayerTempPixelBehaviour::kRegistAction() { return &PlayerTempPixelBehaviour::RegistAction; }
+PlayerTempPixelBehaviour::StateAction PlayerTempPixelBehaviour::kRegistAction() {
+  return &PlayerTempPixelBehaviour::RegistAction;
+}
 
 void PlayerTempPixelBehaviour::Start() {
   GameManager::Instance()->RegistStateAction(GameState::Playing, {this, kRegistAction()});
@@ -22,8 +24,9 @@ void PlayerTempPixelBehaviour::Start() {
 
 void PlayerTempPixelBehaviour::RegistAction() {
   GameManager::Instance()->RemoveStateAction(GameState::Playing, {this, kRegistAction()});
-  auto* source = dynamic_cast<IPixelUpgradeSource*>(ORLEQ::Manager::UIManager::Instance().Get("PixelUpgradePanel"));
-  if (source) RegistAction(*source);
+  ORLEQ::UIFramework::UIComponent* window = ORLEQ::Manager::UIManager::Instance().Get("PixelUpgradePanel");
+  if (auto* source = dynamic_cast<IPixelUpgradeSource*>(window)) RegistAction(*source);
+  else if (window) Extend::Warn(Extend::Colorful("PixelUpgradePanel offers no pixel payments to preview", engine::Color::yellow));
 }
 
 void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
@@ -42,8 +45,9 @@ void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
   };
   // Level-ups first: their immediate call clears a part's preview, which the window's immediate
   // call then rebuilds from the saved payment.
-  UpgradeManager::Instance().RegistUpgradeCallback(UpgradeType::Pixel_Car, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Car); });
-  UpgradeManager::Instance().RegistUpgradeCallback(UpgradeType::Pixel_Gun, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Gun); });
+  UpgradeManager& upgrades = UpgradeManager::Instance();
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Car); });
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Gun); });
   source.RegistOnPixelUpdate(UpgradeType::Pixel_Car, [update](int i, float f) { update(PixelPieceTag::Car, i, f); });
   source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun, [update](int i, float f) { update(PixelPieceTag::Gun, i, f); });
 }

@@ -1,9 +1,13 @@
 #include "app/Bake.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -155,6 +159,33 @@ TEST_F(BakeTest, ADamagedRecordIsNotOverwritten) {
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.err.find("Quad.json"), std::string::npos) << run.err;
   EXPECT_EQ(engine::test::ReadAll(record()), "{\"type\": \"PixelModel\", \"datas\": [");
+}
+
+TEST_F(BakeTest, OnATerminalTheProgressIsOneLineRewrittenInPlace) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  std::fflush(stdout);
+  const int saved = dup(fileno(stdout));
+  dup2(slave, fileno(stdout));
+  Argv argv({model(), "PixelModels/Quad", "--content", content().string()}, "bake");
+  const int code = RunBake(argv.argc(), argv.argv());
+  std::fflush(stdout);
+  dup2(saved, fileno(stdout));
+  close(saved);
+  close(slave);
+  std::string out;
+  char buffer[4096];
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  close(master);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find("\r\033[Kbake: triangles 2/2"), std::string::npos) << out;
+  EXPECT_NE(out.find("\r\033[Kbake: thinning 2/2"), std::string::npos) << out;
+  // The line is cleared before any log line: the summary starts on a clean line.
+  const std::size_t last = out.rfind("bake: thinning 2/2"), summary = out.find("优化前碎片总数量");
+  ASSERT_NE(summary, std::string::npos) << out;
+  ASSERT_LT(last, summary);
+  EXPECT_NE(out.substr(last, summary - last).find("\r\033[K"), std::string::npos) << out;
 }
 
 TEST_F(BakeTest, HelpAndBadFlags) {

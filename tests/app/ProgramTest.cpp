@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -129,6 +130,21 @@ TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
   const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
   EXPECT_EQ(summary["log"]["error"], 1);
   EXPECT_EQ(summary["frames"], 100);
+}
+
+TEST(Program, ASettingsFileMovedAsideIsLoggedToTheFileToo) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ProgramOptions options = HeadlessRun(dir, 2);
+  std::filesystem::create_directories(dir.path() / "data");
+  std::ofstream(dir.path() / "data" / "settings.db") << "not a database, and long enough to be read as one";
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunProgram(options), 0);
+  testing::internal::GetCapturedStderr();
+  const std::string text = engine::test::ReadAll(dir.path() / "data" / "pixelway.log");
+  EXPECT_NE(text.find("[error] Settings: "), std::string::npos) << text;
+  EXPECT_NE(text.find("settings.db.corrupt-1"), std::string::npos) << text;
 }
 
 TEST(Program, MissingInputTimelineIsAnErrorLineAndExitCode2) {
