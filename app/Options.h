@@ -14,6 +14,13 @@ struct ProgramOptions {
   std::string inputFile;
   std::string summaryFile;
   float frameDelta = 1.0f / 60.0f;
+  // --test-level K: play as the editor would, the K-th level template (0: the scene's own choice).
+  std::optional<int> testLevel;
+  // `pixelway level ...`: the level-authoring tool to run ("items", "convert", "replace"), and its
+  // template and object arguments.
+  std::string levelTool;
+  std::string levelTemplate;
+  std::string levelObject;
 };
 
 // Parses argv. On --help prints the usage and returns an exit code of 0; on a bad flag prints the

@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "game/registry/GameClasses.h"
+#include "game/resources/SceneManager.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int RunProgram(const ProgramOptions& options) {
   engine::Log::AddSink(counts);
 
   RegisterGameClasses();
+  ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
   int exitCode = 0;
   {
     engine::Runtime runtime(ro);

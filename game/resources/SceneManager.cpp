@@ -24,6 +24,8 @@ void SceneManager::Awake() {
   ResourceCollection::Instance().RegistOnCompleteAction({this, &SceneManager::OnResourceComplete});
 }
 
+Level* SceneManager::curLevel() const { return curLevel_.get(); }
+
 std::vector<std::string> SceneManager::GetLevels() const {
   std::vector<std::string> names{"None"};
   for (const auto& level : levels) names.push_back(level ? level->gameObject()->name() : std::string("Missing"));

@@ -24,7 +24,7 @@ public:
   int testLevelIndex = 0;
 
   // The placed level, or none.
-  Level* curLevel() const { return curLevel_.get(); }
+  Level* curLevel() const;
   // "None", then the name of every template in order (the choice list for `testLevelIndex`).
   std::vector<std::string> GetLevels() const;
 
