@@ -19,7 +19,7 @@
 #include "game/gameplay/Gun.h"
 #include "game/gameplay/GunBehaviour.h"
 #include "game/gameplay/Player.h"
-#include "game/pixels/PixelManager.h"
+#include "game/resources/ObjectPool.h"
 #include "game/pixels/PixelPiece.h"
 #include "game/registry/GameClasses.h"
 #include "game/ui/windows/VibratorManager.h"
@@ -110,7 +110,8 @@ void BM_Frame_200BulletsHitting50Targets(benchmark::State& state) { RunBullets(s
 void BM_Frame_2000RestingCubes(benchmark::State& state) {
   auto runtime = MakeRun();
   for (int i = 0; i < 2000; ++i) {
-    PixelPiece* piece = PixelManager::Instance().CreatePiece(nullptr);
+    // Through the pool directly: the cube manager keeps its record from the first run of the program.
+    PixelPiece* piece = ORLEQ::Manager::ObjectPool::Instance().Instantiate<PixelPiece>("Prefabs/PixelPiece");
     piece->transform()->SetPosition({static_cast<float>(i % 40) * 0.5f - 10.0f, 0.5f + static_cast<float>(i / 1600) * 0.6f,
                                      static_cast<float>((i / 40) % 40) * 0.5f + 10.0f});
     piece->EnablePhysics(true);

@@ -1,16 +1,21 @@
 #include "game/registry/GameClasses.h"
 
+#include "engine/anim/AnimClasses.h"
 #include "engine/core/Runtime.h"
+#include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ragdoll/RagdollClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
-#include "game/pixels/PixelsClasses.h"
 #include "game/effects/EffectsClasses.h"
 #include "game/gameplay/GameplayClasses.h"
 #include "game/gameplay/LevelClasses.h"
+#include "game/guide/GuideClasses.h"
 #include "game/input/CameraClasses.h"
+#include "game/pixels/PixelsClasses.h"
+#include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 
 void RegisterGameClasses() {
@@ -18,6 +23,8 @@ void RegisterGameClasses() {
   engine::RegisterPhysicsClasses();
   engine::RegisterRagdollClasses();
   engine::RegisterUiClasses();
+  engine::RegisterAnimClasses();
+  engine::RegisterNavClasses();
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
@@ -26,4 +33,7 @@ void RegisterGameClasses() {
   RegisterEffectsClasses();
   RegisterGameplayClasses();
   RegisterLevelClasses();
+  RegisterSelfAnimClasses();
+  RegisterGuideClasses();
+  RegisterServicesClasses();
 }

@@ -44,8 +44,12 @@ protected:
     fs::create_directories(dir_.path() / "Scenes");
     for (const char* name : {"Turret.json", "Fort.json"})
       fs::copy_file(kData / "core/Resources" / name, dir_.path() / "Resources" / name);
+    // The shipped window templates, which the game scene's windows are made from.
+    for (const auto& entry : fs::directory_iterator(kContent / "Resources/UI"))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), dir_.path() / "Resources/UI" / entry.path().filename());
     for (const char* name : {"Main.json", "Shop.json"})
-      fs::copy_file(kData / "ui/Resources/UI" / name, dir_.path() / "Resources/UI" / name);
+      fs::copy_file(kData / "ui/Resources/UI" / name, dir_.path() / "Resources/UI" / name,
+                    fs::copy_options::overwrite_existing);
     WriteAll(dir_.path() / "Resources/Cycle.json", R"({"template": "Mutant", "name": "Cycle"})");
     WriteAll(dir_.path() / "Scenes/BuildList.json", R"({"scenes": ["Mutant"]})");
     RuntimeTest::SetUp();

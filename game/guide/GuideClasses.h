@@ -1,0 +1,3 @@
+#pragma once
+// Registers the tutorial's components and its window (idempotent).
+void RegisterGuideClasses();

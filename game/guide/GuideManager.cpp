@@ -1,0 +1,149 @@
+#include "game/guide/GuideManager.h"
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/RectTransform.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/Extend.h"
+#include "game/core/PlayerPrefsHelp.h"
+#include "game/core/ReadOnly.h"
+#include "game/core/TimeHelp.h"
+#include "game/core/XML.h"
+#include "game/guide/Guide3DSystem.h"
+#include "game/guide/GuidePanel.h"
+#include "game/ui/framework/UIManager.h"
+
+namespace ORLEQ::Manager {
+
+std::string GuideManager::GuideDataPath() {
+  return (std::filesystem::path(engine::Application::streamingAssetsPath()) / "GuideXML.xml").string();
+}
+
+void GuideManager::Describe(engine::FieldVisitor& visitor) {
+  MonoSingleton::Describe(visitor);
+  engine::Field(visitor, "skip", skip, CNNameAttribute("跳过指引"));
+}
+
+void GuideManager::Awake() {
+  MonoSingleton::Awake();
+  if (Placed() != this) return;
+  currentIndex = PlayerPrefsHelp::GetInt(GuideIndexKey, 0);
+  if (currentIndex < 0) {
+    Extend::Error(Extend::Colorful(std::string(GuideIndexKey) + " holds " + std::to_string(currentIndex) +
+                                       ", which is no step; the tutorial starts from its first step",
+                                   engine::Color::red));
+    currentIndex = 0;
+  }
+  XML(GuideDataPath()).Read([this](pugi::xml_document& document) {
+    // The helper keeps the declaration as a node: the steps hang under the document element.
+    for (pugi::xml_node node : document.document_element().children())
+      if (node.type() == pugi::node_element) infos.push_back(std::make_unique<GuideInfo>(GuideInfo::FromXml(node)));
+  });
+}
+
+void GuideManager::Start() {
+  if (skip || currentIndex >= static_cast<int>(infos.size())) return;
+  engine::Ref<GuideManager> self(this);
+  UIManager::Instance().RegistAfterUIIInitAction([self] {
+    if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex));
+  });
+}
+
+IGuide* GuideManager::CurrentIGuide() const { return dynamic_cast<IGuide*>(currentGuide.get()); }
+
+void GuideManager::SkipStep(int index, const std::string& why) {
+  const GuideInfo& info = *infos[static_cast<std::size_t>(index)];
+  Extend::Error(Extend::Colorful("Guide step " + std::to_string(index) + " (ID " + std::to_string(info.ID) + ", " +
+                                     GuideCompleteTypeName(info.completeType) + ", target \"" + info.arrowTargetPath +
+                                     "\"): " + why + "; skipped",
+                                 engine::Color::red));
+  NextGuide(0.0f);
+}
+
+Coroutine::Routine GuideManager::StartGuide(int index) {
+  // The task outlives nothing it does not check: the manager and the target are held by reference.
+  const engine::Ref<GuideManager> self(this);
+  if (index < 0 || index >= static_cast<int>(infos.size())) co_return;
+  GuideInfo& info = *infos[static_cast<std::size_t>(index)];
+  // Level objects are placed, and windows opened, after the file is read: a target not found then
+  // is looked for again when its step comes.
+  if (!info.arrowTarget) info.arrowTarget = engine::GameObject::Find(info.arrowTargetPath);
+  if (!info.arrowTarget) {
+    SkipStep(index, "no active object has that name or path");
+    co_return;
+  }
+  if (info.completeType == GuideCompleteType::UIWorld && !info.arrowTarget->GetComponent<engine::RectTransform>()) {
+    SkipStep(index, "a window step's target needs a rectangle");
+    co_return;
+  }
+  if (info.controlByIGuide) {
+    IGuide* guide = info.arrowTarget->GetComponent<IGuide>();
+    if (!guide) {
+      SkipStep(index, "the target has no IGuide to control its step");
+      co_return;
+    }
+    currentGuide = dynamic_cast<engine::Component*>(guide);
+    onGuideUIPause();
+    onGuide3DPause();
+    while (!CurrentIGuide()->UnlockCondition()) {
+      co_yield nullptr;
+      if (!self) co_return;
+      if (!CurrentIGuide()) {
+        SkipStep(index, "the target went away before its step was unlocked");
+        co_return;
+      }
+    }
+  }
+  if (info.completeType == GuideCompleteType::UIWorld) {
+    // Without its window the step cannot be shown; Get has said so, and the progress is kept.
+    auto* panel = UIManager::Instance().Get<GuidePanel>();
+    if (!panel) co_return;
+    panel->ReceiveGuideInfo(info);
+    if (lastType == GuideCompleteType::TDWorld) {
+      onGuideUIResume();
+      onGuide3DPause();
+    } else if (info.controlByIGuide) {
+      onGuideUIResume();
+    }
+  } else {
+    Guide3DSystem::Instance().ReceiveGuideInfo(info);
+    if (lastType == GuideCompleteType::UIWorld) {
+      onGuide3DResume();
+      onGuideUIPause();
+    } else if (info.controlByIGuide) {
+      onGuide3DResume();
+    }
+  }
+  // A None step is run by the world presenter and hides the window like a world step, so it is
+  // remembered as one: the next window step then shows the window again.
+  lastType = info.completeType == GuideCompleteType::UIWorld ? GuideCompleteType::UIWorld : GuideCompleteType::TDWorld;
+}
+
+void GuideManager::NextGuide(float waitTime) {
+  currentGuide.Reset();
+  ++currentIndex;
+  PlayerPrefsHelp::Save(GuideIndexKey, currentIndex);
+  if (currentIndex < static_cast<int>(infos.size())) {
+    engine::Ref<GuideManager> self(this);
+    TimeHelp::Delay(
+        this,
+        [self] {
+          if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex));
+        },
+        waitTime);
+  } else {
+    onGuideFinish();
+  }
+}
+
+void GuideManager::RegistOnGuideFinishAction(Action::CallbackType action) { onGuideFinish += std::move(action); }
+void GuideManager::RegistOnGuideUIResumeAction(Action::CallbackType action) { onGuideUIResume += std::move(action); }
+void GuideManager::RegistOnGuideUIPauseAction(Action::CallbackType action) { onGuideUIPause += std::move(action); }
+void GuideManager::RegistOnGuide3DResumeAction(Action::CallbackType action) { onGuide3DResume += std::move(action); }
+void GuideManager::RegistOnGuide3DPauseAction(Action::CallbackType action) { onGuide3DPause += std::move(action); }
+
+void GuideManager::DeleteGuideKey() { PlayerPrefsHelp::DeleteKey(GuideIndexKey); }
+
+}  // namespace ORLEQ::Manager

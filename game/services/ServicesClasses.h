@@ -1,0 +1,3 @@
+#pragma once
+// Registers the service start-up components (idempotent).
+void RegisterServicesClasses();
