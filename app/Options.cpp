@@ -15,6 +15,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
   app.add_option("--summary", out.summaryFile, "Write a JSON summary of the run to this file");
   app.add_option("--frame-delta", out.frameDelta, "Seconds per headless frame (default 1/60)")
       ->check(CLI::Range(0.001f, 1.0f));
+  app.add_option("--scene", out.scene, "Scene of the build list to start instead of the game (e.g. Demo/Characters)");
   app.add_option("--test-level", out.testLevel,
                  "Play the K-th level template whatever the level counter (0: the scene's test level)")
       ->check(CLI::NonNegativeNumber);

@@ -14,6 +14,7 @@ struct ProgramOptions {
   std::string inputFile;
   std::string summaryFile;
   float frameDelta = 1.0f / 60.0f;
+  std::string scene;  // empty: the game scene
   // --test-level K: play as the editor would, the K-th level template (0: the scene's own choice).
   std::optional<int> testLevel;
   // `pixelway level ...`: the level-authoring tool to run ("items", "convert", "replace"), and its

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 3600;
-// The game scene's place in the build list.
-constexpr int kGameSceneIndex = 1;
+// The game starts in the loading scene, the first of the build list, which brings up the game scene.
+constexpr int kLoadingSceneIndex = 0;
 
 // Counts the lines of each level, for the run summary.
 class CountingSink : public engine::LogSink {
@@ -63,9 +63,16 @@ int RunProgram(const ProgramOptions& options) {
       if (timeline) runtime.SetInputSource(std::make_unique<engine::ScriptedInput>(std::move(*timeline)));
       else exitCode = 2;  // a bad input file is a bad argument: nothing runs
     }
-    if (exitCode == 0 && (!engine::Scenes::LoadBuildList() || !engine::Scenes::LoadSceneNow(kGameSceneIndex))) {
-      exitCode = 1;
+    if (exitCode == 0 && !engine::Scenes::LoadBuildList()) exitCode = 1;
+    int sceneIndex = kLoadingSceneIndex;
+    if (exitCode == 0 && !options.scene.empty()) {
+      sceneIndex = engine::Scenes::BuildIndexOf(options.scene);
+      if (sceneIndex < 0) {
+        engine::Log::Error("pixelway: no scene \"" + options.scene + "\" in the build list");
+        exitCode = 2;
+      }
     }
+    if (exitCode == 0 && !engine::Scenes::LoadSceneNow(sceneIndex)) exitCode = 1;
     if (exitCode == 0) runtime.Run(options.frames > 0 ? options.frames : kDefaultHeadlessFrames);
     if (!options.summaryFile.empty() && !WriteSummary(options.summaryFile, options, *counts)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);

@@ -27,11 +27,10 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 
 namespace engine {
-
-class Transform;
 
 // A rig bone whose transform is not named after the bone.
 struct HumanBoneMapping {

@@ -7,12 +7,11 @@
 // link takes it out of new paths at once; an agent already on it finishes its traversal.
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 
 namespace engine {
-
-class Transform;
 
 enum class OffMeshLinkType { LinkTypeManual = 0, LinkTypeDropDown = 1, LinkTypeJumpAcross = 2 };
 

@@ -7,6 +7,7 @@
 #include "game/core/Extend.h"
 #include "game/core/ReflectionHelp.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/windows/UpgradePanel.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ std::unique_ptr<UpgradeBase> CreateRecord(UpgradeType type) {
   return nullptr;
 }
 
-// The upgrade window does not exist yet: until it does, looking it up reports
-// "UI dont contains UpgradePanel" and no button is made for the record.
-void RegistUpgradeButton() { ORLEQ::Manager::UIManager::Instance().Get("UpgradePanel"); }
-
 }  // namespace
 
 UpgradeManager::UpgradeManager() {
@@ -33,8 +30,13 @@ UpgradeManager::UpgradeManager() {
     std::unique_ptr<UpgradeBase> record = CreateRecord(type);
     if (!record) continue;
     upgradeMap.emplace(type, std::move(record));
-    if (IsMoneyUpgrade(type))
-      ORLEQ::Manager::UIManager::Instance().RegistAfterUIIInitAction(RegistUpgradeButton);
+    if (IsMoneyUpgrade(type)) {
+      UpgradeBase* made = upgradeMap.at(type).get();
+      ORLEQ::Manager::UIManager::Instance().RegistAfterUIIInitAction([made] {
+        if (UpgradePanel* panel = ORLEQ::Manager::UIManager::Instance().Get<UpgradePanel>())
+          panel->RegistUpgradeButton(made);
+      });
+    }
   }
 }
 

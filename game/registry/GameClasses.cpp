@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ragdoll/RagdollClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "game/characters/AIClasses.h"
 #include "game/characters/SelfAnimClasses.h"
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
@@ -14,9 +15,11 @@
 #include "game/gameplay/LevelClasses.h"
 #include "game/guide/GuideClasses.h"
 #include "game/input/CameraClasses.h"
+#include "game/input/CharacterInputClasses.h"
 #include "game/pixels/PixelsClasses.h"
 #include "game/services/ServicesClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
+#include "game/ui/windows/UiWindowsClasses.h"
 
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
@@ -28,7 +31,10 @@ void RegisterGameClasses() {
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
+  RegisterAIClasses();
+  RegisterCharacterInputClasses();
   RegisterPixelsClasses();
+  RegisterUiWindowsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
   RegisterGameplayClasses();

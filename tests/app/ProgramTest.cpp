@@ -95,7 +95,8 @@ TEST(ProgramOptions, GoodFlagsFillTheOptions) {
 TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
   engine::test::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  ProgramOptions options = HeadlessRun(dir, 30);
+  // The loading scene fills its bar for 1.5 s (90 frames), then the game scene comes.
+  ProgramOptions options = HeadlessRun(dir, 120);
   options.seed = 5;
 
   testing::internal::CaptureStdout();
@@ -107,10 +108,10 @@ TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
   ASSERT_TRUE(in) << "no summary at " << options.summaryFile;
   const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
   ASSERT_FALSE(summary.is_discarded());
-  EXPECT_EQ(summary["frames"], 30);
+  EXPECT_EQ(summary["frames"], 120);
   EXPECT_EQ(summary["seed"], 5);
   EXPECT_EQ(summary["scene"], "Game");
-  EXPECT_NEAR(summary["gameTime"].get<double>(), 0.5, 1e-4);
+  EXPECT_NEAR(summary["gameTime"].get<double>(), 2.0, 1e-4);
   EXPECT_EQ(summary["log"]["error"], 0);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "settings.db"));
 
@@ -122,7 +123,7 @@ TEST(Program, HeadlessRunWritesTheSummaryAndTheLogFile) {
 TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
   engine::test::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  ProgramOptions options = HeadlessRun(dir, 3);
+  ProgramOptions options = HeadlessRun(dir, 100);
   options.contentDir = PIXELWAY_TEST_DATA_DIR "/app";
 
   testing::internal::CaptureStderr();
@@ -138,7 +139,7 @@ TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
   std::ifstream in(options.summaryFile);
   const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
   EXPECT_EQ(summary["log"]["error"], 1);
-  EXPECT_EQ(summary["frames"], 3);
+  EXPECT_EQ(summary["frames"], 100);
 }
 
 TEST(Program, MissingInputTimelineIsAnErrorLineAndExitCode2) {

@@ -35,21 +35,18 @@ const std::vector<std::string> kWords = {
     "tint", "muzzle", "partner", "target",
 };
 
-// A content folder holding the test templates, a template that copies the mutant (so that a
-// mutant naming "Cycle" closes a loop of two), and the mutant itself.
+// A content folder holding the shipped resources (which the shipped scenes use), the test
+// templates, a template that copies the mutant (so that a mutant naming "Cycle" closes a loop of
+// two), and the mutant itself.
 class ResourcesFuzzTest : public engine::test::RuntimeTest {
 protected:
   void SetUp() override {
+    fs::copy(kContent / "Resources", dir_.path() / "Resources", fs::copy_options::recursive);
     fs::create_directories(dir_.path() / "Resources" / "UI");
     fs::create_directories(dir_.path() / "Scenes");
     for (const char* name : {"Turret.json", "Fort.json"})
       fs::copy_file(kData / "core/Resources" / name, dir_.path() / "Resources" / name);
-    // The shipped window templates, which the game scene's windows are made from.
-    for (const auto& entry : fs::directory_iterator(kContent / "Resources/UI"))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), dir_.path() / "Resources/UI" / entry.path().filename());
-    for (const char* name : {"Main.json", "Shop.json"})
-      fs::copy_file(kData / "ui/Resources/UI" / name, dir_.path() / "Resources/UI" / name,
-                    fs::copy_options::overwrite_existing);
+    fs::copy_file(kData / "ui/Resources/UI/Shop.json", dir_.path() / "Resources/UI/Shop.json");
     WriteAll(dir_.path() / "Resources/Cycle.json", R"({"template": "Mutant", "name": "Cycle"})");
     WriteAll(dir_.path() / "Scenes/BuildList.json", R"({"scenes": ["Mutant"]})");
     RuntimeTest::SetUp();

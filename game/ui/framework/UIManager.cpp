@@ -19,7 +19,12 @@ UIManager::UIManager() {
 }
 
 void UIManager::Initialize() {
-  for (const engine::ClassInfo* type : AttributeHelp<WinAttribute>::Handle()) {
+  // The window classes in the order of their names, whatever order they were registered in: the
+  // drawing order and the registry's order must not depend on which subsystem registers first.
+  std::vector<const engine::ClassInfo*> types = AttributeHelp<WinAttribute>::Handle();
+  std::stable_sort(types.begin(), types.end(),
+                   [](const engine::ClassInfo* a, const engine::ClassInfo* b) { return a->name < b->name; });
+  for (const engine::ClassInfo* type : types) {
     std::unique_ptr<UIFramework::UIComponent> made = ReflectionHelp::CreateInstance<UIFramework::UIComponent>(type);
     if (!made) {
       Extend::Error(Extend::Colorful(type->fullName + " carries a window declaration but is no window that can be made",

@@ -1,7 +1,8 @@
 #pragma once
 // UIManager: the window registry. Initialize creates every window class that carries a window
-// declaration, in declaration order, makes and binds its object, and keys it by its root object's
-// name followed by "Panel"; from then on windows are reached by class through Get<T>().
+// declaration, in the alphabetical order of the class names, makes and binds its object, and keys
+// it by its root object's name followed by "Panel"; from then on windows are reached by class
+// through Get<T>().
 //
 // Ownership: the registry owns every window it made for the whole process. A window that lost its
 // key to an earlier one, or that Destory<T> removed, is no longer reachable but stays alive, so that

@@ -163,7 +163,7 @@ TEST_F(UpgradeTest, MoneyUpgradesLookForTheUpgradeWindowOnceTheWindowsExist) {
   UpgradeManager::Instance();
   EXPECT_FALSE(log_->Contains("UpgradePanel"));
   UIManager::Instance().Initialize();
-  // One look-up per money upgrade; the window comes later, so each is reported and does nothing.
+  // One look-up per money upgrade; no upgrade window is registered here, so each is reported.
   EXPECT_EQ(log_->Count("<color=#FF0000>UI dont contains UpgradePanel</color>"), 3) << log_->Text();
 }
 

@@ -25,15 +25,15 @@ void Declare(const char* name, WinEnum winEnum, const char* path) {
 
 class UIManagerTest : public UiFrameworkTest {};
 
-TEST_F(UIManagerTest, WindowsAreMadeInDeclarationOrderAsTheLastChildrenOfTheRoot) {
-  // Declared out of alphabetical order: the order of declaration is what counts.
+TEST_F(UIManagerTest, WindowsAreMadeInTheOrderOfTheirClassNamesAsTheLastChildrenOfTheRoot) {
+  // Declared out of alphabetical order: the class names' order is what counts.
   Declare<ShopPanel>("ShopPanel", WinEnum::Upgrade, "UI/Shop");
   Declare<MainPanel>("MainPanel", WinEnum::Main, "UI/Main");
   UIManager::Instance().Initialize();
 
-  EXPECT_EQ(Hooks(), (Journal{"ShopPanel.Awake", "MainPanel.Awake"}));
+  EXPECT_EQ(Hooks(), (Journal{"MainPanel.Awake", "ShopPanel.Awake"}));
   // Later windows come later under the root, so they draw on top; copies keep the template's name.
-  EXPECT_EQ(RootChildren(), (std::vector<std::string>{"Background", "Shop", "Main"}));
+  EXPECT_EQ(RootChildren(), (std::vector<std::string>{"Background", "Main", "Shop"}));
   MainPanel* main = UIManager::Instance().Get<MainPanel>();
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->gameObject()->transform()->parent(), uiRoot_->transform());
@@ -170,7 +170,7 @@ TEST_F(UIManagerTest, ADeclarationWithIdentifierNoneIsMadeButFindsNoRecord) {
 
 TEST_F(UIManagerTest, ASecondWindowUnderTheSameKeyIsRefusedAndTheFirstStays) {
   Declare<MainPanel>("MainPanel", WinEnum::Main, "UI/Main");
-  Declare<MainCopyPanel>("MainCopyPanel", WinEnum::Complete, "UI/MainCopy");
+  Declare<SecondMainPanel>("SecondMainPanel", WinEnum::Complete, "UI/MainCopy");
   UIManager::Instance().Initialize();
 
   ASSERT_EQ(log_->Entries().size(), 1u) << log_->Text();
@@ -181,7 +181,7 @@ TEST_F(UIManagerTest, ASecondWindowUnderTheSameKeyIsRefusedAndTheFirstStays) {
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->gameObject(), uiRoot_->transform()->GetChild(1)->gameObject());
   // The refused window was set up and its object stays under the root.
-  EXPECT_EQ(Hooks(), (Journal{"MainPanel.Awake", "MainCopyPanel.Awake"}));
+  EXPECT_EQ(Hooks(), (Journal{"MainPanel.Awake", "SecondMainPanel.Awake"}));
   EXPECT_EQ(RootChildren(), (std::vector<std::string>{"Background", "Main", "Main"}));
 }
 

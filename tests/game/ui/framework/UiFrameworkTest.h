@@ -92,7 +92,7 @@ class BarePanel : public JournalingWindow<BarePanelProp> {};
 
 // Windows declared with other templates or records, each a class of its own.
 class HomePanel : public JournalingWindow<MainPanelProp> {};
-class MainCopyPanel : public JournalingWindow<MainPanelProp> {};
+class SecondMainPanel : public JournalingWindow<MainPanelProp> {};
 class GhostPanel : public JournalingWindow<MainPanelProp> {};
 class NonePanel : public JournalingWindow<MainPanelProp> {};
 
