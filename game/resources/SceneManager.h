@@ -25,6 +25,8 @@ public:
 
   // The placed level, or none.
   Level* curLevel() const;
+  // The live loader's placed level; none (and no loader made) when the scene has no loader.
+  static Level* CurrentLevel();
   // "None", then the name of every template in order (the choice list for `testLevelIndex`).
   std::vector<std::string> GetLevels() const;
 

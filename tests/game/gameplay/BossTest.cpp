@@ -13,7 +13,10 @@
 #include "game/gameplay/Boss.h"
 #include "game/input/CameraExtend.h"
 #include "game/input/CameraFollowBehaviour.h"
+#include "game/gameplay/AttackMoneyItem.h"
 #include "game/pixels/PieceTag.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/windows/PixelUpgradePanel.h"
 #include "tests/game/gameplay/LevelTest.h"
 
 namespace run_test {
@@ -133,13 +136,25 @@ TEST_F(BossTest, ScriptedBossLevelFromFirstTouchToComplete) {
   script.PointerDown(runtime_->frameCount() + 10, 540, 900);
   runtime_->SetInputSource(std::make_unique<engine::ScriptedInput>(script));
   RecordStates();
-  for (int f = 0; f < 3000 && Count(GameState::Complete) == 0; ++f) Step();
-  EXPECT_EQ(Count(GameState::Playing), 1);
-  EXPECT_EQ(Count(GameState::Pause), 1) << "the boss's touch";
+  auto* window = ORLEQ::Manager::UIManager::Instance().Get<PixelUpgradePanel>();
+  ASSERT_NE(window, nullptr);
+  bool stopped = false;
+  for (int f = 0; f < 3000 && Count(GameState::Complete) == 0; ++f) {
+    Step();
+    if (!stopped && window->gameObject()->activeSelf()) {
+      stopped = true;
+      Step(60);
+      window->Hide();  // the close button: the run resumes and the money blocks become live
+    }
+  }
+  EXPECT_TRUE(stopped) << "the upgrade stop opened the pixel-upgrade window";
+  EXPECT_EQ(Count(GameState::Playing), 2) << "the first touch and the window's close";
+  EXPECT_EQ(Count(GameState::Pause), 2) << "the upgrade stop and the boss's touch";
+  for (const auto& money : SceneManager::Instance()->curLevel()->moneyItems)
+    EXPECT_TRUE(money->collider->enabled()) << "closing the window made the money blocks live";
   EXPECT_EQ(Count(GameState::Fail), 0);
   EXPECT_EQ(Count(GameState::Complete), 1);
   EXPECT_FALSE(BossOf()->rigidbody->isKinematic()) << "ended by the boss";
-  EXPECT_TRUE(Logged("UI dont contains PixelUpgradePanel")) << "the stop asked for the window on the way";
 }
 
 }  // namespace
