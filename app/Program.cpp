@@ -54,9 +54,10 @@ int RunProgram(const ProgramOptions& options) {
   ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
   int exitCode = 0;
   {
-    engine::Runtime runtime(ro);
-    auto file = std::make_shared<engine::FileSink>(runtime.dataDir() / "pixelway.log");
+    // Attached first, so what the settings say as they open reaches the file too.
+    auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
     if (file->IsOpen()) engine::Log::AddSink(file);
+    engine::Runtime runtime(ro);
 
     if (!options.inputFile.empty()) {
       auto timeline = engine::ScriptedInput::LoadFile(options.inputFile);

@@ -4,4 +4,5 @@ pixelway_bench(core_engine_bench
     ${CMAKE_CURRENT_LIST_DIR}/core_engine/AllocationCounter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core_engine/TemplateCopyBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core_engine/FrameBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core_engine/HierarchyBench.cpp
   DEPS engine_core)

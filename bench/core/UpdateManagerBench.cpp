@@ -36,4 +36,28 @@ void BM_DispatcherPass(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatcherPass)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
+// A frame of the run: 1 000 bullets register as they are fired and leave as they hit, among
+// 10 000 long-lived entries. Reported per registration and removal.
+void BM_BulletsRegisterAndLeave(benchmark::State& state) {
+  engine::RuntimeOptions options;
+  options.storeSettings = false;
+  engine::Runtime runtime(options);
+  engine::GameObject* holder = engine::GameObject::Create("holder");
+  for (int i = 0; i < 10'000; ++i) UpdateExtend::Regist(holder->AddComponent<Counter>());
+  std::vector<Counter*> bullets;
+  for (int i = 0; i < 2'000; ++i) bullets.push_back(holder->AddComponent<Counter>());
+  runtime.Step();
+  std::size_t frame = 0;
+  for (auto _ : state) {
+    // The oldest half leaves, a fresh half joins: bullets live two frames.
+    const std::size_t joining = (frame % 2) * 1'000;
+    const std::size_t leaving = 1'000 - joining;
+    for (std::size_t i = 0; i < 1'000; ++i) UpdateExtend::Regist(bullets[joining + i]);
+    for (std::size_t i = 0; i < 1'000; ++i) UpdateExtend::Remove(bullets[leaving + i]);
+    ++frame;
+  }
+  state.SetItemsProcessed(state.iterations() * 2'000);
+}
+BENCHMARK(BM_BulletsRegisterAndLeave)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

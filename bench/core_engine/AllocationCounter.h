@@ -1,12 +1,13 @@
 #pragma once
-// AllocationCounter: counts calls of the global operator new in this program (AllocationCounter.cpp
-// replaces it), so benchmarks can report heap allocations next to time.
+// AllocationCounter: counts heap allocations at malloc in this program (AllocationCounter.cpp
+// supplies malloc and its kin), so benchmarks can report them next to time, Bullet's and SQLite's
+// included.
 
 #include <cstdint>
 
 namespace bench {
 
-// Every operator new (all forms) since the program started.
+// Every malloc, calloc, realloc and aligned allocation since the program started.
 std::uint64_t AllocationCount();
 
 // Allocations made between construction and Count().

@@ -9,22 +9,12 @@
 #include "engine/anim/IAnimatorIK.h"
 #include "engine/anim/TwoBoneIK.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FindByName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 
 namespace engine {
-namespace {
-
-Transform* FindByName(Transform* root, std::string_view name) {
-  if (root->name() == name) return root;
-  for (Transform* child : root->children())
-    if (Transform* found = FindByName(child, name)) return found;
-  return nullptr;
-}
-
-}  // namespace
-
 void HumanBoneMapping::Describe(FieldVisitor& v) {
   Field(v, "bone", bone);
   Field(v, "name", name);
@@ -114,15 +104,6 @@ void Animator::ResetTrigger(int hash) {
 
 int Animator::layerCount() const { return static_cast<int>(layers_.size()); }
 
-std::string Animator::GetLayerName(int layerIndex) const {
-  if (layerIndex < 0 || layerIndex >= layerCount()) return {};
-  return bound_->layers[static_cast<std::size_t>(layerIndex)].name;
-}
-
-bool Animator::IsIKPassLayer(int layerIndex) const {
-  return layerIndex >= 0 && layerIndex < layerCount() && bound_->layers[static_cast<std::size_t>(layerIndex)].ikPass;
-}
-
 AnimatorStateInfo Animator::InfoOf(int layerIndex) const {
   const auto& layer = layers_[static_cast<std::size_t>(layerIndex)];
   const AnimatorState& state =
@@ -133,20 +114,6 @@ AnimatorStateInfo Animator::InfoOf(int layerIndex) const {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
   if (layerIndex < 0 || layerIndex >= layerCount()) return {};
   return InfoOf(layerIndex);
-}
-
-void Animator::Play(std::string_view stateName, int layerIndex) {
-  if (layerIndex < 0 || layerIndex >= layerCount()) {
-    Log::Error(fmt::format("Animator.Play: \"{}\" has no layer {}", name(), layerIndex));
-    return;
-  }
-  const auto& states = bound_->layers[static_cast<std::size_t>(layerIndex)].states;
-  for (std::size_t i = 0; i < states.size(); ++i)
-    if (states[i].name == stateName) {
-      SwitchTo(layerIndex, static_cast<int>(i));
-      return;
-    }
-  Log::Error(fmt::format("Animator.Play: \"{}\" has no state \"{}\" on layer {}", name(), stateName, layerIndex));
 }
 
 void Animator::SwitchTo(int layerIndex, int state) {
@@ -256,14 +223,6 @@ void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
   goals_[static_cast<std::size_t>(goal) & 3].positionWeight = std::clamp(weight, 0.0f, 1.0f);
 }
 void Animator::SetIKPosition(AvatarIKGoal goal, Vec3 position) { goals_[static_cast<std::size_t>(goal) & 3].position = position; }
-void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
-  goals_[static_cast<std::size_t>(goal) & 3].rotationWeight = std::clamp(weight, 0.0f, 1.0f);
-}
-void Animator::SetIKRotation(AvatarIKGoal goal, Quat rotation) { goals_[static_cast<std::size_t>(goal) & 3].rotation = rotation; }
-Vec3 Animator::GetIKPosition(AvatarIKGoal goal) const { return goals_[static_cast<std::size_t>(goal) & 3].position; }
-float Animator::GetIKPositionWeight(AvatarIKGoal goal) const {
-  return goals_[static_cast<std::size_t>(goal) & 3].positionWeight;
-}
 void Animator::SetLookAtWeight(float weight) { lookAtWeight_ = std::clamp(weight, 0.0f, 1.0f); }
 void Animator::SetLookAtPosition(Vec3 position) { lookAtPosition_ = position; }
 
@@ -290,10 +249,7 @@ void Animator::RunIKPass(int layerIndex) {
     Transform* upper = bones_[static_cast<std::size_t>(chain.upper)].transform.get();
     Transform* middle = bones_[static_cast<std::size_t>(chain.middle)].transform.get();
     Transform* end = bones_[static_cast<std::size_t>(chain.end)].transform.get();
-    if (upper && middle && end) {
-      SolveTwoBoneIK(*upper, *middle, *end, goal.position, goal.positionWeight);
-      if (goal.rotationWeight > 0.0f) end->SetRotation(glm::slerp(end->rotation(), goal.rotation, goal.rotationWeight));
-    }
+    if (upper && middle && end) SolveTwoBoneIK(*upper, *middle, *end, goal.position, goal.positionWeight);
     goal = Goal{};
   }
   if (Transform* head = bones_[static_cast<std::size_t>(HumanBodyBones::Head)].transform.get())

@@ -50,8 +50,6 @@ public:
   void SetRuntimeAnimatorController(AnimatorController* controller);
   // A playable controller is bound.
   bool isInitialized() const { return playing_; }
-  float speed() const { return speed_; }
-  void SetSpeed(float speed) { speed_ = speed; }
 
   float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
   float GetFloat(int hash) const;
@@ -71,21 +69,13 @@ public:
   void ResetTrigger(int hash);
 
   int layerCount() const;
-  std::string GetLayerName(int layerIndex) const;
-  bool IsIKPassLayer(int layerIndex) const;
   // The layer's current state; empty for a layer that does not exist.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
-  // Switches the layer to the named state at once (with exit and entry notifications).
-  void Play(std::string_view stateName, int layerIndex = 0);
 
   // The rig: bone transforms are found below this object by name, once.
   Transform* GetBoneTransform(HumanBodyBones bone);
   void SetIKPositionWeight(AvatarIKGoal goal, float weight);
   void SetIKPosition(AvatarIKGoal goal, Vec3 position);
-  void SetIKRotationWeight(AvatarIKGoal goal, float weight);
-  void SetIKRotation(AvatarIKGoal goal, Quat rotation);
-  Vec3 GetIKPosition(AvatarIKGoal goal) const;
-  float GetIKPositionWeight(AvatarIKGoal goal) const;
   void SetLookAtWeight(float weight);
   void SetLookAtPosition(Vec3 position);
   // The bone's local rotation for this pass (applied after the handlers, before the limb goals).
@@ -113,9 +103,7 @@ private:
   };
   struct Goal {
     float positionWeight = 0.0f;
-    float rotationWeight = 0.0f;
     Vec3 position{0.0f};
-    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
   struct Bone {
     Ref<Transform> transform;

@@ -2,8 +2,7 @@
 // AnimatorModule: the engine module that steps every enabled animator once per frame, after the
 // Update pass, in the order the animators were enabled.
 
-#include <vector>
-
+#include "engine/base/StepList.h"
 #include "engine/core/EngineModule.h"
 
 namespace engine {
@@ -16,13 +15,12 @@ public:
   static AnimatorModule* Current();
   static AnimatorModule* Find();
 
-  void Add(Animator* animator);
-  void Remove(Animator* animator);
+  void Add(Animator* animator) { animators_.Add(animator); }
+  void Remove(Animator* animator) { animators_.Remove(animator); }
   void AfterUpdate(float deltaTime) override;
 
 private:
-  std::vector<Animator*> animators_;
-  std::size_t cursor_ = 0;  // the animator being stepped; removals before it move it back
+  StepList<Animator> animators_;
 };
 
 }  // namespace engine

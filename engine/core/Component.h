@@ -66,6 +66,7 @@ private:
   bool awoken_ = false;
   bool enabledNotified_ = false;
   bool destroying_ = false;
+  bool destroyNotified_ = false;  // heard OnDestroy
 };
 
 // A component that can be switched on and off.

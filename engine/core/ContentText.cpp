@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/JsonNesting.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -23,6 +24,11 @@ std::string PositionInText(const std::string& file, const std::string& text, std
 }
 
 json ParseJsonReporting(const std::string& text, const std::string& file) {
+  if (const std::size_t deep = FindJsonNestingBeyond(text); deep != std::string::npos) {
+    Log::Error(PositionInText(file, text, deep) + ": JSON nested deeper than " + std::to_string(kMaxJsonNesting) +
+               " levels");
+    return json(json::value_t::discarded);
+  }
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {

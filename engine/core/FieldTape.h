@@ -5,9 +5,9 @@
 // destination's description and writes them back. References to objects inside the copied
 // hierarchy are re-pointed at their copies through the remap table; others are kept as they are.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -20,7 +20,50 @@ struct HandleHash {
     return (static_cast<std::size_t>(h.index) << 32) ^ h.generation;
   }
 };
-using RemapTable = std::unordered_map<ObjectHandle, ObjectHandle, HandleHash>;
+
+// Originals' handles to their copies'. Open addressing in one block, so a copy of N objects
+// allocates once for its table instead of once per entry.
+class RemapTable {
+public:
+  // Room for `count` entries without growing.
+  void reserve(std::size_t count) {
+    std::size_t capacity = 16;
+    while (capacity < count * 2) capacity *= 2;
+    if (capacity > slots_.size()) Rehash(capacity);
+  }
+  void Add(ObjectHandle from, ObjectHandle to) {
+    if ((size_ + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
+    Slot& slot = SlotFor(from);
+    if (slot.from.index == 0) ++size_;
+    slot = {from, to};
+  }
+  // The copy's handle, or nullptr when `from` was not copied.
+  const ObjectHandle* Find(ObjectHandle from) const {
+    if (slots_.empty() || from.index == 0) return nullptr;
+    const Slot& slot = const_cast<RemapTable*>(this)->SlotFor(from);
+    return slot.from.index == 0 ? nullptr : &slot.to;
+  }
+  std::size_t size() const { return size_; }
+
+private:
+  struct Slot {
+    ObjectHandle from, to;  // from.index 0: empty
+  };
+  Slot& SlotFor(ObjectHandle from) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = HandleHash()(from) * 0x9E3779B97F4A7C15ull >> 7 & mask;; i = (i + 1) & mask)
+      if (slots_[i].from.index == 0 || slots_[i].from == from) return slots_[i];
+  }
+  void Rehash(std::size_t capacity) {
+    std::vector<Slot> old(capacity);
+    old.swap(slots_);
+    size_ = 0;
+    for (const Slot& slot : old)
+      if (slot.from.index != 0) Add(slot.from, slot.to);
+  }
+  std::vector<Slot> slots_;  // a power of two in size, at most half full
+  std::size_t size_ = 0;
+};
 
 class FieldTape {
 public:
@@ -29,6 +72,7 @@ public:
     Recorder r(values_);
     source.Describe(r);
   }
+  // Moves the recorded values into `destination`: strings, lists and curves are copied once.
   template <class S> void Apply(S& destination, const RemapTable& remap) {
     Applier a(values_, remap);
     destination.Describe(a);
@@ -67,7 +111,7 @@ private:
 
   class Applier : public FieldVisitor {
   public:
-    Applier(const std::vector<Value>& in, const RemapTable& remap) : in_(in), remap_(remap) {}
+    Applier(std::vector<Value>& in, const RemapTable& remap) : in_(in), remap_(remap) {}
     void Visit(std::string_view, bool& v, const FieldInfo&) override { Take(v); }
     void Visit(std::string_view, int& v, const FieldInfo&) override { Take(v); }
     void Visit(std::string_view, std::int64_t& v, const FieldInfo&) override { Take(v); }
@@ -83,8 +127,8 @@ private:
     void VisitRef(std::string_view, ObjectHandle& v, const RefType&, const FieldInfo&) override {
       ObjectHandle h;
       Take(h);
-      const auto it = remap_.find(h);
-      v = it == remap_.end() ? h : it->second;
+      const ObjectHandle* copy = remap_.Find(h);
+      v = copy ? *copy : h;
     }
     void VisitStruct(std::string_view, const StructView& s, const FieldInfo&) override { s.describe(s.object, *this); }
     void VisitList(std::string_view, const ListView& l, const FieldInfo&) override {
@@ -98,10 +142,10 @@ private:
     // Descriptions are the same code on both sides, so the kinds always line up.
     template <class T> void Take(T& v) {
       if (next_ < in_.size())
-        if (const T* p = std::get_if<T>(&in_[next_])) v = *p;
+        if (T* p = std::get_if<T>(&in_[next_])) v = std::move(*p);
       ++next_;
     }
-    const std::vector<Value>& in_;
+    std::vector<Value>& in_;
     const RemapTable& remap_;
     std::size_t next_ = 0;
   };

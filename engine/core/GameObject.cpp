@@ -62,7 +62,9 @@ void GameObject::SetLayer(int layer) {
     Log::Error("GameObject " + name() + ": layer " + std::to_string(layer) + " is outside 0..31");
     return;
   }
+  if (layer_ == layer) return;
   layer_ = layer;
+  transform_->NotifyObservers(TransformChange::Layer);
 }
 
 void GameObject::SetActive(bool active) {

@@ -121,6 +121,7 @@ private:
   bool isAsset_ = false;
   bool persistent_ = false;
   bool destroying_ = false;
+  int destroyDepth_ = 0;        // the nesting of the destroy that holds it
   std::size_t ownerIndex_ = 0;  // position in the world's object list
 };
 

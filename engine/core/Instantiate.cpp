@@ -16,14 +16,21 @@ struct CopyJob {
   RemapTable remap;
 };
 
+// Objects and components in the hierarchy, so the copy's tables are made once at their size.
+std::size_t CountParts(const GameObject* go) {
+  std::size_t count = 1 + go->components().size();
+  for (const Transform* child : go->transform()->children()) count += CountParts(child->gameObject());
+  return count;
+}
+
 GameObject* CopyNode(World& w, const GameObject* src, Transform* parent, bool asAsset, CopyJob& job) {
   const bool rect = dynamic_cast<const RectTransform*>(src->transform()) != nullptr;
   GameObject* dst = asAsset ? w.CreateAsset(src->name(), rect) : w.CreateGameObject(src->name(), rect);
   dst->SetLayer(src->layer());
   dst->SetTag(src->tag());
   dst->SetActive(src->activeSelf());
-  job.remap[src->handle()] = dst->handle();
-  job.remap[src->transform()->handle()] = dst->transform()->handle();
+  job.remap.Add(src->handle(), dst->handle());
+  job.remap.Add(src->transform()->handle(), dst->transform()->handle());
   job.pairs.emplace_back(src->transform(), dst->transform());
   for (const auto& c : src->components()) {
     if (c.get() == src->transform()) continue;
@@ -35,10 +42,11 @@ GameObject* CopyNode(World& w, const GameObject* src, Transform* parent, bool as
     }
     Component* dc = dst->AddComponent(*info);
     dc->SetEnabled(c->enabled());
-    job.remap[c->handle()] = dc->handle();
+    job.remap.Add(c->handle(), dc->handle());
     job.pairs.emplace_back(c.get(), dc);
   }
   if (parent) dst->transform()->SetParent(parent, false);
+  dst->transform()->ReserveChildren(src->transform()->childCount());
   for (Transform* child : src->transform()->children())
     CopyNode(w, child->gameObject(), dst->transform(), asAsset, job);
   return dst;
@@ -67,6 +75,9 @@ GameObject* CopyHierarchy(const GameObject* original, Transform* parent, bool as
   if (!w || !original) return nullptr;
   World::BuildScope scope(*w);
   CopyJob job;
+  const std::size_t parts = CountParts(original);
+  job.remap.reserve(parts);
+  job.pairs.reserve(parts);
   GameObject* root = CopyNode(*w, original, parent, asAsset, job);
   FieldTape tape;
   for (auto& [source, destination] : job.pairs) {

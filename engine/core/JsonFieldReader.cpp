@@ -225,6 +225,8 @@ void JsonFieldReader::VisitList(std::string_view name, const ListView& view, con
     Fail(name, "an array");
     return;
   }
+  // Entries from a file start from the entry type's defaults, not from the default list's entries.
+  view.resize(view.list, 0);
   view.resize(view.list, j->size());
   const std::string base = Where(name);
   for (std::size_t i = 0; i < j->size(); ++i) {

@@ -170,6 +170,36 @@ bool ReadModelFile(const fs::path& file, ModelData& out) {
   return true;
 }
 
+namespace {
+
+// Appends `src`'s weights to `merged` (whose vertices `src`'s were just appended to, moved by
+// `world`): bones are shared by name, and each bind pose takes the moved vertices into its bone.
+// A mesh without bones adds vertices that no bone moves.
+void MergeSkin(const Mesh& src, const Mat4& world, Mesh& merged) {
+  std::vector<int> remap(src.boneNames.size(), 0);
+  for (std::size_t b = 0; b < src.boneNames.size(); ++b) {
+    const auto found = std::find(merged.boneNames.begin(), merged.boneNames.end(), src.boneNames[b]);
+    if (found == merged.boneNames.end()) {
+      merged.boneNames.push_back(src.boneNames[b]);
+      merged.bindposes.push_back(b < src.bindposes.size() ? src.bindposes[b] * glm::inverse(world) : Mat4(1.0f));
+      remap[b] = static_cast<int>(merged.boneNames.size()) - 1;
+    } else {
+      remap[b] = static_cast<int>(found - merged.boneNames.begin());
+    }
+  }
+  for (std::size_t v = 0; v < src.vertices.size(); ++v) {
+    BoneWeight w;
+    if (v < src.boneWeights.size()) {
+      w = src.boneWeights[v];
+      for (int& index : w.boneIndex)
+        index = index >= 0 && index < static_cast<int>(remap.size()) ? remap[static_cast<std::size_t>(index)] : 0;
+    }
+    merged.boneWeights.push_back(w);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Mesh> MergeModelMeshes(const ModelData& model) {
   if (model.meshes.empty()) return nullptr;
   auto merged = std::make_unique<Mesh>();
@@ -177,6 +207,8 @@ std::unique_ptr<Mesh> MergeModelMeshes(const ModelData& model) {
                                        [](const ModelMesh& m) { return m.mesh->normals.size() == m.mesh->vertices.size(); });
   const bool withUv = std::all_of(model.meshes.begin(), model.meshes.end(),
                                   [](const ModelMesh& m) { return m.mesh->uv.size() == m.mesh->vertices.size(); });
+  const bool skinned = std::any_of(model.meshes.begin(), model.meshes.end(),
+                                   [](const ModelMesh& m) { return m.mesh->isSkinned(); });
   std::vector<Mat4> world(model.nodes.size());
   for (std::size_t i = 0; i < model.nodes.size(); ++i) {
     const ModelNode& node = model.nodes[i];
@@ -193,6 +225,7 @@ std::unique_ptr<Mesh> MergeModelMeshes(const ModelData& model) {
         if (withUv) merged->uv.push_back(src.uv[v]);
       }
       for (int t : src.triangles) merged->triangles.push_back(base + t);
+      if (skinned) MergeSkin(src, world[i], *merged);
     }
   }
   merged->RecalculateBounds();

@@ -24,11 +24,11 @@ void CallModules(const std::vector<std::unique_ptr<EngineModule>>& modules, void
   for (std::size_t i = 0; i < modules.size(); ++i) (modules[i].get()->*hook)(args...);
 }
 
-std::filesystem::path DefaultDataDir(std::string_view product) {
-  return Settings::DefaultFile(product).parent_path();
-}
-
 }  // namespace
+
+std::filesystem::path Runtime::DataDirFor(const RuntimeOptions& options) {
+  return options.dataDir.empty() ? Settings::DefaultFile("pixelway").parent_path() : options.dataDir;
+}
 
 void RegisterCoreClasses() {
   auto& r = ClassRegistry::Instance();
@@ -45,7 +45,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), previou
   Scenes::Reset();
   Resources::SetContentRoot(options_.contentDir);
 
-  dataDir_ = options_.dataDir.empty() ? DefaultDataDir("pixelway") : options_.dataDir;
+  dataDir_ = DataDirFor(options_);
   auto& app = Application::state();
   app = Application::State{};
   app.dataPath = options_.contentDir.string();

@@ -57,6 +57,9 @@ public:
   InputState& input() { return *input_; }
   const RuntimeOptions& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  // The data folder a runtime made with these options uses (known before it is made, so a log
+  // file can be there to hear the settings open).
+  static std::filesystem::path DataDirFor(const RuntimeOptions& options);
   void SetInputSource(std::unique_ptr<InputSource> source);
 
   // Runs one frame.

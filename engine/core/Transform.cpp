@@ -39,14 +39,64 @@ void Transform::SetLocalScale(Vec3 s) {
   Touch();
 }
 
+void Transform::MarkMoved() {
+  if (!observersTold_) {
+    observersTold_ = true;
+    NotifyObservers(TransformChange::Pose);
+  }
+  // A dirty transform's subtree is dirty and told already: a read below would have cleaned it.
+  if (dirty_) return;
+  dirty_ = true;
+  for (Transform* child : children_.View()) child->MarkMoved();
+}
+
+void Transform::MarkReparented() {
+  dirty_ = true;
+  observersTold_ = true;
+  NotifyObservers(TransformChange::Parent);
+  for (Transform* child : children_.View()) child->MarkReparented();
+}
+
+void Transform::Clean() const {
+  if (!dirty_) return;
+  const Mat4 local = TRS(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    parent_->Clean();
+    world_ = parent_->world_ * local;
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  inverseValid_ = false;
+  dirty_ = false;
+  observersTold_ = false;
+}
+
+void Transform::AddObserver(TransformObserver* observer) { observers_.push_back(observer); }
+
+void Transform::NotifyObservers(TransformChange change) {
+  for (TransformObserver* o : observers_) o->OnTransformChanged(*this, change);
+}
+
+void Transform::RemoveObserver(TransformObserver* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
 Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return ReadRoot(localPosition_);
+  Clean();
+  return Vec3(world_[3]);
 }
 
 void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return ReadRoot(localRotation_);
+  Clean();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quat q) {
@@ -59,7 +109,9 @@ Vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  if (!parent_) return ReadRoot(localScale_);
+  Clean();
+  return worldScale_;
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
@@ -70,11 +122,18 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
 void Transform::SetForward(Vec3 direction) { SetRotation(LookRotation(direction, kVecUp)); }
 
 Mat4 Transform::localToWorldMatrix() const {
-  const Mat4 local = TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  Clean();
+  return world_;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+  Clean();
+  if (!inverseValid_) {
+    inverse_ = glm::inverse(world_);
+    inverseValid_ = true;
+  }
+  return inverse_;
+}
 
 Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
 Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1.0f)); }
@@ -120,12 +179,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Quat rot = rotation();
   const Vec3 scale = lossyScale();
   Transform* old = parent_;
-  if (old) {
-    auto& siblings = old->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  // Out of the parent's children, or out of the roots (the world hears of it below).
+  if (siblingList_) siblingList_->Remove(this);
   parent_ = parent;
-  if (parent) parent->children_.push_back(this);
+  if (parent) parent->children_.PushBack(this);
+  MarkReparented();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
@@ -145,7 +203,7 @@ Transform* Transform::root() const {
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  return children_[static_cast<std::size_t>(index)];
+  return children_.View()[static_cast<std::size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -154,7 +212,7 @@ Transform* Transform::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
-    for (Transform* child : current->children_)
+    for (Transform* child : current->children_.View())
       if (child->name() == part) {
         next = child;
         break;
@@ -173,34 +231,20 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 int Transform::GetSiblingIndex() const {
-  const std::vector<Transform*>* siblings = parent_ ? &parent_->children_ : nullptr;
-  if (!siblings) {
-    World* w = World::Current();
-    if (!w) return 0;
-    siblings = &w->roots();
-  }
-  const auto it = std::find(siblings->begin(), siblings->end(), this);
-  return it == siblings->end() ? 0 : static_cast<int>(it - siblings->begin());
+  return siblingList_ ? static_cast<int>(siblingList_->IndexOf(this)) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-  std::vector<Transform*>* siblings = parent_ ? &parent_->children_ : nullptr;
-  if (!siblings) {
-    World* w = World::Current();
-    if (!w || gameObject()->IsAsset()) return;
-    siblings = &w->roots_;
-  }
-  const auto it = std::find(siblings->begin(), siblings->end(), this);
-  if (it == siblings->end()) return;
-  siblings->erase(it);
-  const int clamped = std::clamp(index, 0, static_cast<int>(siblings->size()));
-  siblings->insert(siblings->begin() + clamped, this);
+  SiblingList* siblings = siblingList_;
+  if (!siblings) return;
+  siblings->Remove(this);
+  siblings->Insert(this, static_cast<std::size_t>(std::max(index, 0)));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 void Transform::DetachChildren() {
-  while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+  while (!children_.empty()) children_.View().back()->SetParent(nullptr, true);
 }
 
 std::string Transform::HierarchyPath() const {

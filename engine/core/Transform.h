@@ -1,20 +1,38 @@
 #pragma once
 // Transform: position, rotation and scale of a game object, and its place in the hierarchy.
 //
-// Local values are stored; world values are derived through the parents on demand. Children keep
-// their order (the sibling index). Euler angles are degrees applied z, then x, then y, and read back
+// Local values are stored; world values are derived through the parents and cached: a change marks
+// the transform and its subtree dirty, and a read rebuilds only what is dirty on its way up. Children
+// keep their order (the sibling index). Euler angles are degrees applied z, then x, then y, and read back
 // in 0..360. Scale through rotated parents is approximated per axis, as engines usually do.
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SiblingList.h"
 #include "engine/math/Math.h"
 
 namespace engine {
 
 enum class Space { World, Self };
+
+class Transform;
+
+// What changed about a watched transform: its world pose through its own or a parent's local pose
+// (told once until the pose is read again), its place in the hierarchy (its own or a parent's;
+// always told), or its object's layer.
+enum class TransformChange { Pose, Parent, Layer };
+
+class TransformObserver {
+public:
+  virtual void OnTransformChanged(Transform& transform, TransformChange change) = 0;
+
+protected:
+  ~TransformObserver() = default;
+};
 
 class Transform : public Component {
 public:
@@ -68,7 +86,7 @@ public:
   Transform* root() const;
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  const std::vector<Transform*>& children() const { return children_.View(); }
   // A descendant by slash path of child names ("Body/Gun"); "" is this transform.
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* ancestor) const;  // true for itself too
@@ -77,6 +95,8 @@ public:
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
   void DetachChildren();
+  // Room for `count` children without growing (for builders that know how many come).
+  void ReserveChildren(int count) { children_.Reserve(static_cast<std::size_t>(std::max(count, 0))); }
   // The slash path from the root ("Root/Body/Gun").
   std::string HierarchyPath() const;
 
@@ -88,6 +108,13 @@ public:
   static std::uint64_t poseChangeCount() { return poseChanges_; }
   static std::uint64_t parentChangeCount() { return parentChanges_; }
 
+  // Observers hear of changes to this transform's world pose (see TransformObserver); each must
+  // leave before this transform goes.
+  void AddObserver(TransformObserver* observer);
+  void RemoveObserver(TransformObserver* observer);
+  // Tells this transform's own observers (not its children's).
+  void NotifyObservers(TransformChange change);
+
 protected:
   // Let a derived transform keep a layout of its own in step with the local position.
   virtual void OnLocalPositionChanged() {}
@@ -96,10 +123,25 @@ protected:
 private:
   friend class World;
   friend class GameObject;
+  friend class SiblingList;
   void Touch() {
     ++version_;
     ++poseChanges_;
+    MarkMoved();
   }
+  // Marks this subtree's world poses dirty, telling observers; a dirty transform's subtree is
+  // dirty already, so the walk stops there.
+  void MarkMoved();
+  void MarkReparented();
+  // Rebuilds the cached world pose if it is dirty (parents first).
+  void Clean() const;
+  // A root's world pose is its local one: read without rebuilding the cache, but the next change
+  // is told to the observers again as after any read.
+  template <class V> const V& ReadRoot(const V& local) const {
+    observersTold_ = false;
+    return local;
+  }
+
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
@@ -107,7 +149,18 @@ private:
   static inline std::uint64_t poseChanges_ = 0;
   static inline std::uint64_t parentChanges_ = 0;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  SiblingList children_;
+  SiblingList* siblingList_ = nullptr;  // the parent's children or the world's roots
+  std::size_t siblingSlot_ = 0;
+  std::vector<TransformObserver*> observers_;
+  // The cached world pose; the inverse matrix is made on first use after each rebuild.
+  mutable Mat4 world_{1.0f};
+  mutable Mat4 inverse_{1.0f};
+  mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vec3 worldScale_{1.0f};
+  mutable bool dirty_ = true;
+  mutable bool inverseValid_ = false;
+  mutable bool observersTold_ = false;  // of a pose change since the pose was last read
 };
 
 }  // namespace engine

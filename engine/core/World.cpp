@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeindex>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/RectTransform.h"
@@ -13,10 +14,6 @@ namespace {
 World* currentWorld = nullptr;
 constexpr double kEndOfThisFrame = -std::numeric_limits<double>::infinity();
 
-void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
-  out.push_back(go);
-  for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
-}
 
 }  // namespace
 
@@ -26,8 +23,9 @@ World::~World() {
   tearingDown_ = true;
   // Handlers may make new objects while everything goes; those later ones go without messages.
   for (std::size_t budget = roots_.size() * 2 + 64; !roots_.empty() && budget > 0; --budget)
-    DestroyObject(roots_.back()->gameObject());
-  roots_.clear();
+    DestroyObject(roots_.View().back()->gameObject());
+  while (roots_.PopBack()) {
+  }
   resources_.Clear();
   for (auto& go : objects_)
     if (go) DeleteSubtree(go.get());
@@ -47,6 +45,8 @@ GameObject* World::NewObject(std::string name, bool rectTransform, bool asset) {
   std::unique_ptr<Transform> t = rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
   go->transform_ = t.get();
   t->gameObject_ = go;
+  // Nearly every object gets a component besides its transform: room for one at once.
+  go->components_.reserve(2);
   go->components_.push_back(std::move(t));
   if (!asset) {
     AddRoot(go->transform_);
@@ -115,12 +115,12 @@ void World::RefreshActivation(GameObject* go) {
     if (!ObjectTable::Resolve(h)) return;
     if (i < go->components_.size() && go->components_[i]->handle() == ch) ++i;
   }
-  auto& children = go->transform_->children_;
+  const SiblingList& children = go->transform_->children_;
   for (std::size_t i = 0; i < children.size();) {
-    const ObjectHandle ch = children[i]->handle();
-    RefreshActivation(children[i]->gameObject());
+    const ObjectHandle ch = children.View()[i]->handle();
+    RefreshActivation(children.View()[i]->gameObject());
     if (!ObjectTable::Resolve(h)) return;
-    if (i < children.size() && children[i]->handle() == ch) ++i;
+    if (i < children.size() && children.View()[i]->handle() == ch) ++i;
   }
 }
 
@@ -137,18 +137,11 @@ void World::OnParentChanged(Transform* t, Transform* oldParent) {
 }
 
 void World::AddRoot(Transform* t, int index) {
-  if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(t);
-  else roots_.insert(roots_.begin() + index, t);
+  if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.PushBack(t);
+  else roots_.Insert(t, static_cast<std::size_t>(index));
 }
 
-void World::RemoveRoot(Transform* t) {
-  // Newly made objects are re-parented right after creation, so search from the back.
-  for (std::size_t i = roots_.size(); i-- > 0;)
-    if (roots_[i] == t) {
-      roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
-}
+void World::RemoveRoot(Transform* t) { roots_.Remove(t); }
 
 void World::Destroy(Object* object, float delay, double now) {
   if (!object) return;
@@ -177,55 +170,82 @@ void World::DestroyComponent(Component* c) {
   }
   c->destroying_ = true;
   SendDisable(c);
-  if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+  if (c->awoken_ && !c->destroyNotified_) {
+    c->destroyNotified_ = true;
+    Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+  }
   StopTicking(c);
   auto& list = c->gameObject_->components_;
   const auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
 }
 
+void World::CollectDoomed(GameObject* go) {
+  // Parts that an outer destroy holds already (a handler destroying an ancestor) stay its own.
+  if (go->destroying_) return;
+  go->destroying_ = true;
+  go->destroyDepth_ = destroyDepth_;
+  doomed_.push_back(go);
+  for (Transform* child : go->transform_->children()) CollectDoomed(child->gameObject());
+}
+
 void World::DestroyObject(GameObject* go) {
   if (go->destroying_) return;
-  std::vector<GameObject*> subtree;
-  CollectSubtree(go, subtree);
+  // One scratch list serves nested destroys: each call owns the part from `first` on, and reads it
+  // by position, since a nested call may grow the list.
+  const std::size_t first = doomed_.size();
+  ++destroyDepth_;
+  CollectDoomed(go);
   // Everything in the subtree is marked first, so a handler destroying a part of it meanwhile
   // changes nothing: each part still hears its messages once, in the order below.
-  for (GameObject* o : subtree) {
-    o->destroying_ = true;
-    for (auto& c : o->components_) c->destroying_ = true;
-  }
+  for (std::size_t k = first; k < doomed_.size(); ++k)
+    for (auto& c : doomed_[k]->components_) c->destroying_ = true;
   // Every component hears OnDisable before any hears OnDestroy, as the whole subtree goes at once.
-  for (GameObject* o : subtree)
+  for (std::size_t k = first; k < doomed_.size(); ++k) {
+    GameObject* o = doomed_[k];
     for (std::size_t i = 0; i < o->components_.size(); ++i) SendDisable(o->components_[i].get());
-  for (GameObject* o : subtree) {
+  }
+  for (std::size_t k = first; k < doomed_.size(); ++k) {
+    GameObject* o = doomed_[k];
     o->activeInHierarchy_ = false;
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       c->destroying_ = true;  // one added by a handler during the disable pass
-      if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+      if (c->awoken_ && !c->destroyNotified_) {
+        c->destroyNotified_ = true;
+        Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+      }
     }
   }
+  doomed_.resize(first);
   Transform* t = go->transform_;
   if (t->parent_) {
-    auto& siblings = t->parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+    t->parent_->children_.Remove(t);
     t->parent_ = nullptr;
   } else if (!go->isAsset_) {
     RemoveRoot(t);
   }
   DeleteSubtree(go);
+  --destroyDepth_;
 }
 
 void World::DeleteSubtree(GameObject* go) {
   auto& children = go->transform_->children_;
-  while (!children.empty()) {
-    Transform* child = children.back();
-    children.pop_back();
+  while (Transform* child = children.PopBack()) {
     child->parent_ = nullptr;
-    DeleteSubtree(child->gameObject());
+    GameObject* o = child->gameObject();
+    // A part an outer destroy still works on is cut loose here; that destroy deletes it.
+    if (o->destroying_ && o->destroyDepth_ < destroyDepth_) continue;
+    DeleteSubtree(o);
   }
   for (auto& c : go->components_) StopTicking(c.get());
-  go->components_.clear();
+  // The transform goes last: the other components may still read it (or stop watching it) as
+  // they go.
+  {
+    std::vector<std::unique_ptr<Component>> owned;
+    owned.swap(go->components_);
+    for (std::size_t i = owned.size(); i-- > 1;) owned[i].reset();
+  }
   const std::size_t index = go->ownerIndex_;
   objects_[index].reset();
   objectsHaveGaps_ = true;
@@ -321,7 +341,7 @@ void World::Compact() {
 void World::DestroySceneObjects() {
   std::vector<ObjectHandle> roots;
   roots.reserve(roots_.size());
-  for (Transform* root : roots_) roots.push_back(root->gameObject()->handle());
+  for (Transform* root : roots_.View()) roots.push_back(root->gameObject()->handle());
   for (ObjectHandle h : roots) {
     auto* go = static_cast<GameObject*>(ObjectTable::Resolve(h));
     if (go && !go->persistent_) DestroyObject(go);
@@ -329,10 +349,16 @@ void World::DestroySceneObjects() {
 }
 
 void World::ReportHandlerFailure(const char* what, const Component* c, const char* message) {
-  std::string type(c ? RegisteredName(*c) : std::string_view{});
-  if (type.empty()) type = "component";
-  Log::Error(std::string(what) + " of " + type + " on '" + (c ? c->name() : std::string("?")) +
-             "' failed: " + message);
+  ReportHandlerFailure(what, c ? c->handle() : ObjectHandle{}, c ? &typeid(*c) : nullptr, message);
+}
+
+void World::ReportHandlerFailure(const char* what, ObjectHandle handle, const std::type_info* type,
+                                 const char* message) {
+  const ClassInfo* info = type ? ClassRegistry::Instance().Find(std::type_index(*type)) : nullptr;
+  const std::string typeName = info ? info->name : std::string("component");
+  const Object* live = ObjectTable::Resolve(handle);
+  const std::string where = live ? "on '" + live->name() + "'" : std::string("on a destroyed object");
+  Log::Error(std::string(what) + " of " + typeName + " " + where + " failed: " + message);
 }
 
 }  // namespace engine

@@ -12,10 +12,12 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SiblingList.h"
 
 namespace engine {
 
@@ -61,24 +63,30 @@ public:
   void DestroySceneObjects();
 
   // Root objects of the scene, in order (assets excluded).
-  const std::vector<Transform*>& roots() const { return roots_; }
+  const std::vector<Transform*>& roots() const { return roots_.View(); }
   // Every live game object in creation order (assets included); may hold nullptr gaps until the
   // end of the frame.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   ResourceCache& resources() { return resources_; }
 
   // Runs `f` as a message handler: a thrown exception is logged with `what` and swallowed.
+  // The handler may destroy its own component before it throws, so the report names it by what
+  // was read before the call.
   template <class F>
   static void Guard(const char* what, const Component* c, F&& f) {
+    const ObjectHandle handle = c ? c->handle() : ObjectHandle{};
+    const std::type_info* type = c ? &typeid(*c) : nullptr;
     try {
       f();
     } catch (const std::exception& e) {
-      ReportHandlerFailure(what, c, e.what());
+      ReportHandlerFailure(what, handle, type, e.what());
     } catch (...) {
-      ReportHandlerFailure(what, c, "unknown exception");
+      ReportHandlerFailure(what, handle, type, "unknown exception");
     }
   }
   static void ReportHandlerFailure(const char* what, const Component* c, const char* message);
+  static void ReportHandlerFailure(const char* what, ObjectHandle handle, const std::type_info* type,
+                                   const char* message);
 
 private:
   friend class GameObject;
@@ -97,13 +105,15 @@ private:
   void DestroyComponent(Component* c);
   void DestroyObject(GameObject* go);
   void DeleteSubtree(GameObject* go);
+  // Marks and lists, in depth-first order, the parts of go's subtree no destroy holds yet.
+  void CollectDoomed(GameObject* go);
   void Compact();
   void AddRoot(Transform* t, int index = -1);
   void RemoveRoot(Transform* t);
   template <class F> void TickPass(F call);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Transform*> roots_;
+  SiblingList roots_;
   std::vector<MonoBehaviour*> behaviours_;      // creation order; nullptr once destroyed
   std::vector<ObjectHandle> pendingStarts_;    // awoken behaviours waiting for Start
   std::vector<ObjectHandle> pendingSwap_;
@@ -114,6 +124,8 @@ private:
   std::vector<DueDestroy> destroys_;
   std::vector<DueDestroy> destroysSwap_;
   ResourceCache resources_;
+  std::vector<GameObject*> doomed_;  // the subtrees being destroyed, outermost destroy first
+  int destroyDepth_ = 0;             // nesting of destroys (a handler destroying more at once)
   int building_ = 0;
   bool objectsHaveGaps_ = false;
   bool behavioursHaveGaps_ = false;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonNesting.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -176,6 +177,11 @@ std::optional<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path
   }
   std::ostringstream text;
   text << stream.rdbuf();
+  if (const std::size_t deep = FindJsonNestingBeyond(text.view()); deep != std::string::npos) {
+    Log::Error(where + "JSON nested deeper than " + std::to_string(kMaxJsonNesting) + " levels at byte " +
+               std::to_string(deep));
+    return std::nullopt;
+  }
   try {
     return Parse(Json::parse(text.str()));
   } catch (const Json::parse_error& error) {

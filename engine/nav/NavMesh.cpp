@@ -194,27 +194,6 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings&
   return true;
 }
 
-int NavMesh::polygonCount() const {
-  if (!mesh_) return 0;
-  const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_.get())->getTile(0);
-  return tile && tile->header ? tile->header->polyCount : 0;
-}
-
-bool NavMesh::SamplePosition(Vec3 position, NavMeshHit& hit, float maxDistance) {
-  hit = {};
-  NavMesh* nav = Find();
-  if (!nav || !nav->query_) return false;
-  const float extents[3] = {maxDistance, maxDistance, maxDistance};
-  dtPolyRef ref = 0;
-  float nearest[3];
-  nav->query_->findNearestPoly(&position.x, extents, nav->filter_.get(), &ref, nearest);
-  if (!ref) return false;
-  hit.position = {nearest[0], nearest[1], nearest[2]};
-  hit.distance = glm::length(hit.position - position);
-  hit.hit = hit.distance <= maxDistance;
-  return hit.hit;
-}
-
 void NavMesh::RefreshLink(const OffMeshLink* link) {
   if (!mesh_) return;
   for (std::size_t i = 0; i < links_.size(); ++i)
@@ -226,22 +205,8 @@ OffMeshLink* NavMesh::LinkOf(unsigned int userId) const {
   return userId < links_.size() ? links_[userId].get() : nullptr;
 }
 
-void NavMesh::Add(NavMeshAgent* agent) {
-  Remove(agent);
-  agents_.push_back(agent);
-}
-
-void NavMesh::Remove(NavMeshAgent* agent) {
-  const auto it = std::find(agents_.begin(), agents_.end(), agent);
-  if (it == agents_.end()) return;
-  const auto index = static_cast<std::size_t>(it - agents_.begin());
-  agents_.erase(it);
-  if (index < cursor_) --cursor_;
-}
-
 void NavMesh::AfterUpdate(float deltaTime) {
-  for (cursor_ = 0; cursor_ < agents_.size(); ++cursor_) agents_[cursor_]->Tick(deltaTime);
-  cursor_ = 0;
+  agents_.StepAll([deltaTime](NavMeshAgent& agent) { agent.Tick(deltaTime); });
 }
 
 }  // namespace engine

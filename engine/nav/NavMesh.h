@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/StepList.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
@@ -42,12 +43,6 @@ struct NavMeshGeometry {
   void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
 };
 
-struct NavMeshHit {
-  Vec3 position{0.0f};
-  float distance = 0.0f;
-  bool hit = false;
-};
-
 class NavMesh final : public EngineModule {
 public:
   NavMesh();
@@ -61,10 +56,6 @@ public:
   bool HasMesh() const { return static_cast<bool>(mesh_); }
   // Counts builds, so agents notice a new mesh.
   int version() const { return version_; }
-  int polygonCount() const;
-
-  // The nearest point of the mesh within `maxDistance` of `position`.
-  static bool SamplePosition(Vec3 position, NavMeshHit& hit, float maxDistance);
 
   // Follows a link's activation into the mesh's flags.
   void RefreshLink(const OffMeshLink* link);
@@ -74,10 +65,9 @@ public:
   dtNavMeshQuery* query() const { return query_.get(); }
   const dtQueryFilter& filter() const { return *filter_; }
   const dtNavMesh* mesh() const { return mesh_.get(); }
-  float agentHeight() const { return settings_.agentHeight; }
 
-  void Add(NavMeshAgent* agent);
-  void Remove(NavMeshAgent* agent);
+  void Add(NavMeshAgent* agent) { agents_.Add(agent); }
+  void Remove(NavMeshAgent* agent) { agents_.Remove(agent); }
   void AfterUpdate(float deltaTime) override;
 
   // Poly flags: walkable ground, a usable link.
@@ -99,8 +89,7 @@ private:
   std::vector<Ref<OffMeshLink>> links_;   // by user id
   std::vector<unsigned long long> linkPolys_;  // the connection's poly per user id
   int version_ = 0;
-  std::vector<NavMeshAgent*> agents_;
-  std::size_t cursor_ = 0;
+  StepList<NavMeshAgent> agents_;
 };
 
 }  // namespace engine

@@ -79,26 +79,6 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
   return true;
 }
 
-void NavMeshAgent::ResetPath() {
-  hasDestination_ = false;
-  pathPending_ = false;
-  hasPath_ = false;
-  remainingDistance_ = 0.0f;
-  velocity_ = kVecZero;
-  if (placed_) corridor_->reset(corridor_->getFirstPoly(), &position_.x);
-}
-
-bool NavMeshAgent::Warp(Vec3 position) {
-  onLink_ = false;
-  linkData_ = {};
-  hasDestination_ = false;
-  hasPath_ = false;
-  pathPending_ = false;
-  remainingDistance_ = 0.0f;
-  velocity_ = kVecZero;
-  return Place(position);
-}
-
 void NavMeshAgent::SetIsStopped(bool stopped) {
   isStopped_ = stopped;
   if (stopped) velocity_ = kVecZero;

@@ -35,29 +35,13 @@ public:
   ~NavMeshAgent() override;
 
   bool SetDestination(Vec3 target);
-  Vec3 destination() const { return destination_; }
-  void ResetPath();
-  // Puts the agent on the mesh at the nearest point to `position`; false when there is none.
-  bool Warp(Vec3 position);
 
   float speed() const { return speed_; }
   void SetSpeed(float v) { speed_ = v; }
-  float acceleration() const { return acceleration_; }
-  void SetAcceleration(float v) { acceleration_ = v; }
-  float angularSpeed() const { return angularSpeed_; }
-  void SetAngularSpeed(float v) { angularSpeed_ = v; }
   float stoppingDistance() const { return stoppingDistance_; }
   void SetStoppingDistance(float v) { stoppingDistance_ = v; }
-  bool autoBraking() const { return autoBraking_; }
-  void SetAutoBraking(bool on) { autoBraking_ = on; }
-  bool autoTraverseOffMeshLink() const { return autoTraverseOffMeshLink_; }
   void SetAutoTraverseOffMeshLink(bool on) { autoTraverseOffMeshLink_ = on; }
-  bool updateRotation() const { return updateRotation_; }
-  void SetUpdateRotation(bool on) { updateRotation_ = on; }
   float height() const { return height_; }
-  void SetHeight(float v) { height_ = v; }
-  float radius() const { return radius_; }
-  float baseOffset() const { return baseOffset_; }
   bool isStopped() const { return isStopped_; }
   void SetIsStopped(bool stopped);
 
@@ -68,7 +52,6 @@ public:
   // Along the path from the agent to its end; 0 without a path.
   float remainingDistance() const { return remainingDistance_; }
   Vec3 velocity() const { return velocity_; }
-  Vec3 nextPosition() const { return position_; }
 
   bool isOnOffMeshLink() const { return onLink_; }
   const OffMeshLinkData& currentOffMeshLinkData() const { return linkData_; }

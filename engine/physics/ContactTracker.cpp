@@ -56,16 +56,16 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
   }
   pairTouch_.push_back(touches_.size());
 
-  exits_.clear();
-  enters_.clear();
+  exitCount_ = 0;
+  enterCount_ = 0;
   auto before = [](const Pair& x, const Pair& y) { return x.low != y.low ? x.low < y.low : x.high < y.high; };
   auto ended = [&](const Pair& p) {
     if (StillTakesPart(p.lowCollider, p.low) && StillTakesPart(p.highCollider, p.high))
-      Prepare(p, false, nullptr, 0, exits_);
+      Prepare(p, false, nullptr, 0, exits_, exitCount_);
   };
   auto began = [&](std::size_t index) {
     const std::size_t first = pairTouch_[index];
-    Prepare(pairs_[index], true, &touches_[first], pairTouch_[index + 1] - first, enters_);
+    Prepare(pairs_[index], true, &touches_[first], pairTouch_[index + 1] - first, enters_, enterCount_);
   };
   std::size_t i = 0;
   std::size_t j = 0;
@@ -86,14 +86,26 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
   previousPairs_.swap(pairs_);
 }
 
+ContactTracker::Message& ContactTracker::NextMessage(std::vector<Message>& list, std::size_t& count) {
+  // Messages are kept from step to step, so their contact lists keep their room.
+  if (count == list.size()) list.emplace_back();
+  return list[count++];
+}
+
 void ContactTracker::Prepare(const Pair& pair, bool enter, const Touch* touches, std::size_t touchCount,
-                             std::vector<Message>& out) {
+                             std::vector<Message>& out, std::size_t& count) {
   Collider* low = pair.lowCollider.get();
   Collider* high = pair.highCollider.get();
   if (pair.trigger) {
     const Kind kind = enter ? Kind::TriggerEnter : Kind::TriggerExit;
-    out.push_back({kind, pair.lowCollider, pair.highCollider, {}});
-    out.push_back({kind, pair.highCollider, pair.lowCollider, {}});
+    Message& toLow = NextMessage(out, count);
+    toLow.kind = kind;
+    toLow.self = pair.lowCollider;
+    toLow.other = pair.highCollider;
+    Message& toHigh = NextMessage(out, count);
+    toHigh.kind = kind;
+    toHigh.self = pair.highCollider;
+    toHigh.other = pair.lowCollider;
     return;
   }
   const Kind kind = enter ? Kind::CollisionEnter : Kind::CollisionExit;
@@ -103,31 +115,38 @@ void ContactTracker::Prepare(const Pair& pair, bool enter, const Touch* touches,
   };
   const Vec3 lowVelocity = VelocityBeforeStep(*low);
   const Vec3 highVelocity = VelocityBeforeStep(*high);
-  auto about = [](Collider* other, Vec3 relativeVelocity) {
-    Collision c;
+  auto about = [kind, &out, &count](const Ref<Collider>& self, Collider* other, Vec3 relativeVelocity) -> Collision& {
+    Message& m = NextMessage(out, count);
+    m.kind = kind;
+    m.self = self;
+    m.other = other;
+    Collision& c = m.collision;
     c.collider = other;
     c.gameObject = other->gameObject();
     c.transform = other->transform();
     c.rigidbody = other->attachedRigidbody();
     c.relativeVelocity = relativeVelocity;
+    c.contacts.clear();
     return c;
   };
-  Collision toLow = about(high, highVelocity - lowVelocity);
-  Collision toHigh = about(low, lowVelocity - highVelocity);
+  Collision& toLow = about(pair.lowCollider, high, highVelocity - lowVelocity);
   for (std::size_t k = 0; k < touchCount; ++k) {
     const Touch& t = touches[k];
     toLow.contacts.push_back({t.pointOnHigh, t.normalOnHigh, t.distance, pair.lowCollider, pair.highCollider});
+  }
+  Collision& toHigh = about(pair.highCollider, low, lowVelocity - highVelocity);
+  for (std::size_t k = 0; k < touchCount; ++k) {
+    const Touch& t = touches[k];
     toHigh.contacts.push_back({t.pointOnLow, -t.normalOnHigh, t.distance, pair.highCollider, pair.lowCollider});
   }
-  out.push_back({kind, pair.lowCollider, pair.highCollider, std::move(toLow)});
-  out.push_back({kind, pair.highCollider, pair.lowCollider, std::move(toHigh)});
 }
 
 void ContactTracker::Dispatch() {
-  for (Message& m : exits_) Send(m);
-  for (Message& m : enters_) Send(m);
-  exits_.clear();
-  enters_.clear();
+  // By index: the lists stay as they are while handlers run (nothing collects during a dispatch).
+  for (std::size_t i = 0; i < exitCount_; ++i) Send(exits_[i]);
+  for (std::size_t i = 0; i < enterCount_; ++i) Send(enters_[i]);
+  exitCount_ = 0;
+  enterCount_ = 0;
 }
 
 void ContactTracker::Send(Message& message) {

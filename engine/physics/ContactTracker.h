@@ -48,22 +48,25 @@ private:
   };
   enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
   struct Message {
-    Kind kind;
+    Kind kind = Kind::TriggerEnter;
     Ref<Collider> self, other;
     Collision collision;  // for collision messages
   };
 
   static bool StillTakesPart(const Ref<Collider>& collider, std::uint64_t serial);
   void Prepare(const Pair& pair, bool enter, const Touch* touches, std::size_t touchCount,
-               std::vector<Message>& out);
+               std::vector<Message>& out, std::size_t& count);
+  static Message& NextMessage(std::vector<Message>& list, std::size_t& count);
   void Send(Message& message);
 
   std::vector<Touch> touches_;
   std::vector<Pair> pairs_;          // this step's, sorted
   std::vector<Pair> previousPairs_;  // the step before's, sorted
   std::vector<std::size_t> pairTouch_;  // first touch of each pair in pairs_
-  std::vector<Message> exits_;
-  std::vector<Message> enters_;
+  std::vector<Message> exits_;   // the first exitCount_ are this step's
+  std::vector<Message> enters_;  // the first enterCount_ are this step's
+  std::size_t exitCount_ = 0;
+  std::size_t enterCount_ = 0;
   std::vector<Ref<MonoBehaviour>> receivers_;
 };
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -31,9 +32,38 @@ struct ColliderShape {
   std::unique_ptr<btStridingMeshInterface> triangles;
 };
 
-struct ColliderBinding {
+struct ColliderBinding;
+
+// The bindings the next sync must look at (moved, joined, changed); each is listed once.
+struct SyncQueue {
+  std::vector<ColliderBinding*> colliders;
+  std::vector<BodyBinding*> bodies;
+};
+
+// A binding watches its transform and lists itself for the next sync when it changes, so a sync
+// costs what changed, not what exists.
+struct ColliderBinding final : TransformObserver {
+  void OnTransformChanged(Transform&, TransformChange change) override {
+    if (change == TransformChange::Parent) reattach = true;
+    if (change != TransformChange::Layer) poseDirty = true;
+    Queue();
+  }
+  void Queue() {
+    if (queued) return;
+    queued = true;
+    queue->colliders.push_back(this);
+  }
+  void MarkRebuild() {
+    needsRebuild = true;
+    Queue();
+  }
+
+  SyncQueue* queue = nullptr;
+  bool queued = false;
+  bool poseDirty = true;   // its transform or a parent moved since the last sync
+  bool reattach = false;   // it or a parent was re-parented, or a body came or went around it
   Collider* collider = nullptr;  // nullptr once the collider has left (the binding goes at the next sync)
-  const Transform* transform = nullptr;  // the collider's, kept at hand for the per-query change check
+  Transform* transform = nullptr;  // the collider's, watched while it takes part
   std::uint64_t serial = 0;      // joining order: orders contact pairs and query results
   ColliderShape shape;           // no shape: nothing to collide with (an empty mesh)
   // Its own collision object (triggers, meshes, colliders without a body); a box or sphere of a
@@ -47,12 +77,29 @@ struct ColliderBinding {
   Vec3 scale{1.0f};
   int layer = 0;
   bool trigger = false;
-  std::uint64_t poseKey = ~0ull;  // sum of the transform versions up to the root
   btTransform pose = btTransform::getIdentity();  // in the world (own object) or in the body (a part)
   std::uint32_t layerBit() const { return 1u << layer; }
 };
 
-struct BodyBinding {
+struct BodyBinding final : TransformObserver {
+  void OnTransformChanged(Transform&, TransformChange change) override {
+    if (change != TransformChange::Layer) poseDirty = true;
+    Queue();
+  }
+  void Queue() {
+    if (queued) return;
+    queued = true;
+    queue->bodies.push_back(this);
+  }
+  void MarkRebuild() {
+    needsRebuild = true;
+    Queue();
+  }
+
+  SyncQueue* queue = nullptr;
+  bool queued = false;
+  bool poseDirty = true;
+  std::uint64_t serial = 0;    // joining order
   Rigidbody* owner = nullptr;  // nullptr once it has left (the binding goes at the next sync)
   GameObject* gameObject = nullptr;
   Transform* transform = nullptr;
@@ -64,7 +111,6 @@ struct BodyBinding {
   bool kinematic = false;                     // as built
   bool inWorld = false;
   bool needsRebuild = true;
-  std::uint64_t poseKey = ~0ull;
   btTransform pose = btTransform::getIdentity();  // its object's pose when last synced or written
   Vec3 force{0.0f};           // to apply over the next step
   Vec3 velocityChange{0.0f};  // to apply before the next step

@@ -25,13 +25,6 @@ constexpr float kSleepingLinearSpeed = 0.1f;
 constexpr float kSleepingAngularSpeed = 0.1f;
 constexpr float kWakeMargin = 0.05f;
 
-// Changes whenever the transform or one of its parents changes its local pose.
-std::uint64_t PoseKey(const Transform* t) {
-  std::uint64_t key = 0;
-  for (; t; t = t->parent()) key += t->version();
-  return key;
-}
-
 btTransform PoseOf(const Transform& t) { return ToBullet(t.position(), t.rotation()); }
 
 bool IsIdentity(const btTransform& pose) {
@@ -216,7 +209,8 @@ PhysicsWorld::PhysicsWorld()
       filter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
-      contacts_(std::make_unique<ContactTracker>()) {
+      contacts_(std::make_unique<ContactTracker>()),
+      queue_(std::make_unique<SyncQueue>()) {
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Static objects change their boxes only when the sync moves them (it updates them itself).
   world_->setForceUpdateAllAabbs(false);
@@ -230,6 +224,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (b->collider) {
       b->collider->world_ = nullptr;
       b->collider->binding_ = nullptr;
+      b->transform->RemoveObserver(b.get());
     }
     if (b->inWorld) world_->removeCollisionObject(b->object.get());
   }
@@ -237,6 +232,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (d->owner) {
       d->owner->world_ = nullptr;
       d->owner->binding_ = nullptr;
+      d->transform->RemoveObserver(d.get());
     }
     if (d->inWorld) world_->removeRigidBody(d->body.get());
   }
@@ -267,29 +263,37 @@ std::size_t PhysicsWorld::bodyCount() const {
 
 void PhysicsWorld::Add(Collider* collider) {
   auto b = std::make_unique<ColliderBinding>();
+  b->queue = queue_.get();
   b->collider = collider;
   b->transform = collider->transform();
   b->serial = nextSerial_++;
   b->body = FindBody(*collider);
+  b->transform->AddObserver(b.get());
   collider->world_ = this;
   collider->binding_ = b.get();
+  b->Queue();
   colliders_.push_back(std::move(b));
-  structureDirty_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
   ColliderBinding* b = collider->binding_;
   collider->world_ = nullptr;
   collider->binding_ = nullptr;
+  b->transform->RemoveObserver(b);
   b->collider = nullptr;
   RemoveFromBullet(*b);
   hasLeftBindings_ = true;
-  structureDirty_ = true;
 }
 
-void PhysicsWorld::OnShapeChanged(Collider* collider) {
-  collider->binding_->needsRebuild = true;
-  structureDirty_ = true;
+void PhysicsWorld::OnShapeChanged(Collider* collider) { collider->binding_->MarkRebuild(); }
+
+void PhysicsWorld::ReattachAround(Transform& top) {
+  for (const auto& c : top.gameObject()->components())
+    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->binding_) {
+      collider->binding_->reattach = true;
+      collider->binding_->Queue();
+    }
+  for (Transform* child : top.children()) ReattachAround(*child);
 }
 
 void PhysicsWorld::Add(Rigidbody* rigidbody) {
@@ -300,24 +304,25 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
     Detach(*d->owner);
     HandOver(*d, *rigidbody);
     d->force = d->velocityChange = kVecZero;
-    structureDirty_ = true;
     return;
   }
   auto d = std::make_unique<BodyBinding>();
+  d->queue = queue_.get();
+  d->serial = nextSerial_++;
   d->owner = rigidbody;
   d->gameObject = go;
   d->transform = go->transform();
+  d->transform->AddObserver(d.get());
   rigidbody->world_ = this;
   rigidbody->binding_ = d.get();
+  d->Queue();
   bodies_.push_back(std::move(d));
-  attachmentsDirty_ = true;
-  structureDirty_ = true;
+  ReattachAround(*go->transform());
 }
 
 void PhysicsWorld::Remove(Rigidbody* rigidbody) {
   BodyBinding* d = rigidbody->binding_;
   Detach(*rigidbody);
-  structureDirty_ = true;
   for (const auto& c : d->gameObject->components()) {
     auto* other = dynamic_cast<Rigidbody*>(c.get());
     if (!other || other == rigidbody || other->binding_ || !other->isActiveAndEnabled()) continue;
@@ -326,8 +331,9 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
     return;
   }
   d->owner = nullptr;
+  d->transform->RemoveObserver(d);
   RemoveFromBullet(*d);
-  attachmentsDirty_ = true;
+  ReattachAround(*d->transform);
   hasLeftBindings_ = true;
 }
 
@@ -346,13 +352,10 @@ void PhysicsWorld::HandOver(BodyBinding& d, Rigidbody& owner) {
     d.body->setLinearVelocity(ToBullet(owner.velocity_));
     d.body->setAngularVelocity(ToBullet(owner.angularVelocity_));
   }
-  d.needsRebuild = true;
+  d.MarkRebuild();
 }
 
-void PhysicsWorld::OnSettingsChanged(Rigidbody* rigidbody) {
-  rigidbody->binding_->needsRebuild = true;
-  structureDirty_ = true;
-}
+void PhysicsWorld::OnSettingsChanged(Rigidbody* rigidbody) { rigidbody->binding_->MarkRebuild(); }
 
 void PhysicsWorld::Add(BoxCollider2D* box) {
   box->world_ = this;
@@ -372,7 +375,7 @@ void PhysicsWorld::RemoveFromBullet(ColliderBinding& b) {
   if (b.isPart) {
     auto& parts = b.body->parts;
     parts.erase(std::remove(parts.begin(), parts.end(), &b), parts.end());
-    b.body->needsRebuild = true;
+    b.body->MarkRebuild();
     b.isPart = false;
   }
 }
@@ -400,61 +403,59 @@ BodyBinding* PhysicsWorld::FindBody(const Collider& collider) {
 
 // Bringing Bullet up to date.
 
-void PhysicsWorld::Sync() { Refresh(false); }
+void PhysicsWorld::Sync() { Refresh(); }
 
-void PhysicsWorld::Refresh(bool full) {
-  const std::uint64_t poses = Transform::poseChangeCount();
-  const std::uint64_t parents = Transform::parentChangeCount();
+void PhysicsWorld::Refresh() {
   const std::uint64_t matrix = Physics::layerCollisionMatrix().version();
-  if (!full && !structureDirty_ && poses == seenPoseChanges_ && parents == seenParentChanges_ &&
-      matrix == seenMatrixVersion_)
-    return;
-  const bool reparented = parents != seenParentChanges_;
   if (matrix != seenMatrixVersion_) {
     // Bullet keeps the pairs it found: everything joins again under the new matrix.
-    for (auto& b : colliders_) b->needsRebuild = true;
-    for (auto& d : bodies_) d->needsRebuild = true;
+    for (auto& b : colliders_)
+      if (b->collider) b->MarkRebuild();
+    for (auto& d : bodies_)
+      if (d->owner) d->MarkRebuild();
+    seenMatrixVersion_ = matrix;
   }
-  seenPoseChanges_ = poses;
-  seenParentChanges_ = parents;
-  seenMatrixVersion_ = matrix;
+  if (queue_->colliders.empty() && queue_->bodies.empty() && !hasLeftBindings_) return;
 
-  if (reparented || attachmentsDirty_) ResolveAttachments();
-  for (auto& b : colliders_)
-    if (b->collider) SyncCollider(*b, reparented, full || structureDirty_);
-  for (auto& d : bodies_)
-    if (d->owner) SyncBody(*d, reparented);
+  // In joining order, as a full pass would meet them: Bullet's own order follows from it.
+  auto bySerial = [](const auto* x, const auto* y) { return x->serial < y->serial; };
+  std::sort(queue_->colliders.begin(), queue_->colliders.end(), bySerial);
+  // Syncing a collider may list its body (never another collider), so this list holds still.
+  for (ColliderBinding* b : queue_->colliders) {
+    b->queued = false;
+    if (b->collider) SyncCollider(*b);
+  }
+  queue_->colliders.clear();
+  std::sort(queue_->bodies.begin(), queue_->bodies.end(), bySerial);
+  for (BodyBinding* d : queue_->bodies) {
+    d->queued = false;
+    if (d->owner) SyncBody(*d);
+  }
+  queue_->bodies.clear();
   if (hasLeftBindings_) FreeLeftBindings();
   retiredShapes_.clear();
-  structureDirty_ = false;
 }
 
-void PhysicsWorld::ResolveAttachments() {
-  for (auto& b : colliders_) {
-    if (!b->collider) continue;
-    BodyBinding* body = FindBody(*b->collider);
-    if (body == b->body) continue;
-    RemoveFromBullet(*b);
-    b->body = body;
-    b->needsRebuild = true;
-  }
-  attachmentsDirty_ = false;
-}
-
-void PhysicsWorld::SyncCollider(ColliderBinding& b, bool force, bool full) {
+void PhysicsWorld::SyncCollider(ColliderBinding& b) {
   const Collider& c = *b.collider;
   const Transform* t = b.transform;
-  const std::uint64_t key = PoseKey(t);
-  const bool moved = force || key != b.poseKey;
-  if (moved) {
-    const Vec3 scale = t->lossyScale();
-    if (scale != b.scale) {
-      b.scale = scale;
+  if (b.reattach) {
+    b.reattach = false;
+    if (BodyBinding* body = FindBody(c); body != b.body) {
+      RemoveFromBullet(b);
+      b.body = body;
       b.needsRebuild = true;
     }
   }
-  if (full && (c.isTrigger() != b.trigger || c.gameObject()->layer() != b.layer)) b.needsRebuild = true;
-  b.poseKey = key;
+  // Read every time: reading also cleans the cached pose, so the next move is told again.
+  const Vec3 scale = t->lossyScale();
+  const bool moved = b.poseDirty;
+  b.poseDirty = false;
+  if (scale != b.scale) {
+    b.scale = scale;
+    b.needsRebuild = true;
+  }
+  if (c.isTrigger() != b.trigger || c.gameObject()->layer() != b.layer) b.needsRebuild = true;
   if (b.needsRebuild) {
     RebuildCollider(b);
     return;
@@ -470,7 +471,7 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b, bool force, bool full) {
     b.pose = local;
     BodyBinding& d = *b.body;
     if (!d.compound) {
-      d.needsRebuild = true;
+      d.MarkRebuild();
       return;
     }
     const auto index = std::find(d.parts.begin(), d.parts.end(), &b) - d.parts.begin();
@@ -506,7 +507,7 @@ void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
     b.pose = PartPose(*t, *b.body->transform, offset);
     b.isPart = true;
     b.body->parts.push_back(&b);
-    b.body->needsRebuild = true;
+    b.body->MarkRebuild();
     return;
   }
 
@@ -534,17 +535,16 @@ void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
   }
 }
 
-void PhysicsWorld::SyncBody(BodyBinding& d, bool force) {
+void PhysicsWorld::SyncBody(BodyBinding& d) {
   const Transform* t = d.transform;
-  const std::uint64_t key = PoseKey(t);
+  const btTransform pose = PoseOf(*t);  // read every time, as for colliders
+  const bool moved = d.poseDirty;
+  d.poseDirty = false;
   if (d.needsRebuild) {
     RebuildBody(d);
-    d.poseKey = key;
     return;
   }
-  if (!force && key == d.poseKey) return;
-  d.poseKey = key;
-  const btTransform pose = PoseOf(*t);
+  if (!moved) return;
   if (pose == d.pose) return;
   d.pose = pose;
   d.body->setWorldTransform(pose);
@@ -622,6 +622,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+  if (bodies_.empty()) return;  // only bodies sleep: nothing to look for
   btVector3 lo, hi;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
   const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
@@ -650,7 +651,7 @@ void PhysicsWorld::FixedStep(float step) {
         d->body->activate(true);
       }
   }
-  Refresh(true);
+  Refresh();
   ApplyForces(step);
   world_->stepSimulation(step, 0, step);
   WriteBack();
@@ -683,11 +684,9 @@ void PhysicsWorld::WriteBack() {
     if (!d->owner || !d->inWorld || d->kinematic || !d->body->isActive()) continue;
     const btTransform& pose = d->body->getWorldTransform();
     Transform* t = d->transform;
+    // The move is told to the body and the colliders below it; the next sync finds them in place.
     t->SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     d->pose = PoseOf(*t);
-    d->poseKey = PoseKey(t);
-    for (ColliderBinding* part : d->parts)
-      if (part->transform == t) part->poseKey = d->poseKey;
   }
 }
 

@@ -36,6 +36,8 @@ class Rigidbody;
 struct BodyBinding;
 struct ColliderBinding;
 struct ColliderShape;
+struct SyncQueue;
+class Transform;
 
 class PhysicsWorld final : public EngineModule {
 public:
@@ -51,8 +53,8 @@ public:
 
   void FixedStep(float step) override;
 
-  // Brings Bullet in line with the scene; queries call it first. Costs nothing when no transform,
-  // collider or body changed since the last time.
+  // Brings Bullet in line with the scene; queries call it first. Costs what changed since the last
+  // time: moved transforms tell their colliders and bodies, which wait in a list for it.
   void Sync();
 
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
@@ -93,12 +95,12 @@ private:
 
   // The body a collider moves with: the nearest taking part on its object or a parent.
   static BodyBinding* FindBody(const Collider& collider);
-  // `full` also looks for changes that move no transform (layers, trigger flags).
-  void Refresh(bool full);
-  void ResolveAttachments();
-  void SyncCollider(ColliderBinding& b, bool force, bool full);
+  void Refresh();
+  // The colliders on `top` and below look for their body again (a body came or went there).
+  void ReattachAround(Transform& top);
+  void SyncCollider(ColliderBinding& b);
   void RebuildCollider(ColliderBinding& b);
-  void SyncBody(BodyBinding& d, bool force);
+  void SyncBody(BodyBinding& d);
   void RebuildBody(BodyBinding& d);
   void RemoveFromBullet(ColliderBinding& b);
   void RemoveFromBullet(BodyBinding& d);
@@ -124,11 +126,8 @@ private:
   std::vector<BoxCollider2D*> boxes2D_;                       // in enabling order
   std::vector<ColliderShape> retiredShapes_;  // replaced shapes a body may use until it is rebuilt
   std::uint64_t nextSerial_ = 1;
-  bool structureDirty_ = true;   // something joined, left or changed shape or settings
-  bool attachmentsDirty_ = false;  // bodies joined or left: colliders look for their body again
+  std::unique_ptr<SyncQueue> queue_;  // what the next sync looks at
   bool hasLeftBindings_ = false;
-  std::uint64_t seenPoseChanges_ = ~0ull;
-  std::uint64_t seenParentChanges_ = ~0ull;
   std::uint64_t seenMatrixVersion_ = ~0ull;
   Vec3 appliedGravity_{0.0f};
 };

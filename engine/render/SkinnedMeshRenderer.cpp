@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FindByName.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -23,12 +24,58 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   blendShapeWeights_[slot] = weight;
 }
 
+const std::vector<Ref<Transform>>& SkinnedMeshRenderer::bones() {
+  const Mesh* mesh = sharedMesh_.get();
+  if (bones_.empty() && mesh && mesh->isSkinned()) {
+    Transform* rig = transform()->parent() ? transform()->parent() : transform();
+    for (const std::string& bone : mesh->boneNames) bones_.emplace_back(FindByName(rig, bone));
+  }
+  return bones_;
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& out) {
+  const Mesh* mesh = sharedMesh_.get();
+  if (!mesh) {
+    out.Clear();
+    return;
+  }
+  out.CopyFrom(*mesh);
+  if (!mesh->isSkinned() || mesh->boneWeights.size() != mesh->vertices.size()) return;
+  const std::vector<Ref<Transform>>& rig = bones();
+  // Bind space to the renderer's space, per bone.
+  const Mat4 toLocal = transform()->worldToLocalMatrix();
+  std::vector<Mat4> skin(rig.size(), Mat4(1.0f));
+  std::vector<char> known(rig.size(), 0);
+  for (std::size_t b = 0; b < rig.size() && b < mesh->bindposes.size(); ++b)
+    if (const Transform* bone = rig[b].get()) {
+      skin[b] = toLocal * bone->localToWorldMatrix() * mesh->bindposes[b];
+      known[b] = 1;
+    }
+  for (std::size_t v = 0; v < mesh->vertices.size(); ++v) {
+    const BoneWeight& w = mesh->boneWeights[v];
+    Mat4 m(0.0f);
+    float total = 0.0f;
+    for (int k = 0; k < 4; ++k) {
+      const auto b = static_cast<std::size_t>(w.boneIndex[k]);
+      if (w.weight[k] <= 0.0f || b >= skin.size() || !known[b]) continue;
+      m += skin[b] * w.weight[k];
+      total += w.weight[k];
+    }
+    if (total <= 0.0f) continue;
+    m /= total;
+    out.vertices[v] = Vec3(m * Vec4(mesh->vertices[v], 1.0f));
+    if (v < out.normals.size()) out.normals[v] = Normalized(Vec3(m * Vec4(mesh->normals[v], 0.0f)));
+  }
+  out.RecalculateBounds();
+}
+
 Bounds SkinnedMeshRenderer::bounds() const { return WorldBoundsOf(sharedMesh_.get()); }
 
 void SkinnedMeshRenderer::Describe(FieldVisitor& v) {
   Renderer::Describe(v);
   Field(v, "mesh", sharedMesh_);
   Field(v, "blendShapeWeights", blendShapeWeights_);
+  Field(v, "bones", bones_);
 }
 
 }  // namespace engine

@@ -2,14 +2,17 @@
 // SkinnedMeshRenderer: draws a deformable mesh (a character, a crack segment) with its materials,
 // and holds the weights of the mesh's blend shapes by index.
 //
-// The mesh is drawn as it is stored (its bind pose); headless nothing is skinned or drawn, so the
-// mesh, the materials and the weights are what code reads and writes. Weights are kept as set
-// (0 is the shape's rest, 100 the shape in full); a weight never set reads 0. A negative index is
-// reported and changes nothing.
+// Weights are kept as set (0 is the shape's rest, 100 the shape in full); a weight never set reads
+// 0. A negative index is reported and changes nothing.
+//
+// Skinning: a skinned mesh's bone i moves with bones()[i]. Bones not authored are found once by
+// the mesh's bone names below the renderer's parent (the rig the renderer sits in). BakeMesh gives
+// the mesh as the bones pose it now, in the renderer's own space: what a window draws.
 
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -22,6 +25,12 @@ public:
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
 
+  const std::vector<Ref<Transform>>& bones();
+  void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
+  // The posed mesh: each vertex (and normal) carried by its bones' moves since the bind pose. A
+  // mesh without bones, or a bone that is missing, leaves vertices where they are stored.
+  void BakeMesh(Mesh& out);
+
   // The mesh's box moved into world space; an empty box at the object's position without a mesh.
   Bounds bounds() const override;
   void Describe(FieldVisitor& visitor) override;
@@ -29,6 +38,7 @@ public:
 private:
   Ref<Mesh> sharedMesh_;
   std::vector<float> blendShapeWeights_;  // by index; missing ones are 0
+  std::vector<Ref<Transform>> bones_;
 };
 
 }  // namespace engine

@@ -183,6 +183,7 @@ int Settings::OpenFile(std::string& reason) {
     reason = "the file is read-only";
     return SQLITE_READONLY;
   }
+  if ((rc = TryWrite(reason)) != SQLITE_OK) return rc;
 
   const std::pair<Statement*, const char*> statements[] = {
       {&begin_, "BEGIN IMMEDIATE"},
@@ -197,6 +198,23 @@ int Settings::OpenFile(std::string& reason) {
     if ((rc = Prepare(*statement, sql, reason)) != SQLITE_OK) return rc;
   }
   return SQLITE_OK;
+}
+
+int Settings::TryWrite(std::string& reason) {
+  // A writable file in a read-only folder opens, but no journal can be made beside it, so every
+  // write would fail later: one write, rolled back, finds out now.
+  sqlite3* raw = db_.get();
+  int rc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_exec(raw, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES('', 0, 0)", nullptr, nullptr,
+                      nullptr);
+  }
+  if (rc != SQLITE_OK) reason = fmt::format("cannot write beside it (is its folder read-only?): {}", sqlite3_errmsg(raw));
+  if (!sqlite3_get_autocommit(raw)) sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+  // Another process holding the file only delays writes; those are retried as the game runs.
+  const int primary = rc & 0xff;
+  if (rc == SQLITE_OK || primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SQLITE_OK;
+  return SQLITE_READONLY;
 }
 
 int Settings::CheckFile(bool& hasTable, std::string& reason) {

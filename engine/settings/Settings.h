@@ -106,6 +106,8 @@ private:
   // SQLITE_CORRUPT or SQLITE_NOTADB.
   int OpenFile(std::string& reason);
   int CheckFile(bool& hasTable, std::string& reason);
+  // Writes once and rolls back: SQLITE_OK when writes can reach the file.
+  int TryWrite(std::string& reason);
   int LoadKeys(std::string& reason);
   int Prepare(Statement& statement, const char* sql, std::string& reason);
 

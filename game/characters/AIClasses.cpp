@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/RefType.h"
+#include "game/characters/Foot.h"
 #include "game/characters/HeadIK.h"
 #include "game/characters/LimbsIK.h"
 #include "game/characters/LimbsIKOffset.h"
@@ -20,4 +21,5 @@ void RegisterAIClasses() {
   registry.Register<HeadIK>("HeadIK");
   registry.Register<LimbsIK>("LimbsIK");
   registry.Register<LimbsIKOffset>("LimbsIKOffset");
+  registry.Register<Foot>("Foot");
 }

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+#include "game/core/UpdateManager.h"
+
 namespace ORLEQ::Coroutine {
 
 std::shared_ptr<Coroutine> CoroutineManager::Start(Routine task) {
+  // Only the dispatcher steps tasks: a scene without one gets one, as registering for updates
+  // does (not while everything goes, nor with no world to put it in).
+  if (engine::World::Current() && !UpdateManager::IsApplicationOut()) UpdateManager::Instance();
   auto coroutine = std::make_shared<Coroutine>(std::move(task));
   coroutineList.push_back(coroutine);
   return coroutine;

@@ -14,6 +14,7 @@ namespace ORLEQ::Coroutine {
 class CoroutineManager : public ORLEQ::Manager::Singleton<CoroutineManager> {
 public:
   // Queues the task; its first step runs in the next pass (in this one, if started during it).
+  // Makes the update dispatcher, which drives the passes, when there is none.
   std::shared_ptr<Coroutine> Start(Routine task);
   // The task is dropped at the next pass without running another step.
   void Stop(const std::shared_ptr<Coroutine>& coroutine);

@@ -79,6 +79,7 @@ std::unique_ptr<engine::Texture2D> Extend::TextureToTexture2D(const engine::Text
   if (!texture) return nullptr;
   auto copy = std::make_unique<engine::Texture2D>(texture->width(), texture->height());
   copy->pixels() = texture->pixels();
+  copy->wrapMode = texture->wrapMode;
   return copy;
 }
 

@@ -54,17 +54,25 @@ std::vector<SpaceUpdateInfo>::iterator FindSpaced(std::vector<SpaceUpdateInfo>& 
 void UpdateManager::Awake() {
   MonoSingleton::Awake();
   for (const UpdateMode mode : {UpdateMode::Update, UpdateMode::FixedUpdate, UpdateMode::LateUpdate}) {
-    updateMap.try_emplace(mode);
+    updateLists.try_emplace(mode);
     spaceUpdateMap.try_emplace(mode);
   }
   if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Module<EngineHook>();
 }
 
+const UpdateManager::UpdateMap& UpdateManager::inspectorMap() const {
+  if (!mirrored) {
+    // From now on every change is mirrored here too, so the map a caller holds stays current.
+    for (const auto& [mode, list] : updateLists) updateMap[mode] = list.Entries();
+    mirrored = true;
+  }
+  return updateMap;
+}
+
 void UpdateManager::Regist(IUpdate* update, UpdateMode mode) {
   if (!update) return;
-  std::vector<UpdateTarget>& list = updateMap[mode];
   const UpdateTarget target(update);
-  if (std::find(list.begin(), list.end(), target) == list.end()) list.push_back(target);
+  if (updateLists[mode].Add(target) && mirrored) updateMap[mode].push_back(target);
 }
 
 void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
@@ -74,9 +82,10 @@ void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
 }
 
 void UpdateManager::Remove(IUpdate* update, UpdateMode mode) {
-  std::vector<UpdateTarget>& list = updateMap[mode];
-  const auto it = std::find(list.begin(), list.end(), UpdateTarget(update));
-  if (it != list.end()) list.erase(it);
+  const UpdateTarget target(update);
+  if (!updateLists[mode].Remove(target) || !mirrored) return;
+  std::vector<UpdateTarget>& entries = updateMap[mode];
+  entries.erase(std::find(entries.begin(), entries.end(), target));
 }
 
 void UpdateManager::RemoveSpaceUpdate(IUpdate* update, UpdateMode mode) {
@@ -86,10 +95,8 @@ void UpdateManager::RemoveSpaceUpdate(IUpdate* update, UpdateMode mode) {
 }
 
 void UpdateManager::Tick(UpdateMode mode) {
-  // Indexing re-reads the size each step: entries may come and go during a call.
-  std::vector<UpdateTarget>& plain = updateMap[mode];
-  for (std::size_t i = 0; i < plain.size(); ++i)
-    if (IUpdate* update = plain[i].get()) update->GameUpdate();
+  // Entries may come and go during a call: the list walks by position as they do.
+  updateLists[mode].Walk([](IUpdate* update) { update->GameUpdate(); });
 
   std::vector<SpaceUpdateInfo>& spaced = spaceUpdateMap[mode];
   for (std::size_t i = 0; i < spaced.size(); ++i) {

@@ -6,7 +6,8 @@
 // tasks and then ticks mode Update; per fixed step it ticks FixedUpdate; after the LateUpdate pass
 // it ticks LateUpdate. Lists are walked by position over the live list, so an entry added during a
 // pass is ticked in that pass, and removing an entry at or before the current position makes the
-// one after it miss that pass. A failure thrown by a tick ends that mode's pass (it is logged); a
+// one after it miss that pass. The plain lists keep an index beside them (UpdateList), so
+// registering and removing cost the same however many are registered. A failure thrown by a tick ends that mode's pass (it is logged); a
 // failure thrown by a task also skips that frame's Update tick.
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "game/core/IUpdate.h"
 #include "game/core/MonoSingleton.h"
 #include "game/core/SpaceUpdateInfo.h"
+#include "game/core/UpdateList.h"
 #include "game/core/UpdateMode.h"
 #include "game/core/UpdateTarget.h"
 
@@ -31,8 +33,9 @@ public:
   void Remove(IUpdate* update, UpdateMode mode = UpdateMode::Update);
   void RemoveSpaceUpdate(IUpdate* update, UpdateMode mode = UpdateMode::Update);
 
-  // The plain registrations, for inspection.
-  const UpdateMap& inspectorMap() const { return updateMap; }
+  // The plain registrations, for inspection; kept current from the first call on (each change then
+  // also costs a scan of that copy).
+  const UpdateMap& inspectorMap() const;
 
 protected:
   void Awake() override;
@@ -43,6 +46,8 @@ private:
   // One pass of a mode: its plain list, then its interval list.
   void Tick(UpdateMode mode);
 
-  UpdateMap updateMap;
+  std::map<UpdateMode, UpdateList> updateLists;
+  mutable UpdateMap updateMap;  // the inspection copy of updateLists, once asked for
+  mutable bool mirrored = false;
   SpaceUpdateMap spaceUpdateMap;
 };

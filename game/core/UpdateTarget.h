@@ -3,6 +3,10 @@
 // any). Registrations can outlive their object, since removal is skipped while shutting down; a
 // target whose object is gone reads as empty and is skipped instead of called.
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "game/core/IUpdate.h"
 
@@ -19,6 +23,10 @@ public:
 
   // Same object: same address and, for engine objects, the same life.
   bool operator==(const UpdateTarget&) const = default;
+  std::size_t Hash() const {
+    const auto address = reinterpret_cast<std::uintptr_t>(update_);
+    return std::hash<std::uintptr_t>()(address ^ (static_cast<std::uintptr_t>(handle_.generation) << 20));
+  }
 
 private:
   static engine::ObjectHandle HandleOf(IUpdate* update) {

@@ -2,6 +2,8 @@
 // CurrencyManager<T>: an integer currency kept under a stored-settings key. Every write tells the
 // listeners first and then stores the value, so a listener already reads the new balance.
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -26,8 +28,13 @@ public:
     if (!onCurrencyChange.Empty()) onCurrencyChange(value);
     PlayerPrefsHelp::Save(Key(), currency);
   }
-  // Adds `value` (negative to spend). There is no lower bound: callers check affordability.
-  void Earn(int value) { SetCurrency(Currency() + value); }
+  // Adds `value` (negative to spend). There is no lower bound: callers check affordability. The
+  // sum saturates at the ends of the integer range instead of wrapping around.
+  void Earn(int value) {
+    const long long sum = static_cast<long long>(Currency()) + value;
+    SetCurrency(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max())));
+  }
 
   // Calls the listener at once with the balance, then on every change.
   void RegistOnCurrencyChangeAction(typename CurrencyChangeAction::CallbackType action) {

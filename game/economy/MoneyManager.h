@@ -11,6 +11,6 @@ public:
 
 private:
   friend class ORLEQ::Manager::Singleton<MoneyManager>;
-  // Takes the stored balance without notifying anyone.
+  // Takes the stored balance without notifying anyone; a negative one is read as 0 and reported.
   MoneyManager();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// CameraRelative: a level movement turned by the main camera's yaw (its local Euler y angle), so
+// CameraRelative: a level movement turned by the main camera (CameraExtend)'s yaw (its local Euler y angle), so
 // that "forward" walks away from the camera. Unturned without a main camera.
 
 #include "engine/math/Math.h"

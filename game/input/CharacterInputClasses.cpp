@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/RefType.h"
+#include "game/input/DragObject.h"
 #include "game/input/InputSystem.h"
 #include "game/input/JoyStickPanel.h"
 #include "game/input/MoveBehaviour.h"
@@ -13,4 +14,5 @@ void RegisterCharacterInputClasses() {
   registry.Register<PlayerMoveBehaviour>("PlayerMoveBehaviour");
   registry.Register<InputSystem>("InputSystem");
   registry.Register<MoveBehaviour>("MoveBehaviour");
+  registry.Register<DragObject>("DragObject");
 }

@@ -31,6 +31,11 @@ void PixelContainer::Start() {
   GameManager::Instance()->RegistStateAction(GameState::Fail, {this, &PixelContainer::LosePieces});
 }
 
+void PixelContainer::OnDestroy() {
+  if (!GameManager::IsApplicationOut())
+    GameManager::Instance()->RemoveStateAction(GameState::Fail, {this, &PixelContainer::LosePieces});
+}
+
 void PixelContainer::Describe(engine::FieldVisitor& v) {
   engine::Field(v, "size", size);
   engine::Field(v, "space", space);

@@ -48,6 +48,7 @@ public:
 protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
 private:
   // The failure loss: a few cubes thrown out, back in the pool 3 s later.

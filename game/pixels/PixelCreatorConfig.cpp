@@ -2,11 +2,13 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "game/core/ReadOnly.h"
+#include "game/pixels/PixelCreator.h"
 #include "game/pixels/PixelCreatorRules.h"
 
 void PixelCreatorConfig::OnValidate() { PixelCreatorRules::Validate(verSpace, deleteDistance, addDistance); }
 
 void PixelCreatorConfig::Describe(engine::FieldVisitor& v) {
+  engine::Field(v, "creator", creator, CNNameAttribute("像素创造体（Editor下）"));
   engine::Field(v, "piece", piece, CNNameAttribute("像素体（运行下）"));
   engine::Field(v, "pieceScale", pieceScale, CNNameAttribute("像素物体大小"));
   engine::Field(v, "verSpace", verSpace, CNNameAttribute("遍历顶点间隔"));

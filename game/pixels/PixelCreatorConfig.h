@@ -3,15 +3,20 @@
 // run time only the cube template and the cube scale are read.
 //
 // Record form ("Rule/PixelCreatorConfig"):
-//   {"type": "PixelCreatorConfig", "piece": {"asset": "Prefabs/PixelPiece"}, "pieceScale": 0.1,
+//   {"type": "PixelCreatorConfig", "creator": {"asset": "Prefabs/PixelCreator"},
+//    "piece": {"asset": "Prefabs/PixelPiece"}, "pieceScale": 0.1,
 //    "verSpace": 1, "deleteDistance": 0.05, "addDistance": 0.1, "deleteChilderDistance": 0.01}
 
 #include "engine/core/Assets.h"
 #include "engine/core/Object.h"
 #include "game/pixels/PixelPiece.h"
 
+class PixelCreator;
+
 class PixelCreatorConfig : public engine::ScriptableObject {
 public:
+  // The authoring tool these settings belong to.
+  engine::Ref<PixelCreator> creator;
   // The cube template used at run time.
   engine::Ref<PixelPiece> piece;
   // Uniform scale of run-time cubes.

@@ -6,12 +6,16 @@
 
 using ORLEQ::Manager::ObjectPool;
 
-PixelManager::PixelManager() {
+PixelManager::PixelManager() { LoadConfig(); }
+
+void PixelManager::LoadConfig() {
   config = Extend::Load<PixelCreatorConfig>(ConfigPath);
   if (PixelCreatorConfig* c = config.get()) c->OnValidate();
 }
 
 PixelPiece* PixelManager::CreatePiece(engine::Transform* parent) {
+  // The record belongs to the world that loaded it; a new world loads it again.
+  if (!config.get()) LoadConfig();
   const PixelCreatorConfig* c = config.get();
   const PixelPiece* source = c ? c->piece.get() : nullptr;
   if (!source) {

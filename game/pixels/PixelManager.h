@@ -27,6 +27,7 @@ public:
 private:
   friend class ORLEQ::Manager::Singleton<PixelManager>;
   PixelManager();
+  void LoadConfig();
 
   bool reported_ = false;
 };

@@ -22,6 +22,9 @@ void PixelPiece::Awake() {
   renderer = GetComponentInChildren<engine::MeshRenderer>(true);
   collider = GetComponent<engine::BoxCollider>();
   if (engine::BoxCollider* box = collider.get()) box->SetEnabled(false);
+  // A copy of a cube that once fell carries its switched-off body along: reuse it.
+  body_ = GetComponent<engine::Rigidbody>();
+  if (engine::Rigidbody* body = body_.get()) body->SetEnabled(false);
 }
 
 void PixelPiece::Describe(engine::FieldVisitor& v) { engine::Field(v, "color", color); }

@@ -3,6 +3,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "game/pixels/PieceTag.h"
 #include "game/pixels/PixelContainer.h"
+#include "game/pixels/PixelCreator.h"
 #include "game/pixels/PixelCreatorConfig.h"
 #include "game/pixels/PixelPiece.h"
 #include "game/pixels/PixelPieceCreator.h"
@@ -16,6 +17,7 @@ void RegisterPixelsClasses() {
   registry.Register<PixelPoolInit>("PixelPoolInit");
   registry.Register<PixelPieceCreator>("PixelPieceCreator");
   registry.Register<PixelContainer>("PixelContainer");
+  registry.Register<PixelCreator>("PixelCreator");
   registry.Register<PixelCreatorConfig>("PixelCreatorConfig");
   registry.Register<PixelModel>("PixelModel");
   registry.Register<PieceTag>("PieceTag");

@@ -14,7 +14,9 @@ using ORLEQ::Manager::GameManager;
 
 void PlayerTempPixelBehaviour::Awake() { owner_ = GetComponentInParent<IPieceTagOwner>(true); }
 
-PlayerTempPixelBehaviour::StateAction PlayerTempPixelBehaviour::kRegistAction() { return &PlayerTempPixelBehaviour::RegistAction; }
+PlayerTempPixelBehaviour::StateAction PlayerTempPixelBehaviour::kRegistAction() {
+  return &PlayerTempPixelBehaviour::RegistAction;
+}
 
 void PlayerTempPixelBehaviour::Start() {
   GameManager::Instance()->RegistStateAction(GameState::Playing, {this, kRegistAction()});
@@ -22,8 +24,9 @@ void PlayerTempPixelBehaviour::Start() {
 
 void PlayerTempPixelBehaviour::RegistAction() {
   GameManager::Instance()->RemoveStateAction(GameState::Playing, {this, kRegistAction()});
-  auto* source = dynamic_cast<IPixelUpgradeSource*>(ORLEQ::Manager::UIManager::Instance().Get("PixelUpgradePanel"));
-  if (source) RegistAction(*source);
+  ORLEQ::UIFramework::UIComponent* window = ORLEQ::Manager::UIManager::Instance().Get("PixelUpgradePanel");
+  if (auto* source = dynamic_cast<IPixelUpgradeSource*>(window)) RegistAction(*source);
+  else if (window) Extend::Warn(Extend::Colorful("PixelUpgradePanel offers no pixel payments to preview", engine::Color::yellow));
 }
 
 void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
@@ -32,16 +35,26 @@ void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
                                    engine::Color::red));
     return;
   }
+  // The window and the upgrades outlive this component: their callbacks check that it still lives.
+  const engine::Ref<PlayerTempPixelBehaviour> self(this);
+  auto reShow = [self](PixelPieceTag tag) {
+    if (PlayerTempPixelBehaviour* live = self.get()) live->ReShow(tag);
+  };
+  auto update = [self](PixelPieceTag tag, int i, float f) {
+    if (PlayerTempPixelBehaviour* live = self.get()) live->UpdatePiece(live->owner_->GetTag(tag), i + 1, f);
+  };
   // Level-ups first: their immediate call clears a part's preview, which the window's immediate
   // call then rebuilds from the saved payment.
-  UpgradeManager::Instance().RegistUpgradeCallback(UpgradeType::Pixel_Car,
-                                                   [this](UpgradeBase&) { ReShow(PixelPieceTag::Car); });
-  UpgradeManager::Instance().RegistUpgradeCallback(UpgradeType::Pixel_Gun,
-                                                   [this](UpgradeBase&) { ReShow(PixelPieceTag::Gun); });
-  source.RegistOnPixelUpdate(UpgradeType::Pixel_Car,
-                             [this](int i, float f) { UpdatePiece(owner_->GetTag(PixelPieceTag::Car), i + 1, f); });
-  source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun,
-                             [this](int i, float f) { UpdatePiece(owner_->GetTag(PixelPieceTag::Gun), i + 1, f); });
+  UpgradeManager& upgrades = UpgradeManager::Instance();
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Car); });
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Gun); });
+  source.RegistOnPixelUpdate(UpgradeType::Pixel_Car, [update](int i, float f) { update(PixelPieceTag::Car, i, f); });
+  source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun, [update](int i, float f) { update(PixelPieceTag::Gun, i, f); });
+}
+
+void PlayerTempPixelBehaviour::OnDestroy() {
+  if (!GameManager::IsApplicationOut())
+    GameManager::Instance()->RemoveStateAction(GameState::Playing, {this, kRegistAction()});
 }
 
 bool PlayerTempPixelBehaviour::Drawing() const { return shown_ && GameManager::IsStateEqual({GameState::Pause}); }

@@ -36,6 +36,7 @@ public:
 protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
 private:
   using StateAction = void (PlayerTempPixelBehaviour::*)();

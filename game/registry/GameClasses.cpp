@@ -37,9 +37,9 @@ void RegisterGameClasses() {
   RegisterUiWindowsClasses();
   RegisterCameraClasses();
   RegisterEffectsClasses();
-  RegisterGameplayClasses();
-  RegisterLevelClasses();
   RegisterSelfAnimClasses();
   RegisterGuideClasses();
   RegisterServicesClasses();
+  RegisterGameplayClasses();
+  RegisterLevelClasses();
 }

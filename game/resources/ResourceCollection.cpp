@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/Extend.h"
@@ -16,6 +17,13 @@ void ResourceCollection::Regist(IResource* resource, int order) {
                                        std::to_string(order) + ")",
                                    engine::Color::red));
     return;
+  }
+  if (loadStarted) {
+    // The loading task walks the groups as they were when it began: this one is never prepared.
+    const auto* component = dynamic_cast<const engine::Component*>(resource);
+    Extend::Warn("ResourceCollection: '" + (component ? component->name() : std::string("?")) +
+                 "' was registered for group " + std::to_string(order) +
+                 " after loading began; it will not be prepared");
   }
   ResourceMap[order].push_back(registered);
   ++totalProgress;
@@ -41,6 +49,7 @@ ORLEQ::Coroutine::Routine ResourceCollection::LoadTask() {
   // The task walks its own copy of the groups, so a registration while it runs cannot pull the
   // lists from under it.
   const Groups groups = ResourceMap;
+  loadStarted = true;
   int loaded = 0;
   for (const auto& [order, resources] : groups) {
     for (const engine::Ref<IResource>& resource : resources) {

@@ -4,7 +4,8 @@
 //
 // Schedule, one step of the loading task per pass of the task engine: a resource's task is started
 // in one pass and counted in the next (the loader does not wait for it to finish), and each group
-// ends with one extra pass. Registrations belong before Load(); the game loads once.
+// ends with one extra pass. Registrations belong before the loading task's first step; the game
+// loads once, and a later registration is warned about.
 
 #include <map>
 #include <vector>
@@ -42,6 +43,7 @@ private:
   LoadAction onLoad;
   CompleteAction onComplete;
   int totalProgress = 0;
+  bool loadStarted = false;  // the loading task has taken its copy of the groups
 };
 
 }  // namespace ORLEQ::Manager

@@ -1,31 +1,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/Program.h"
+#include "tests/app/Argv.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-// argv for ParseOptions, program name first.
-class Argv {
-public:
-  explicit Argv(const std::vector<std::string>& args) : strings_{"pixelway"} {
-    strings_.insert(strings_.end(), args.begin(), args.end());
-    for (std::string& s : strings_) pointers_.push_back(s.data());
-    pointers_.push_back(nullptr);
-  }
-  int argc() const { return static_cast<int>(strings_.size()); }
-  char** argv() { return pointers_.data(); }
-
-private:
-  std::vector<std::string> strings_;
-  std::vector<char*> pointers_;
-};
+using app_test::Argv;
 
 // A headless run of `frames` frames that keeps its data and its summary in `dir`.
 ProgramOptions HeadlessRun(const engine::test::TempDir& dir, int frames) {
@@ -140,6 +128,21 @@ TEST(Program, ContentFaultIsLoggedToTheFileAndTheRunGoesOn) {
   const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
   EXPECT_EQ(summary["log"]["error"], 1);
   EXPECT_EQ(summary["frames"], 100);
+}
+
+TEST(Program, ASettingsFileMovedAsideIsLoggedToTheFileToo) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ProgramOptions options = HeadlessRun(dir, 2);
+  std::filesystem::create_directories(dir.path() / "data");
+  std::ofstream(dir.path() / "data" / "settings.db") << "not a database, and long enough to be read as one";
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunProgram(options), 0);
+  testing::internal::GetCapturedStderr();
+  const std::string text = engine::test::ReadAll(dir.path() / "data" / "pixelway.log");
+  EXPECT_NE(text.find("[error] Settings: "), std::string::npos) << text;
+  EXPECT_NE(text.find("settings.db.corrupt-1"), std::string::npos) << text;
 }
 
 TEST(Program, MissingInputTimelineIsAnErrorLineAndExitCode2) {

@@ -1,11 +1,17 @@
 #pragma once
-// The loop every loader's fuzz test runs: a table of good base files, a fixed number of seeded
-// mutants of each, and one verdict per input. A good base must load without an error line; a
-// mutant must load or leave at least one error line, never fail silently.
+// The loop every loader's fuzz test runs: a table of good base files, a number of seeded mutants of
+// each, and one verdict per input. A good base must load without an error line; a mutant must load
+// or leave at least one error line, never fail silently.
+//
+// The default run is short. PIXELWAY_FUZZ_MUTANTS sets the number of mutants per base file and
+// PIXELWAY_FUZZ_SEED picks another series of them (0, the default, is the usual one), so a long
+// run is one command: PIXELWAY_FUZZ_MUTANTS=100000 PIXELWAY_FUZZ_SEED=7 ctest --preset dev -R Fuzz
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,6 +43,19 @@ inline std::string Shown(const std::string& text) {
   return text.size() > 400 ? shown + "... (" + std::to_string(text.size()) + " bytes)" : shown;
 }
 
+// A whole number from the environment, or `fallback` when unset; a bad value fails the test.
+inline std::uint64_t FuzzSetting(const char* name, std::uint64_t fallback) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (*end != '\0' || text[0] == '-') {
+    ADD_FAILURE() << name << "=\"" << text << "\" is not a whole number; using " << fallback;
+    return fallback;
+  }
+  return value;
+}
+
 // `load(text)` puts `text` where the loader reads it, loads, and says whether it loaded.
 // Stops at the first failure, naming the base and the mutant's index.
 template <class Load>
@@ -47,6 +66,8 @@ void ForEachMutant(const std::vector<BaseFile>& bases, int mutants, const std::v
     for (const auto& entry : log.Entries()) count += entry.level == engine::LogLevel::Error;
     return count;
   };
+  const auto count = static_cast<int>(FuzzSetting("PIXELWAY_FUZZ_MUTANTS", static_cast<std::uint64_t>(mutants)));
+  const std::uint64_t seed = FuzzSetting("PIXELWAY_FUZZ_SEED", 0);
   for (std::size_t b = 0; b < bases.size(); ++b) {
     const BaseFile& base = bases[b];
     ASSERT_FALSE(base.text.empty()) << base.name;
@@ -54,13 +75,14 @@ void ForEachMutant(const std::vector<BaseFile>& bases, int mutants, const std::v
     ASSERT_TRUE(load(base.text)) << base.name << " does not load:\n" << log.Text();
     ASSERT_EQ(errors(), 0) << base.name << " loads with errors:\n" << log.Text();
 
-    Mutator mutator(0x9e3779b97f4a7c15ull + b, words);
-    for (int i = 0; i < mutants; ++i) {
+    Mutator mutator(0x9e3779b97f4a7c15ull + b + seed * 0x100000001b3ull, words);
+    for (int i = 0; i < count; ++i) {
       const std::string mutant = mutator.Mutate(base.text);
       log.Clear();
       const bool loaded = load(mutant);
-      ASSERT_TRUE(loaded || errors() > 0) << base.name << " mutant " << i << " failed silently: " << Shown(mutant);
-      ASSERT_FALSE(::testing::Test::HasFailure()) << base.name << " mutant " << i << ": " << Shown(mutant);
+      ASSERT_TRUE(loaded || errors() > 0) << base.name << " mutant " << i << " (seed " << seed
+                                          << ") failed silently: " << Shown(mutant);
+      ASSERT_FALSE(::testing::Test::HasFailure()) << base.name << " mutant " << i << " (seed " << seed << "): " << Shown(mutant);
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/base/JsonNesting.h"
+
 namespace fuzz_test {
 namespace {
 
@@ -76,7 +78,8 @@ std::string Mutator::MutateBytes(std::string text) {
       text.insert(at, "\"" + Word() + "\"");
       break;
     default: {
-      const std::size_t depth = 1 + Below(20000);
+      // Past the loaders' nesting limit, but not so deep that any walk could run out of stack.
+      const std::size_t depth = 1 + Below(2 * engine::kMaxJsonNesting);
       text.insert(at, std::string(depth, Below(2) ? '[' : '{'));
       break;
     }
@@ -143,7 +146,7 @@ void Mutator::MutateTree(json& root) {
       const std::string key = Word();
       const bool asArray = Below(2) == 0;
       json inner = std::move(node);
-      for (std::size_t depth = 1 + Below(3000); depth > 0; --depth) {
+      for (std::size_t depth = 1 + Below(2 * engine::kMaxJsonNesting); depth > 0; --depth) {
         json outer = json::object();
         if (asArray) outer[key] = json::array();
         json& slot = asArray ? outer[key].emplace_back() : outer[key];

@@ -105,4 +105,37 @@ inline void WriteSkinnedGltf(const std::filesystem::path& file) {
   WriteText(file, json);
 }
 
+// A glTF file holding one triangle with texture coordinates (0.5, 0.25) at every corner (glTF
+// counts v from the image's top), its base-colour texture a 1 × 2 PNG (red above blue) embedded as
+// a data URI, its base colour white.
+inline void WriteTexturedGltf(const std::filesystem::path& file) {
+  const std::vector<Rgba> texels{{255, 0, 0, 255}, {0, 0, 255, 255}};
+  std::string image;
+  stbi_write_png_to_func(
+      [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<const char*>(data), size); },
+      &image, 1, 2, 4, texels.data(), 4);
+  const std::vector<float> positions{0, 0, 0, 1, 0, 0, 0, 1, 0};
+  const std::vector<float> uvs{0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f};
+  std::string bytes;
+  Append(bytes, positions);  // 0, 36
+  Append(bytes, uvs);        // 36, 24
+  const std::string json = R"({
+  "asset": {"version": "2.0"},
+  "scene": 0,
+  "scenes": [{"nodes": [0]}],
+  "nodes": [{"name": "Sign", "mesh": 0}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "material": 0}]}],
+  "materials": [{"name": "Painted", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+  "textures": [{"source": 0}],
+  "images": [{"uri": "data:image/png;base64,)" + Base64(image) + R"("}],
+  "buffers": [{"byteLength": 60, "uri": "data:application/octet-stream;base64,)" + Base64(bytes) + R"("}],
+  "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 24}],
+  "accessors": [
+    {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},
+    {"bufferView": 1, "componentType": 5126, "count": 3, "type": "VEC2"}
+  ]
+})";
+  WriteText(file, json);
+}
+
 }  // namespace engine::test

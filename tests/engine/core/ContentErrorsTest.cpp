@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/JsonNesting.h"
+#include "engine/core/ContentText.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "tests/engine/core/CoreTest.h"
@@ -66,6 +68,36 @@ TEST_F(ContentErrorsTest, MalformedTemplateIsOneErrorWithItsPositionAndLoadsNoth
     EXPECT_TRUE(log_->Entries().empty()) << "a broken file is reported once";
   }
   EXPECT_TRUE(runtime_->world().objects().empty());
+}
+
+TEST_F(ContentErrorsTest, NestingPastTheLimitIsOneErrorWithItsPositionWhateverTheStack) {
+  struct Case {
+    const char* label;
+    std::string text;
+    bool refused;
+    std::size_t column;  // of the bracket that goes one level too deep
+  };
+  const std::string deepest(kMaxJsonNesting, '[');
+  const Case cases[] = {
+      {"at the limit", deepest + std::string(kMaxJsonNesting, ']'), false, 0},
+      {"one past it", "\n " + deepest + "[" + std::string(kMaxJsonNesting + 1, ']'), true, kMaxJsonNesting + 2},
+      {"far past it, unclosed", std::string(100000, '{'), true, kMaxJsonNesting + 1},
+      {"brackets in strings do not count", "[\"" + std::string(1000, '[') + "\\\"[\"]", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string& text = c.text;
+    const nlohmann::json j = ParseJsonReporting(text, "Deep.json");
+    if (!c.refused) {
+      EXPECT_FALSE(j.is_discarded());
+      EXPECT_TRUE(log_->Entries().empty()) << log_->Text();
+      continue;
+    }
+    EXPECT_TRUE(j.is_discarded());
+    const int line = text[0] == '\n' ? 2 : 1;
+    EXPECT_TRUE(OneErrorWith({"Deep.json:" + std::to_string(line) + ":" + std::to_string(c.column) + ": ",
+                              "nested deeper than " + std::to_string(kMaxJsonNesting) + " levels"}));
+  }
 }
 
 struct FaultCase {

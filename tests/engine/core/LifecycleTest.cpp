@@ -10,6 +10,15 @@
 namespace engine::test {
 namespace {
 
+// Destroys its own object in Update and then fails, touching nothing of itself after the destroy.
+class SelfDestroyThenThrow : public MonoBehaviour {
+protected:
+  void Update() override {
+    Object::DestroyImmediate(gameObject());
+    throw std::runtime_error("gone");
+  }
+};
+
 class LifecycleTest : public CoreTest {
 protected:
   // A probe on a new active root object named like its label.
@@ -188,6 +197,34 @@ TEST_F(LifecycleTest, DestroyingASiblingWhileTheObjectGoesSendsEveryMessageOnce)
   Object::DestroyImmediate(go);
   EXPECT_EQ(Take(), (Journal{"first.OnDisable", "second.OnDisable", "third.OnDisable", "first.OnDestroy",
                              "second.OnDestroy", "third.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAnAncestorFromOnDestroySendsEveryMessageOnce) {
+  Probe* top = AddProbe("top");
+  Probe* middle = AddProbe("middle");
+  Probe* bottom = AddProbe("bottom");
+  middle->transform()->SetParent(top->transform());
+  bottom->transform()->SetParent(middle->transform());
+  GameObject* topObject = top->gameObject();
+  bottom->On("OnDestroy", [topObject] { Object::DestroyImmediate(topObject); });
+  const Ref<GameObject> refs[] = {topObject, middle->gameObject(), bottom->gameObject()};
+  Take();
+  Object::DestroyImmediate(middle->gameObject());
+  EXPECT_EQ(Take(), (Journal{"middle.OnDisable", "bottom.OnDisable", "middle.OnDestroy", "bottom.OnDestroy",
+                             "top.OnDisable", "top.OnDestroy"}));
+  for (const Ref<GameObject>& ref : refs) EXPECT_FALSE(ref);
+  Step();
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(LifecycleTest, HandlerThatDestroysItsObjectAndThrowsIsReportedWithoutIt) {
+  GameObject::Create("doomed")->AddComponent<SelfDestroyThenThrow>();
+  AddProbe("after");
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (Journal{"after.Start", "after.Update"}));
+  EXPECT_EQ(ErrorCount(), 1);
+  EXPECT_TRUE(log_->Contains("Update of component on a destroyed object failed: gone"));
 }
 
 TEST_F(LifecycleTest, DestroyOnlyReachesComponentsThatWereAwoken) {

@@ -88,6 +88,32 @@ TEST_F(RaycastTest, SeesTransformsMovedSinceTheLastStep) {
   EXPECT_EQ(hit.collider->name(), "Middle");
 }
 
+TEST_F(RaycastTest, CollidersFollowTheirParentsAndTheBodyAboveThem) {
+  Step();
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* carrier = GameObject::Create("Carrier");
+  Rigidbody* body = carrier->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  // Placed under a holder (as pooled objects are), then the holder moves: the collider follows.
+  far_->transform()->SetParent(holder->transform());
+  holder->transform()->SetPosition({0, 0, -12});  // far now at z = 3
+  EXPECT_EQ(Cast(Mathf::kInfinity, 1 << 3), "Far");
+  EXPECT_EQ(Cast(3.0f, 1 << 3), "Far");
+  EXPECT_EQ(far_->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+  // Moved on under a body: it moves with the body, and leaves it when taken out again.
+  far_->transform()->SetParent(carrier->transform());
+  EXPECT_EQ(far_->GetComponent<BoxCollider>()->attachedRigidbody(), body);
+  carrier->transform()->SetPosition({0, 0, 10});  // far now at z = 13
+  EXPECT_EQ(Cast(12.0f, 1 << 3), "none");
+  EXPECT_EQ(Cast(13.0f, 1 << 3), "Far");
+  far_->transform()->SetParent(nullptr);
+  Object::DestroyImmediate(carrier);
+  EXPECT_EQ(far_->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+  EXPECT_EQ(Cast(13.0f, 1 << 3), "Far");
+  Step();
+  EXPECT_EQ(Cast(13.0f, 1 << 3), "Far");
+}
+
 TEST_F(RaycastTest, SeesLayerChangesAtOnce) {
   Step();
   far_->SetLayer(6);

@@ -101,6 +101,22 @@ TEST_F(ModelImporterTest, AGltfSkinKeepsBoneNamesBindPosesAndNormalisedWeights) 
   EXPECT_EQ(skinned->sharedMaterial()->mainTexture(), nullptr);
 }
 
+TEST_F(ModelImporterTest, AGltfTextureEmbeddedInTheFileIsTheMainTexture) {
+  test::WriteTexturedGltf(File("sign.gltf"));
+  GameObject* model = ModelImporter::LoadFile(File("sign.gltf"));
+  ASSERT_NE(model, nullptr) << log_->Text();
+  auto* filter = model->GetComponentInChildren<MeshFilter>(true);
+  ASSERT_NE(filter, nullptr);
+  const Mesh& mesh = *filter->sharedMesh();
+  ASSERT_EQ(mesh.uv.size(), 3u);
+  const Texture2D* texture = filter->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->height(), 2);
+  // The upper texel, whichever way the file counts v.
+  EXPECT_EQ(texture->GetPixelBilinear(mesh.uv[0].x, mesh.uv[0].y), Color::red);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST_F(ModelImporterTest, AnUnreadableTextureIsOneErrorLineAndTheMaterialKeepsItsColour) {
   test::WriteText(File("broken.png"), "not an image");
   WriteQuad("broken.png");

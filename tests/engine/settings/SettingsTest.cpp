@@ -309,6 +309,38 @@ TEST_F(SettingsTest, StoreThatCannotBeMadeWorksInMemory) {
   EXPECT_EQ(ErrorCount(), 1) << log_->Text();
 }
 
+TEST_F(SettingsTest, FileThatOpensButCannotBeWrittenIsReportedOnceAndKeptInMemory) {
+  {
+    engine::Settings settings;
+    ASSERT_TRUE(settings.Open(file_));
+    settings.SetInt("Level", 3);
+    settings.EndFrame();
+  }
+  {
+    Observer observer(file_);
+    ASSERT_TRUE(observer.Exec("PRAGMA journal_mode=DELETE"));
+  }
+  // As in a read-only folder (and one that holds even for root): the file reads, but no journal
+  // can be made beside it. Links into a missing folder read as absent and cannot be created.
+  for (const char* sidecar : {"-journal", "-wal"}) {
+    std::filesystem::path blocked = file_;
+    blocked += sidecar;
+    std::filesystem::remove(blocked);
+    std::filesystem::create_symlink(dir_ / "missing" / sidecar, blocked);
+  }
+  engine::Settings settings;
+  EXPECT_FALSE(settings.Open(file_));
+  EXPECT_EQ(ErrorCount(), 1) << log_->Text();
+  EXPECT_TRUE(log_->Contains("is its folder read-only?")) << log_->Text();
+  EXPECT_TRUE(log_->Contains("kept in memory only")) << log_->Text();
+  EXPECT_EQ(settings.GetInt("Level"), 3) << "what the file held is still read";
+  settings.SetInt("Level", 4);
+  settings.EndFrame();
+  settings.Save();
+  EXPECT_EQ(settings.GetInt("Level"), 4);
+  EXPECT_EQ(ErrorCount(), 1) << log_->Text();
+}
+
 TEST_F(SettingsTest, DefaultFileFollowsXdgRules) {
   struct Case {
     const char* xdg;

@@ -50,7 +50,9 @@ protected:
   }
   // A character of type T at `at`: an agent, the demo body as "Render", then T.
   template <class T> T* Character(engine::Vec3 at, float speed = 3.0f, bool withBody = true) {
+    // Built inactive and woken whole, as a scene's objects are.
     engine::GameObject* go = engine::GameObject::Create("Hero");
+    go->SetActive(false);
     go->transform()->SetPosition(at);
     go->AddComponent<engine::NavMeshAgent>()->SetSpeed(speed);
     if (withBody) {
@@ -58,7 +60,9 @@ protected:
           engine::Instantiate(engine::Resources::LoadTemplate("Demo/Characters/Body"), go->transform());
       body->SetName("Render");
     }
-    return go->AddComponent<T>();
+    T* character = go->AddComponent<T>();
+    go->SetActive(true);
+    return character;
   }
   template <class F> int StepUntil(F done, int frames) {
     for (int i = 0; i < frames; ++i) {

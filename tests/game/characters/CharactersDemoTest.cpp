@@ -16,6 +16,19 @@ namespace {
 
 using engine::Vec3;
 
+TEST_F(CharactersDemoScene, TheCameraSeesTheWholeGround) {
+  for (const char* name : {"Ground", "FarGround", "Ledge"}) {
+    engine::Transform* box = Object(name);
+    const Vec3 half = box->lossyScale() * 0.5f;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 p = box->position() + Vec3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                                            (corner & 4) ? half.z : -half.z);
+      const engine::Vec2 s = ScreenOf(p);
+      EXPECT_TRUE(s.x >= 0 && s.x <= 1080 && s.y >= 0 && s.y <= 1920) << name << " corner " << corner;
+    }
+  }
+}
+
 TEST_F(CharactersDemoScene, TheClickedCharacterCrossesTheGapByItsJumpLink) {
   Step(5);
   TestAI* mover = Find<TestAI>("ClickMover");
@@ -97,6 +110,29 @@ TEST_F(CharactersDemoScene, TheKeyboardWalkerWalksWithTheKeys) {
   Step(80);
   EXPECT_GT(walker->position().x - mid.x, 0.5f) << "turned on the spot, then walked right";
   EXPECT_LT(std::abs(walker->position().z - mid.z), 0.05f);
+}
+
+TEST_F(CharactersDemoScene, TheCrateFollowsTheDraggingFingerAndLandsOnTheGround) {
+  engine::Transform* crate = Object("Crate");
+  const Vec3 start = crate->position();
+  const engine::Vec2 from = ScreenOf(start);
+  const engine::Vec2 to = ScreenOf({1, 1, 2});
+  engine::ScriptedInput script;
+  script.PointerDown(Now() + 1, from.x, from.y);
+  for (int i = 1; i <= 40; ++i)
+    script.PointerMove(Now() + 1 + i, from.x + (to.x - from.x) * i / 40, from.y + (to.y - from.y) * i / 40);
+  script.PointerUp(Now() + 100);
+  Play(std::move(script));
+  Step(60);
+  EXPECT_NEAR(crate->position().y, start.y + 1.0f, 1e-4f) << "lifted while held";
+  EXPECT_GT(crate->position().x, start.x + 3.0f);
+  EXPECT_GT(crate->position().z, start.z + 1.5f);
+  Step(80);
+  const Vec3 landed = crate->position();
+  EXPECT_NEAR(landed.y, start.y, 1e-4f) << "back on the ground";
+  Step(30);
+  EXPECT_EQ(crate->position(), landed);
+  EXPECT_EQ(ErrorCount(), 0) << log_->Text();
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ TEST_F(PatrolTest, AtRandomTheSameWayPointIsNeverPickedTwiceInARow) {
   EXPECT_GT(seen[2], 0);
 }
 
+TEST_F(PatrolTest, OneWayPointAtRandomIsVisitedAgainRatherThanDrawnForever) {
+  Ground(-6, 6, -6, 6);
+  BuildNavMesh();
+  Patrol* patrol = Patroller({{1, 0, 1}}, false, 0.0f);
+  Step(120);
+  EXPECT_EQ(patrol->CurrentIndex(), 0);
+  EXPECT_LT(Flat(ai_->transform()->position(), {1, 0, 1}), 0.02f);
+}
+
 TEST_F(PatrolTest, SwitchingPatrolingOffLeavesTheDispatcher) {
   Ground(-6, 6, -6, 6);
   BuildNavMesh();

@@ -208,6 +208,18 @@ TEST_F(JsonTestHarness, ReadsTheFileBeforeItsFirstFrameAndSavesOnS) {
   EXPECT_TRUE(log_->Contains("<color=#00FFFF>Json: Harness (JsonTest) save</color>"));
 }
 
+TEST_F(JsonTestHarness, EntriesReadFromTheFileLeaveOutWhatTheFileLeavesOut) {
+  WriteAll(File(), R"({"tests": [{"id": 5}, {"name": "二"}]})");
+  JsonTest* harness = Start(100);
+  runtime_->Step();
+  const std::vector<::Test>& tests = harness->record().tests;
+  ASSERT_EQ(tests.size(), 2u);
+  EXPECT_EQ(tests[0].id, 5);
+  EXPECT_EQ(tests[0].name, ::Test{}.name) << "not the built-in first entry's name";
+  EXPECT_EQ(tests[1].id, ::Test{}.id) << "not the built-in second entry's id";
+  EXPECT_EQ(tests[1].name, "二");
+}
+
 TEST_F(JsonTestHarness, WithoutTheFileKeepsItsThreeRecordsAndSavesThem) {
   JsonTest* harness = Start(2);
   runtime_->Run(2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,32 @@ TEST_F(CurrencyTest, EarningBelowZeroIsTheCallersToPrevent) {
   MoneyManager::Instance().Earn(-300);
   EXPECT_EQ(MoneyManager::Instance().Currency(), -50);
   EXPECT_EQ(PlayerPrefsHelp::GetInt("Money", 0), -50);
+}
+
+TEST_F(CurrencyTest, EarningSaturatesAtTheEndsOfTheIntegerRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  PlayerPrefsHelp::Save("Money", kMax - 5);  // an edited settings file
+  MoneyManager& money = MoneyManager::Instance();
+  struct Case {
+    int start, earn, expected;
+  };
+  const Case cases[] = {{kMax - 5, 100, kMax}, {kMax, kMax, kMax}, {kMax, 1, kMax},
+                        {kMin + 3, -10, kMin}, {kMin, kMin, kMin}, {10, -20, -10}};
+  for (const Case& c : cases) {
+    money.SetCurrency(c.start);
+    money.Earn(c.earn);
+    EXPECT_EQ(money.Currency(), c.expected) << c.start << " + " << c.earn;
+    EXPECT_EQ(PlayerPrefsHelp::GetInt("Money", 0), c.expected);
+  }
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(CurrencyTest, AStoredDebtIsReadAsNothingWithOneErrorLine) {
+  PlayerPrefsHelp::Save("Money", -40);
+  EXPECT_EQ(MoneyManager::Instance().Currency(), 0);
+  EXPECT_EQ(ErrorCount(), 1);
+  EXPECT_TRUE(log_->Contains("Money: the stored balance -40 is negative; starting from 0"));
 }
 
 TEST_F(CurrencyTest, MoneyStartsAtZeroOnAFreshInstallAndStoresNothingUntilItChanges) {

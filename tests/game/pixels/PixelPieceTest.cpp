@@ -22,7 +22,7 @@ TEST_F(PixelsTest, CreatePieceTakesAScaledCubeAtTheParentsOriginAndColoursItsOwn
   ASSERT_NE(piece, nullptr);
   EXPECT_EQ(piece->transform()->parent(), parent->transform());
   EXPECT_EQ(piece->transform()->localPosition(), engine::kVecZero);
-  EXPECT_EQ(piece->transform()->localScale(), Vec3(0.1f));
+  EXPECT_EQ(piece->transform()->localScale(), CubeScale());
   EXPECT_EQ(piece->gameObject()->layer(), Layer::Pixel);
   EXPECT_EQ(piece->rigidbody(), nullptr);
   EXPECT_FALSE(piece->collider->enabled()) << "placed cubes carry a disabled collider";
@@ -151,7 +151,7 @@ TEST_F(PixelsTest, ReturningACubeMidJumpPlacesItAtTheJumpsEndRestoresItsScaleAnd
   ASSERT_GT(glm::distance(piece->transform()->position(), slotWorld), 0.01f) << "still on its way";
   PixelManager::Instance().RecyclePiece(piece);
   EXPECT_LT(glm::distance(piece->transform()->position(), slotWorld), 1e-5f);
-  EXPECT_EQ(piece->transform()->localScale(), Vec3(0.1f));
+  EXPECT_EQ(piece->transform()->localScale(), CubeScale());
   EXPECT_EQ(piece->rigidbody(), nullptr);
   EXPECT_FALSE(piece->collider->enabled());
   EXPECT_FALSE(piece->gameObject()->activeSelf());
@@ -163,9 +163,9 @@ TEST_F(PixelsTest, AJumpEndsInItsSlotAndThePunchLeavesTheScaleAsItWas) {
   container->AddPiece(piece);
   StepSeconds(0.55f);
   EXPECT_EQ(piece->transform()->localPosition(), container->SlotPosition(0));
-  EXPECT_NE(piece->transform()->localScale(), Vec3(0.1f)) << "bouncing";
+  EXPECT_NE(piece->transform()->localScale(), CubeScale()) << "bouncing";
   StepSeconds(0.3f);
-  EXPECT_LT(glm::distance(piece->transform()->localScale(), Vec3(0.1f)), 1e-6f);
+  EXPECT_LT(glm::distance(piece->transform()->localScale(), CubeScale()), 1e-6f);
 }
 
 TEST_F(PixelsTest, CreatePiecesBuildsACentredBlockOfSmallCubes) {

@@ -64,6 +64,9 @@ protected:
     return piece;
   }
 
+  // The local scale of every run-time cube, as the shipped record sets it.
+  static engine::Vec3 CubeScale() { return PixelManager::Instance().config->pieceScale * engine::kVecOne; }
+
   // The idle cubes waiting in the pool.
   static int IdleInPool() {
     engine::Transform* holder = ORLEQ::Manager::ObjectPool::Instance().Root()->transform()->Find("PixelPiece");

@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scenes.h"
+#include "game/registry/GameClasses.h"
 #include "game/core/Extend.h"
 #include "game/resources/IResource.h"
 #include "game/resources/ResourceCollection.h"
@@ -166,6 +168,44 @@ TEST_F(ResourceCollectionTest, RegisteringSomethingThatIsNoSceneObjectIsRefusedW
   Listen();
   ResourceCollection::Instance().Load();
   EXPECT_EQ(schedule_.events, std::vector<std::string>{"complete@0"}) << "nothing was counted";
+}
+
+TEST_F(ResourceCollectionTest, ARegistrationAfterLoadingBeganIsWarnedAbout) {
+  Add({"player", 0, 1});
+  ResourceCollection::Instance().Load();
+  Add({"early", 0, 1});  // the task has not taken its first step: still in time
+  Pass();
+  Add({"latecomer", 1, 1});
+  EXPECT_EQ(log_->Count("after loading began"), 1);
+  EXPECT_TRUE(log_->Contains("'latecomer' was registered for group 1 after loading began; it will not be prepared"));
+  for (int i = 0; i < 4; ++i) Pass();
+  EXPECT_EQ(schedule_.events, (std::vector<std::string>{"player1@1", "early1@2"}));
+}
+
+// The shipped game scene, whose only dispatcher is the one the loading task makes.
+class ShippedGameSceneTest : public engine::test::RuntimeTest {
+protected:
+  void SetUp() override {
+    RegisterGameClasses();
+    RuntimeTest::SetUp();
+  }
+};
+
+TEST_F(ShippedGameSceneTest, StartUpPreparationsRunInTheShippedScene) {
+  ASSERT_TRUE(engine::Scenes::LoadBuildList());
+  ASSERT_TRUE(engine::Scenes::LoadSceneNow(engine::Scenes::BuildIndexOf("Game")));
+  Schedule schedule;
+  auto* player = engine::GameObject::Create("player")->AddComponent<Preparation>();
+  player->steps = 2;
+  player->schedule = &schedule;
+  ResourceCollection::Instance().Regist(player, 0);
+  bool complete = false;
+  ResourceCollection::Instance().RegistOnCompleteAction([&complete] { complete = true; });
+  Step(6);
+  EXPECT_TRUE(log_->Contains("加载完成"));
+  EXPECT_EQ(schedule.events, (std::vector<std::string>{"player1@0", "player2@0"}));
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(ErrorCount(), 0);
 }
 
 }  // namespace
