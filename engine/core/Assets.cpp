@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/FieldVisitor.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -86,6 +89,8 @@ void Mesh::CopyFrom(const Mesh& source) {
   boneNames = source.boneNames;
   bindposes = source.bindposes;
   boneWeights = source.boneWeights;
+  subMeshes = source.subMeshes;
+  blendShapes = source.blendShapes;
   bounds_ = source.bounds_;
 }
 
@@ -98,7 +103,78 @@ void Mesh::Clear() {
   boneNames.clear();
   bindposes.clear();
   boneWeights.clear();
+  subMeshes.clear();
+  blendShapes.clear();
   bounds_ = Bounds{};
+}
+
+int Mesh::subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+
+std::vector<int> Mesh::GetTriangles(int subMesh) const {
+  if (subMeshes.empty()) return subMesh == 0 ? triangles : std::vector<int>{};
+  if (subMesh < 0 || subMesh >= static_cast<int>(subMeshes.size())) return {};
+  const SubMesh& range = subMeshes[static_cast<std::size_t>(subMesh)];
+  const int total = static_cast<int>(triangles.size());
+  const int start = std::clamp(range.indexStart, 0, total);
+  const int end = std::clamp(range.indexStart + range.indexCount, start, total);
+  return {triangles.begin() + start, triangles.begin() + end};
+}
+
+void Mesh::SetSubMeshTriangles(const std::vector<std::vector<int>>& lists) {
+  triangles.clear();
+  subMeshes.clear();
+  for (const auto& list : lists) {
+    subMeshes.push_back({static_cast<int>(triangles.size()), static_cast<int>(list.size())});
+    triangles.insert(triangles.end(), list.begin(), list.end());
+  }
+}
+
+int Mesh::GetBlendShapeIndex(std::string_view shapeName) const {
+  for (std::size_t i = 0; i < blendShapes.size(); ++i)
+    if (blendShapes[i].name == shapeName) return static_cast<int>(i);
+  return -1;
+}
+
+bool Mesh::AddBlendShapeFrame(std::string_view shapeName, float weight, std::vector<Vec3> deltaVertices) {
+  if (deltaVertices.size() != vertices.size()) {
+    Log::Error(fmt::format("Mesh \"{}\": blend shape \"{}\" has {} offsets for {} vertices", name(), shapeName,
+                           deltaVertices.size(), vertices.size()));
+    return false;
+  }
+  int index = GetBlendShapeIndex(shapeName);
+  if (index < 0) {
+    blendShapes.push_back({std::string(shapeName), {}});
+    index = static_cast<int>(blendShapes.size()) - 1;
+  }
+  auto& frames = blendShapes[static_cast<std::size_t>(index)].frames;
+  if (!frames.empty() && weight <= frames.back().weight) {
+    Log::Error(fmt::format("Mesh \"{}\": blend shape \"{}\" frame weight {} does not rise above {}", name(),
+                           shapeName, weight, frames.back().weight));
+    return false;
+  }
+  frames.push_back({weight, std::move(deltaVertices)});
+  return true;
+}
+
+std::vector<Vec3> Mesh::BlendedVertices(const std::vector<float>& weights) const {
+  std::vector<Vec3> out = vertices;
+  const std::size_t shapes = std::min(weights.size(), blendShapes.size());
+  for (std::size_t s = 0; s < shapes; ++s) {
+    const auto& frames = blendShapes[s].frames;
+    const float w = weights[s];
+    if (frames.empty() || w == 0.0f) continue;
+    // The pair of frames around w (from rest to the first, or past the last, extrapolated).
+    std::size_t hi = 0;
+    while (hi + 1 < frames.size() && frames[hi].weight < w) ++hi;
+    const float loWeight = hi == 0 ? 0.0f : frames[hi - 1].weight;
+    const float span = frames[hi].weight - loWeight;
+    const float t = span > 0.0f ? (w - loWeight) / span : 1.0f;
+    for (std::size_t v = 0; v < out.size() && v < frames[hi].deltaVertices.size(); ++v) {
+      const Vec3 lo = hi == 0 ? Vec3(0.0f) : frames[hi - 1].deltaVertices[v];
+      out[v] += lo + (frames[hi].deltaVertices[v] - lo) * t;
+    }
+  }
+  return out;
 }
 
 void ScriptableObject::Describe(FieldVisitor&) {}

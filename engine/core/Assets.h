@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -75,7 +76,8 @@ public:
   std::vector<BoneWeight> boneWeights;
   bool isSkinned() const { return !boneNames.empty(); }
 
-  // Copies every vertex stream, the triangles and the skinning data of `source`.
+  // Copies every vertex stream, the triangles, the sub-meshes, the blend shapes and the skinning
+  // data of `source` (its name aside).
   void CopyFrom(const Mesh& source);
 
   Bounds bounds() const { return bounds_; }
@@ -83,6 +85,39 @@ public:
   void RecalculateNormals();
   void Clear();
   int vertexCount() const { return static_cast<int>(vertices.size()); }
+
+  // Sub-meshes: consecutive ranges of `triangles`, one per material slot. With none set, the mesh
+  // is one sub-mesh of all its triangles.
+  struct SubMesh {
+    int indexStart = 0;
+    int indexCount = 0;
+  };
+  std::vector<SubMesh> subMeshes;
+  int subMeshCount() const;
+  // The triangles of one sub-mesh (empty for an index it lacks).
+  std::vector<int> GetTriangles(int subMesh) const;
+  // Replaces `triangles` by the lists laid end to end, one sub-mesh each.
+  void SetSubMeshTriangles(const std::vector<std::vector<int>>& lists);
+
+  // Blend shapes: named offsets of every vertex, reached in full at a frame's weight (0..100);
+  // between frames (and from 0 to the first) the offsets blend linearly.
+  struct BlendShapeFrame {
+    float weight = 100.0f;
+    std::vector<Vec3> deltaVertices;
+  };
+  struct BlendShape {
+    std::string name;
+    std::vector<BlendShapeFrame> frames;  // by rising weight
+  };
+  std::vector<BlendShape> blendShapes;
+  int blendShapeCount() const { return static_cast<int>(blendShapes.size()); }
+  // -1 for a name the mesh lacks.
+  int GetBlendShapeIndex(std::string_view shapeName) const;
+  // Appends a frame to the named shape (made on first use); false (with an error line) when the
+  // offsets do not match the vertex count or the weight does not rise above the previous frame's.
+  bool AddBlendShapeFrame(std::string_view shapeName, float weight, std::vector<Vec3> deltaVertices);
+  // The vertices with every shape applied at weights[index] (missing weights are 0).
+  std::vector<Vec3> BlendedVertices(const std::vector<float>& weights) const;
 
 private:
   Bounds bounds_;

@@ -51,8 +51,15 @@ private:
   };
   Slot& SlotFor(ObjectHandle from) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = HandleHash()(from) * 0x9E3779B97F4A7C15ull >> 7 & mask;; i = (i + 1) & mask)
+    for (std::size_t i = Mix(from) & mask;; i = (i + 1) & mask)
       if (slots_[i].from.index == 0 || slots_[i].from == from) return slots_[i];
+  }
+  // Spreads index and generation over every bit, so that neighbouring handles land apart.
+  static std::size_t Mix(ObjectHandle h) {
+    std::uint64_t x = (static_cast<std::uint64_t>(h.index) << 32 | h.generation) * 0x9E3779B97F4A7C15ull;
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::size_t>(x ^ (x >> 29));
   }
   void Rehash(std::size_t capacity) {
     std::vector<Slot> old(capacity);

@@ -6,6 +6,7 @@
 // Template assets (loaded by Resources) are game objects that are never active in the hierarchy,
 // are found by no scene query, and are only copied.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -112,7 +114,8 @@ private:
   template <class T> static T* Cast(Component* c) { return dynamic_cast<T*>(c); }
   Component* Attach(std::unique_ptr<Component> component);
 
-  Transform* transform_ = nullptr;
+  Transform* transform_ = nullptr;  // in transformStorage_
+  alignas(RectTransform) std::byte transformStorage_[sizeof(RectTransform)];
   std::vector<std::unique_ptr<Component>> components_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

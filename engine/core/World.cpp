@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <typeindex>
 
 #include "engine/core/ClassRegistry.h"
@@ -42,12 +43,15 @@ GameObject* World::NewObject(std::string name, bool rectTransform, bool asset) {
   go->isAsset_ = asset;
   go->ownerIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
-  std::unique_ptr<Transform> t = rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-  go->transform_ = t.get();
+  // The transform lives inside its object (one allocation less per object); its entry in the
+  // component list never deletes it (see ~GameObject).
+  Transform* t = rectTransform ? static_cast<Transform*>(new (go->transformStorage_) RectTransform())
+                               : new (go->transformStorage_) Transform();
+  go->transform_ = t;
   t->gameObject_ = go;
   // Nearly every object gets a component besides its transform: room for one at once.
   go->components_.reserve(2);
-  go->components_.push_back(std::move(t));
+  go->components_.emplace_back(t);
   if (!asset) {
     AddRoot(go->transform_);
     if (!IsBuilding()) RefreshActivation(go);
@@ -239,13 +243,6 @@ void World::DeleteSubtree(GameObject* go) {
     DeleteSubtree(o);
   }
   for (auto& c : go->components_) StopTicking(c.get());
-  // The transform goes last: the other components may still read it (or stop watching it) as
-  // they go.
-  {
-    std::vector<std::unique_ptr<Component>> owned;
-    owned.swap(go->components_);
-    for (std::size_t i = owned.size(); i-- > 1;) owned[i].reset();
-  }
   const std::size_t index = go->ownerIndex_;
   objects_[index].reset();
   objectsHaveGaps_ = true;

@@ -40,7 +40,14 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) {
     return;
   }
   out.CopyFrom(*mesh);
-  if (!mesh->isSkinned() || mesh->boneWeights.size() != mesh->vertices.size()) return;
+  // Blend shapes work in bind space; the bones then carry the shaped vertices.
+  out.blendShapes.clear();
+  const std::vector<Vec3> shaped = mesh->BlendedVertices(blendShapeWeights_);
+  out.vertices = shaped;
+  if (!mesh->isSkinned() || mesh->boneWeights.size() != mesh->vertices.size()) {
+    out.RecalculateBounds();
+    return;
+  }
   const std::vector<Ref<Transform>>& rig = bones();
   // Bind space to the renderer's space, per bone.
   const Mat4 toLocal = transform()->worldToLocalMatrix();
@@ -63,7 +70,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) {
     }
     if (total <= 0.0f) continue;
     m /= total;
-    out.vertices[v] = Vec3(m * Vec4(mesh->vertices[v], 1.0f));
+    out.vertices[v] = Vec3(m * Vec4(shaped[v], 1.0f));
     if (v < out.normals.size()) out.normals[v] = Normalized(Vec3(m * Vec4(mesh->normals[v], 0.0f)));
   }
   out.RecalculateBounds();

@@ -7,7 +7,8 @@
 //
 // Skinning: a skinned mesh's bone i moves with bones()[i]. Bones not authored are found once by
 // the mesh's bone names below the renderer's parent (the rig the renderer sits in). BakeMesh gives
-// the mesh as the bones pose it now, in the renderer's own space: what a window draws.
+// the mesh as the blend-shape weights shape it and the bones pose it now, in the renderer's own
+// space: what a window draws.
 
 #include <vector>
 
@@ -24,11 +25,11 @@ public:
 
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
-
   const std::vector<Ref<Transform>>& bones();
   void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
-  // The posed mesh: each vertex (and normal) carried by its bones' moves since the bind pose. A
-  // mesh without bones, or a bone that is missing, leaves vertices where they are stored.
+  // The posed mesh: the blend shapes applied at the current weights, then each vertex (and
+  // normal) carried by its bones' moves since the bind pose. A mesh without bones, or a bone that
+  // is missing, leaves vertices where the blend shapes put them. The result has no blend shapes.
   void BakeMesh(Mesh& out);
 
   // The mesh's box moved into world space; an empty box at the object's position without a mesh.

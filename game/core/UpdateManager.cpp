@@ -41,21 +41,11 @@ private:
   }
 };
 
-namespace {
-
-// The interval entry of `update` in `list`, or its end.
-std::vector<SpaceUpdateInfo>::iterator FindSpaced(std::vector<SpaceUpdateInfo>& list, IUpdate* update) {
-  const UpdateTarget target(update);
-  return std::find_if(list.begin(), list.end(), [&](const SpaceUpdateInfo& info) { return info.iupdate == target; });
-}
-
-}  // namespace
-
 void UpdateManager::Awake() {
   MonoSingleton::Awake();
   for (const UpdateMode mode : {UpdateMode::Update, UpdateMode::FixedUpdate, UpdateMode::LateUpdate}) {
     updateLists.try_emplace(mode);
-    spaceUpdateMap.try_emplace(mode);
+    spaceUpdateLists.try_emplace(mode);
   }
   if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Module<EngineHook>();
 }
@@ -77,8 +67,8 @@ void UpdateManager::Regist(IUpdate* update, UpdateMode mode) {
 
 void UpdateManager::Regist(IUpdate* update, float interval, UpdateMode mode) {
   if (!update) return;
-  std::vector<SpaceUpdateInfo>& list = spaceUpdateMap[mode];
-  if (FindSpaced(list, update) == list.end()) list.emplace_back(update, interval, engine::Time::time());
+  UpdateList<SpaceUpdateInfo>& list = spaceUpdateLists[mode];
+  if (!list.Contains(UpdateTarget(update))) list.Add(SpaceUpdateInfo(update, interval, engine::Time::time()));
 }
 
 void UpdateManager::Remove(IUpdate* update, UpdateMode mode) {
@@ -89,27 +79,22 @@ void UpdateManager::Remove(IUpdate* update, UpdateMode mode) {
 }
 
 void UpdateManager::RemoveSpaceUpdate(IUpdate* update, UpdateMode mode) {
-  std::vector<SpaceUpdateInfo>& list = spaceUpdateMap[mode];
-  const auto it = FindSpaced(list, update);
-  if (it != list.end()) list.erase(it);
+  spaceUpdateLists[mode].Remove(UpdateTarget(update));
 }
 
 void UpdateManager::Tick(UpdateMode mode) {
   // Entries may come and go during a call: the list walks by position as they do.
-  updateLists[mode].Walk([](IUpdate* update) { update->GameUpdate(); });
+  updateLists[mode].Walk([](const UpdateTarget& target) {
+    if (IUpdate* update = target.get()) update->GameUpdate();
+  });
 
-  std::vector<SpaceUpdateInfo>& spaced = spaceUpdateMap[mode];
-  for (std::size_t i = 0; i < spaced.size(); ++i) {
-    const UpdateTarget target = spaced[i].iupdate;
+  UpdateList<SpaceUpdateInfo>& spaced = spaceUpdateLists[mode];
+  spaced.Walk([&spaced](const SpaceUpdateInfo& info) {
+    const UpdateTarget target = info.iupdate;
     IUpdate* update = target.get();
-    if (!update || !(engine::Time::time() - spaced[i].lastUpdateTime > spaced[i].interval)) continue;
+    if (!update || !(engine::Time::time() - info.lastUpdateTime > info.interval)) return;
     update->GameUpdate();
-    // The call may have removed earlier entries (moving this one down) or this one itself.
-    for (std::size_t j = std::min(i + 1, spaced.size()); j-- > 0;) {
-      if (spaced[j].iupdate == target) {
-        spaced[j].lastUpdateTime = engine::Time::time();
-        break;
-      }
-    }
-  }
+    // The call may have removed this entry (or added others, moving the storage): look it up again.
+    if (SpaceUpdateInfo* still = spaced.FindWalked(target)) still->lastUpdateTime = engine::Time::time();
+  });
 }

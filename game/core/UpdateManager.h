@@ -6,8 +6,8 @@
 // tasks and then ticks mode Update; per fixed step it ticks FixedUpdate; after the LateUpdate pass
 // it ticks LateUpdate. Lists are walked by position over the live list, so an entry added during a
 // pass is ticked in that pass, and removing an entry at or before the current position makes the
-// one after it miss that pass. The plain lists keep an index beside them (UpdateList), so
-// registering and removing cost the same however many are registered. A failure thrown by a tick ends that mode's pass (it is logged); a
+// one after it miss that pass. The lists keep an index beside them (UpdateList), so registering and
+// removing cost the same however many are registered. A failure thrown by a tick ends that mode's pass (it is logged); a
 // failure thrown by a task also skips that frame's Update tick.
 
 #include <map>
@@ -23,7 +23,6 @@
 class UpdateManager : public ORLEQ::Manager::MonoSingleton<UpdateManager> {
 public:
   using UpdateMap = std::map<UpdateMode, std::vector<UpdateTarget>>;
-  using SpaceUpdateMap = std::map<UpdateMode, std::vector<SpaceUpdateInfo>>;
 
   // Appends `update` to the mode's list unless it is there already.
   void Regist(IUpdate* update, UpdateMode mode = UpdateMode::Update);
@@ -46,8 +45,8 @@ private:
   // One pass of a mode: its plain list, then its interval list.
   void Tick(UpdateMode mode);
 
-  std::map<UpdateMode, UpdateList> updateLists;
+  std::map<UpdateMode, UpdateList<UpdateTarget>> updateLists;
   mutable UpdateMap updateMap;  // the inspection copy of updateLists, once asked for
   mutable bool mirrored = false;
-  SpaceUpdateMap spaceUpdateMap;
+  std::map<UpdateMode, UpdateList<SpaceUpdateInfo>> spaceUpdateLists;
 };

@@ -28,9 +28,14 @@ void GuidePanel::Awake() {
   if (DialogGroup) DialogGroup->SetAlpha(0.0f);
   if (Mask) Mask->Active(false);
   if (ORLEQ::Manager::GuideManager* manager = ORLEQ::Manager::GuideManager::Placed()) {
-    manager->RegistOnGuideFinishAction([this] { gameObject()->SetActive(false); });
-    manager->RegistOnGuideUIResumeAction([this] { gameObject()->SetActive(true); });
-    manager->RegistOnGuideUIPauseAction([this] { gameObject()->SetActive(false); });
+    // The manager may outlive the window's object: its callbacks hold it by checked reference.
+    const engine::Ref<engine::GameObject> window(gameObject());
+    const auto show = [window](bool shown) {
+      if (window) window->SetActive(shown);
+    };
+    manager->RegistOnGuideFinishAction([show] { show(false); });
+    manager->RegistOnGuideUIResumeAction([show] { show(true); });
+    manager->RegistOnGuideUIPauseAction([show] { show(false); });
   }
 }
 

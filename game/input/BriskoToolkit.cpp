@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasToolkit.h"
+#include "game/core/Extend.h"
 
 engine::SystemLanguage BriskoToolkit::Language() {
   if (_firstGetLanguage) {
@@ -58,6 +59,24 @@ engine::Vec3 BriskoToolkit::GetMouseWorldPoint(float offsetZ, const engine::Came
 }
 
 int BriskoToolkit::GetCurrentLevelIndex(int levelNumber, int levelLength, int loopStartIndex) {
+  // A bad level set-up must not divide by zero or hand out a negative index: say so and keep to
+  // the levels there are.
+  const auto bad = [](const std::string& what) {
+    Extend::Error(Extend::Colorful("GetCurrentLevelIndex: " + what, engine::Color::red));
+  };
+  if (levelLength <= 0) {
+    bad("no levels (length " + std::to_string(levelLength) + "); level index 0");
+    return 0;
+  }
+  if (levelNumber < 1) {
+    bad("level number " + std::to_string(levelNumber) + " is below 1; the first level");
+    return 0;
+  }
+  if (levelNumber > levelLength && (loopStartIndex < 0 || loopStartIndex >= levelLength)) {
+    bad("loop start " + std::to_string(loopStartIndex) + " lies outside the " + std::to_string(levelLength) +
+        " levels; looping over all of them");
+    loopStartIndex = 0;
+  }
   if (levelNumber <= levelLength) return (levelNumber - 1) % levelLength;
   return loopStartIndex + (levelNumber - levelLength - 1) % (levelLength - loopStartIndex);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimClasses.h"
 #include "engine/core/Runtime.h"
+#include "engine/mesh/MeshClasses.h"
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/ragdoll/RagdollClasses.h"
@@ -11,6 +12,7 @@
 #include "game/core/CoreClasses.h"
 #include "game/economy/EconomyClasses.h"
 #include "game/effects/EffectsClasses.h"
+#include "game/effects/MeshEffectsClasses.h"
 #include "game/gameplay/GameplayClasses.h"
 #include "game/gameplay/LevelClasses.h"
 #include "game/guide/GuideClasses.h"
@@ -18,6 +20,7 @@
 #include "game/input/CharacterInputClasses.h"
 #include "game/pixels/PixelsClasses.h"
 #include "game/services/ServicesClasses.h"
+#include "game/stacking/StackingClasses.h"
 #include "game/ui/framework/UiFrameworkClasses.h"
 #include "game/ui/windows/UiWindowsClasses.h"
 
@@ -28,6 +31,7 @@ void RegisterGameClasses() {
   engine::RegisterUiClasses();
   engine::RegisterAnimClasses();
   engine::RegisterNavClasses();
+  engine::RegisterMeshClasses();
   RegisterCoreRuntimeClasses();
   RegisterUiFrameworkClasses();
   RegisterEconomyClasses();
@@ -41,5 +45,7 @@ void RegisterGameClasses() {
   RegisterGuideClasses();
   RegisterServicesClasses();
   RegisterGameplayClasses();
+  RegisterStackingClasses();
+  RegisterMeshEffectsClasses();
   RegisterLevelClasses();
 }

@@ -19,19 +19,24 @@
 #include "game/ui/windows/MainPanel.h"
 #include "game/ui/windows/VibratorManager.h"
 
+namespace {
+// The editor label of an authored field.
+engine::FieldInfo Label(std::string_view label) { return {label, false, {}}; }
+}  // namespace
+
 void PixelUpgradeBtn::Describe(engine::FieldVisitor& visitor) {
   MonoBehaviour::Describe(visitor);
   // "type" names the component class in templates.
-  engine::Field(visitor, "upgradeType", type, {.label = "升级标签"});
-  engine::Field(visitor, "rotateSelf", rotateSelf, {.label = "旋转动画"});
-  engine::Field(visitor, "punchSelf", punchSelf, {.label = "点击缩放动画"});
-  engine::Field(visitor, "fillImg", fillImg, {.label = "填充图片"});
-  engine::Field(visitor, "upgradeImg", upgradeImg, {.label = "升级图片"});
-  engine::Field(visitor, "lockImg", lockImg, {.label = "上锁图片"});
-  engine::Field(visitor, "unlockImg", unlockImg, {.label = "解锁图片"});
-  engine::Field(visitor, "costBg", costBg, {.label = "消费背景图"});
-  engine::Field(visitor, "pixelRect", pixelRect, {.label = "消费图片"});
-  engine::Field(visitor, "costValue", costValue, {.label = "消费金额文本"});
+  engine::Field(visitor, "upgradeType", type, Label("升级标签"));
+  engine::Field(visitor, "rotateSelf", rotateSelf, Label("旋转动画"));
+  engine::Field(visitor, "punchSelf", punchSelf, Label("点击缩放动画"));
+  engine::Field(visitor, "fillImg", fillImg, Label("填充图片"));
+  engine::Field(visitor, "upgradeImg", upgradeImg, Label("升级图片"));
+  engine::Field(visitor, "lockImg", lockImg, Label("上锁图片"));
+  engine::Field(visitor, "unlockImg", unlockImg, Label("解锁图片"));
+  engine::Field(visitor, "costBg", costBg, Label("消费背景图"));
+  engine::Field(visitor, "pixelRect", pixelRect, Label("消费图片"));
+  engine::Field(visitor, "costValue", costValue, Label("消费金额文本"));
 }
 
 std::string PixelUpgradeBtn::ValueKey() const { return gameObject()->name() + "_Value"; }

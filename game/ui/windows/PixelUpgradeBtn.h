@@ -14,13 +14,14 @@
 #include "engine/ui/Text.h"
 #include "game/core/IUpdate.h"
 #include "game/economy/UpgradeType.h"
+#include "game/pixels/IPixelUpgradeSource.h"
 
 class RotateSelf;
 class ClickPunchSelf;
 
 class PixelUpgradeBtn : public engine::MonoBehaviour, public IUpdate {
 public:
-  using PixelUpdateAction = engine::Delegate<void(int, float)>;
+  using PixelUpdateAction = IPixelUpgradeSource::PixelUpdateAction;
 
   // The stored-settings key of the paid value: the object's name followed by "_Value".
   std::string ValueKey() const;

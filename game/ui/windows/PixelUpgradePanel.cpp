@@ -59,7 +59,7 @@ void PixelUpgradePanel::Awake() {
   PixelUpgradePanelProp::Hide();
 }
 
-void PixelUpgradePanel::RegistOnPixelUpdate(UpgradeType type, PixelUpgradeBtn::PixelUpdateAction::CallbackType callback) {
+void PixelUpgradePanel::RegistOnPixelUpdate(UpgradeType type, PixelUpdateAction::CallbackType callback) {
   if (PixelUpgradeBtn* button = Button(type)) button->RegistOnPixelUpdate(std::move(callback));
 }
 

@@ -6,12 +6,13 @@
 
 #include "engine/math/Math.h"
 #include "game/economy/UpgradeType.h"
+#include "game/pixels/IPixelUpgradeSource.h"
 #include "game/ui/windows/PixelUpgradePanelProp.h"
 
 class CameraFollowBehaviour;
 class Player;
 
-class PixelUpgradePanel : public PixelUpgradePanelProp {
+class PixelUpgradePanel : public PixelUpgradePanelProp, public IPixelUpgradeSource {
 public:
   // The camera's offset from the car while the window is open.
   static constexpr engine::Vec3 targetCameraPosition{4.0f, 5.0f, 7.0f};
@@ -24,7 +25,7 @@ public:
   void Hide() override;
 
   // Forwards to the button of `type` (Pixel_Car or Pixel_Gun); other types are ignored.
-  void RegistOnPixelUpdate(UpgradeType type, PixelUpgradeBtn::PixelUpdateAction::CallbackType callback);
+  void RegistOnPixelUpdate(UpgradeType type, PixelUpdateAction::CallbackType callback) override;
   // Places the car's button beside the car and the gun's beside the gun.
   void SetPixelPositions();
 

@@ -196,6 +196,20 @@ TEST_F(UpdateManagerTest, IntervalEntriesTickWhenTheClockIsStrictlyPastTheInterv
   }
 }
 
+TEST_F(UpdateManagerTest, IntervalListsAreWalkedByPositionWhileTheyChangeToo) {
+  Ticker a(journal_, "a"), b(journal_, "b"), c(journal_, "c");
+  UpdateManager* dispatcher = UpdateManager::Instance();
+  bool done = false;
+  b.OnTick([&] {
+    if (!std::exchange(done, true)) dispatcher->RemoveSpaceUpdate(&a);
+  });
+  for (Ticker* t : {&a, &b, &c}) dispatcher->Regist(t, 0.0f);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a", "b"})) << "c moved into b's place and misses the pass";
+  Step();
+  EXPECT_EQ(Take(), (Journal{"b", "c"}));
+}
+
 TEST_F(UpdateManagerTest, ADestroyedObjectStillListedIsSkipped) {
   auto* go = engine::GameObject::Create("self");
   auto* self = go->AddComponent<SelfRegistering>(journal_);

@@ -166,6 +166,18 @@ TEST_F(GuideTest, WithoutThePlayerAWorldStepIsReportedAndAVanishedTargetEndsIt) 
   EXPECT_EQ(Stored(), 1) << "nothing left to reach";
 }
 
+TEST_F(GuideTest, TheGuideFinishesCleanlyAfterItsWindowIsGone) {
+  Player({0, 0, 0});
+  WorldTarget("Gate", {0, 0, 0});
+  WriteGuide({WorldStep("Gate", "1")});
+  StartGuideScene();
+  GuidePanel* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  engine::Object::DestroyImmediate(panel->gameObject());
+  Step(3);
+  EXPECT_EQ(Stored(), 1) << "the finish callbacks ran without the window";
+}
+
 TEST_F(GuideTest, TheMaskRunsItsCallbackOnceTheHoleHasClosed) {
   WindowTarget("Pave", {540, 400}, {200, 100});
   WriteGuide({WindowStep("Pave", "1")});

@@ -87,6 +87,23 @@ protected:
   }
 };
 
+TEST_F(BriskoToolkitCanvas, ABadLevelSetUpIsReportedAndKeepsToTheLevelsThereAre) {
+  struct Case {
+    int level, length, loopStart, index;
+    const char* said;
+  };
+  for (const Case c : {Case{3, 0, 0, 0, "no levels"}, Case{0, 10, 3, 0, "below 1"}, Case{-4, 10, 3, 0, "below 1"},
+                       Case{11, 10, 10, 0, "loop start 10"}, Case{12, 10, -1, 1, "loop start -1"}}) {
+    const int errors = ErrorCount();
+    EXPECT_EQ(BriskoToolkit::GetCurrentLevelIndex(c.level, c.length, c.loopStart), c.index) << c.said;
+    EXPECT_EQ(ErrorCount(), errors + 1) << c.said;
+    EXPECT_TRUE(Logged(c.said)) << c.said;
+  }
+  const int errors = ErrorCount();
+  EXPECT_EQ(BriskoToolkit::GetCurrentLevelIndex(5, 10, 10), 4) << "the loop start matters only past the end";
+  EXPECT_EQ(ErrorCount(), errors);
+}
+
 TEST_F(BriskoToolkitCanvas, TheStandardCanvasScalesWithTheScreenAndConvertsFromItsCentre) {
   engine::Canvas* canvas = BriskoToolkit::CreateSimpleStandardCanvas();
   ASSERT_NE(canvas, nullptr);

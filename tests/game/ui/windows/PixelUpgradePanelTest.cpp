@@ -10,6 +10,7 @@
 #include "game/economy/PixelCurrencyManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/input/CameraFollowBehaviour.h"
+#include "game/pixels/IPixelUpgradeSource.h"
 #include "game/pixels/PixelContainer.h"
 #include "game/ui/windows/PixelUpgradeBtn.h"
 #include "game/ui/windows/PixelUpgradePanel.h"
@@ -158,6 +159,22 @@ TEST_F(PixelUpgradePanelTest, OpeningPausesAndSwingsTheCameraAndClosingResumesTh
   EXPECT_EQ(GameManager::State(), GameState::Playing);
   EXPECT_TRUE(follower->follow);
   EXPECT_NEAR(glm::length(camera->transform()->position() - rest), 0.0f, 1e-3f);
+}
+
+TEST_F(PixelUpgradePanelTest, ThePavingPreviewHearsOfEveryPaymentThroughTheWindow) {
+  StartStop(300);
+  auto* source = dynamic_cast<IPixelUpgradeSource*>(UIManager::Instance().Get("PixelUpgradePanel"));
+  ASSERT_NE(source, nullptr);
+  std::vector<float> shares;
+  source->RegistOnPixelUpdate(UpgradeType::Pixel_Car, [&shares](int level, float share) {
+    EXPECT_EQ(level, 0);
+    shares.push_back(share);
+  });
+  source->RegistOnPixelUpdate(UpgradeType::Hurt, [](int, float) { ADD_FAILURE() << "no button for Hurt"; });
+  ASSERT_EQ(shares, std::vector<float>{0.0f}) << "called at once";
+  car_->OnPress();
+  Step();
+  EXPECT_EQ(shares, (std::vector<float>{0.0f, 80.0f / 800.0f}));
 }
 
 class StoredPaidValueTest : public WindowsTest {};
