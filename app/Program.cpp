@@ -21,6 +21,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "game/registry/GameClasses.h"
+#include "game/resources/SceneManager.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ int RunProgram(const ProgramOptions& options) {
   engine::Log::AddSink(counts);
 
   RegisterGameClasses();
+  ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
   int exitCode = 0;
   {
     // The window outlives the runtime: the renderer's GL objects go with the runtime's modules.

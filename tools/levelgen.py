@@ -6,6 +6,8 @@ Usage: tools/levelgen.py CONTENT_DIR
 
 Each level is a road of gate pairs (one good, one bad), pixel targets of rising toughness, a swinging
 row of targets, traps, the upgrade stop and the money blocks, laid out as the first five levels are.
+Level_6 and Level_10 end in the boss (Prefabs/Boss_Golem, written by tools/make_levels.py) instead
+of the last row of money blocks, with the middle lane clear of traps and money up to it.
 The output depends on nothing but this file, so a rerun gives the same bytes.
 """
 import json
@@ -103,11 +105,11 @@ def road(length):
 
 
 # Per level: its gate pairs (z, left, right), targets (kind, x, z, hp), its swinging row, traps and
-# the hit points of its money blocks. Toughness rises level by level.
+# the hit points of its money blocks. Toughness rises level by level; "boss" levels end in the boss.
 LEVELS = [
     {"gates": [(14, (MUZZLE_COUNT, 1), (FIRE_RATE, -5)), (44, (FIRE_DISTANCE, -3), (FIRE_RATE, 10))],
      "targets": [("Tree", -2.5, 26, 24), ("House", 2.5, 56, 30)],
-     "row": ("Mushroom", 32, 4, 2, 1.0, 1.2), "traps": [(2.5, 36)], "money": 44},
+     "row": ("Mushroom", 32, 4, 2, 1.0, 1.2), "traps": [(2.5, 36)], "money": 44, "boss": True},
     {"gates": [(14, (FIRE_RATE, 8), (FIRE_DISTANCE, -2)), (44, (MUZZLE_COUNT, -1), (MUZZLE_COUNT, 1))],
      "targets": [("Snowman", 2.5, 24, 28), ("Robot", -2.5, 56, 34)],
      "row": ("Tower", 30, 5, 3, 1.1, 1.2), "traps": [(-2.5, 38), (2.5, 60)], "money": 48},
@@ -119,7 +121,7 @@ LEVELS = [
      "row": ("Mushroom", 30, 7, 3, 1.3, 1.3), "traps": [(-2.5, 38), (2.5, 62)], "money": 56},
     {"gates": [(14, (FIRE_RATE, 14), (FIRE_RATE, -6)), (44, (MUZZLE_COUNT, 1), (FIRE_DISTANCE, -5))],
      "targets": [("Robot", -2.5, 24, 40), ("House", 2.5, 56, 46)],
-     "row": ("Tree", 30, 8, 4, 1.4, 1.4), "traps": [(0, 40), (-2.5, 62)], "money": 60},
+     "row": ("Tree", 30, 8, 4, 1.4, 1.4), "traps": [(2.5, 40), (-2.5, 62)], "money": 60, "boss": True},
 ]
 
 
@@ -137,8 +139,12 @@ def level(number, spec):
         children.append(trap(f"Trap_{k + 1}", x, z))
     children.append({"template": "Prefabs/UpgradeStop", "name": "UpgradeStop", "transform": at(0, 72)})
     hp = spec["money"]
-    children += [money("Money_1", -1.25, 86, hp), money("Money_2", 1.25, 86, hp)]
-    children += [money(f"Money_End_{k + 1}", x, 104, hp) for k, x in enumerate((-2.5, 0.0, 2.5))]
+    if spec.get("boss"):
+        children += [money("Money_1", -2.5, 86, hp), money("Money_2", 2.5, 86, hp)]
+        children.append({"template": "Prefabs/Boss_Golem", "name": "Boss", "transform": at(0, 104)})
+    else:
+        children += [money("Money_1", -1.25, 86, hp), money("Money_2", 1.25, 86, hp)]
+        children += [money(f"Money_End_{k + 1}", x, 104, hp) for k, x in enumerate((-2.5, 0.0, 2.5))]
     return {"name": f"Level_{number}",
             "components": [{"type": "Level", "startPoint": {"path": "StartPoint"}}],
             "children": children}

@@ -42,6 +42,10 @@ void Level::Wake() {
 
 void Level::Recycle() { GameManager::Instance()->RemoveStateAction(GameState::Ready, {this, &Level::ResetState}); }
 
+void Level::OnDestroy() {
+  if (!GameManager::IsApplicationOut()) Recycle();
+}
+
 void Level::EnableMoneyCollider() {
   for (const auto& money : moneyItems)
     if (money) money->EnableCollider();

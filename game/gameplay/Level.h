@@ -34,6 +34,8 @@ public:
 
 protected:
   void Awake() override;
+  // A level destroyed outside its pool (a scene unload) leaves the state callbacks too.
+  void OnDestroy() override;
 
 private:
   void ResetState();

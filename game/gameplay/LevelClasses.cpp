@@ -1,6 +1,7 @@
 #include "game/gameplay/LevelClasses.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "game/gameplay/Boss.h"
 #include "game/gameplay/CarBehaviour.h"
 #include "game/gameplay/Human.h"
 #include "game/gameplay/ItemCollection.h"
@@ -20,6 +21,7 @@ void RegisterLevelClasses() {
   registry.Register<RecycleItemPlane>("RecycleItemPlane");
   registry.Register<ReplaceObjects>("ReplaceObjects");
   registry.Register<LevelEditConfig>("LevelEditConfig");
+  registry.Register<Boss>("Boss", "", {}, "LevelItemBase");
   registry.Register<Trap>("Trap", "", {}, "LevelItemBase");
   registry.Register<TrapTrigger>("TrapTrigger");
   registry.Register<UpgradeTrigger>("UpgradeTrigger");

@@ -6,8 +6,5 @@
 
 class UpgradeTrigger : public engine::MonoBehaviour {
 public:
-  // The window the stop opens, by class name.
-  static constexpr const char* PanelName = "PixelUpgradePanel";
-
   void OnTriggerEnter(engine::Collider* other) override;
 };

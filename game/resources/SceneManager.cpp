@@ -21,11 +21,16 @@ void SceneManager::Describe(engine::FieldVisitor& v) {
 void SceneManager::Awake() {
   MonoSingleton::Awake();
   if (instance.get() != this) return;
-  // The collection outlives the scene: a loader gone with its scene hears nothing.
+  // The collection and the level counter outlive scenes: their calls reach this loader only while
+  // it lives.
   ResourceCollection::Instance().RegistOnCompleteAction([self = engine::Ref<SceneManager>(this)] {
-    if (self) self->OnResourceComplete();
+    if (SceneManager* live = self.get()) live->OnResourceComplete();
   });
 }
+
+Level* SceneManager::curLevel() const { return curLevel_.get(); }
+
+Level* SceneManager::CurrentLevel() { return instance ? instance->curLevel() : nullptr; }
 
 std::vector<std::string> SceneManager::GetLevels() const {
   std::vector<std::string> names{"None"};
@@ -66,7 +71,9 @@ void SceneManager::OnResourceComplete() {
       return;
     }
   }
-  LevelManager::Instance().RegistOnLevelChangeAction({this, &SceneManager::OnLevelChange});
+  LevelManager::Instance().RegistOnLevelChangeAction([self = engine::Ref<SceneManager>(this)](int level) {
+    if (SceneManager* live = self.get()) live->OnLevelChange(level);
+  });
 }
 
 void SceneManager::OnLevelChange(int level) {

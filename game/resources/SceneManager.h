@@ -24,7 +24,9 @@ public:
   int testLevelIndex = 0;
 
   // The placed level, or none.
-  Level* curLevel() const { return curLevel_.get(); }
+  Level* curLevel() const;
+  // The live loader's placed level; none (and no loader made) when the scene has no loader.
+  static Level* CurrentLevel();
   // "None", then the name of every template in order (the choice list for `testLevelIndex`).
   std::vector<std::string> GetLevels() const;
 

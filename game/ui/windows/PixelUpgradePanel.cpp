@@ -11,10 +11,12 @@
 #include "game/effects/FXManager.h"
 #include "game/core/Tag.h"
 #include "game/gameplay/GunBehaviour.h"
+#include "game/gameplay/Level.h"
 #include "game/gameplay/Player.h"
 #include "game/pixels/PlayerTempPixelBehaviour.h"
 #include "game/input/CameraExtend.h"
 #include "game/input/CameraFollowBehaviour.h"
+#include "game/resources/SceneManager.h"
 
 using ORLEQ::Manager::GameManager;
 
@@ -99,8 +101,7 @@ void PixelUpgradePanel::Hide() {
   engine::Ref<CameraFollowBehaviour> followRef(follower);
   const auto resumed = [followRef] {
     GameManager::Instance()->Switch(GameState::Playing);
-    if (ORLEQ::Manager::SceneManager* scenes = ORLEQ::Manager::SceneManager::Instance())
-      if (Level* level = scenes->curLevel()) level->EnableMoneyCollider();
+    if (Level* level = ORLEQ::Manager::SceneManager::CurrentLevel()) level->EnableMoneyCollider();
     if (followRef) followRef->follow = true;
   };
   engine::Transform* camera = CameraExtend::transform();

@@ -9,6 +9,8 @@
 #include "game/gameplay/CarBehaviour.h"
 #include "game/gameplay/Human.h"
 #include "game/gameplay/UpgradeTrigger.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/windows/PixelUpgradePanel.h"
 #include "tests/game/gameplay/LevelTest.h"
 
 namespace run_test {
@@ -53,14 +55,18 @@ TEST_F(VehicleExtrasTest, UpgradeStopGlidesThenOpensThePixelWindow) {
   std::sort(bursts.begin(), bursts.end(), [](auto a, auto b) { return a.x < b.x; });
   EXPECT_EQ(bursts[0], (engine::Vec3{-1.0f, 3.0f, 10.0f}));
   EXPECT_EQ(bursts[1], (engine::Vec3{5.0f, 3.0f, 10.0f})) << "6 apart, 3 above the stop";
+  auto* window = ORLEQ::Manager::UIManager::Instance().Get<PixelUpgradePanel>();
+  ASSERT_NE(window, nullptr);
   Step(10);
-  EXPECT_FALSE(Logged("UI dont contains PixelUpgradePanel")) << "the window waits for the glide";
+  EXPECT_EQ(GameManager::State(), GameState::Ready) << "the window waits for the glide";
   Step(12);
   // The body keeps a little of the glide's speed once the tween lets go.
   EXPECT_NEAR(player->transform()->position().x, 2.0f, 0.2f);
   EXPECT_NEAR(player->transform()->position().z, 10.0f, 0.2f);
   EXPECT_NEAR(player->transform()->position().y, height, 0.05f);
-  EXPECT_TRUE(Logged("UI dont contains PixelUpgradePanel")) << "the glide's end asks for the pixel-upgrade window";
+  EXPECT_EQ(GameManager::State(), GameState::Pause) << "the glide's end opens the pixel-upgrade window";
+  Step(45);  // its camera swing
+  EXPECT_TRUE(window->gameObject()->activeSelf());
 }
 
 TEST_F(VehicleExtrasTest, RiderRisesWhilePausedAndSitsOnTheNewSeat) {
