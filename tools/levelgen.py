@@ -131,9 +131,13 @@ def level(number, spec):
         children.append(gate_pair(f"Gates_{k + 1}", z, left, right))
     for k, (kind, x, z, hp) in enumerate(spec["targets"]):
         children.append(target(f"Target_{k + 1}", kind, x, z, hp))
-    # The row sways on the half of the road away from the first target, so a lane stays open.
+    # The row sways on the half of the road away from the first target, so a lane stays open; before
+    # the boss it keeps to the outer lane, narrowly, so the middle lane is clear all the way.
     kind, z, hp, count, radius, speed = spec["row"]
-    side = 1.6 if spec["targets"][0][1] < 0 else -1.6
+    side = 2.5 if spec.get("boss") else 1.6
+    if spec.get("boss"):
+        radius = min(radius, 0.8)
+    side = side if spec["targets"][0][1] < 0 else -side
     children.append(swinging_row("Swing_1", kind, side, z, hp, count, radius, speed))
     for k, (x, z) in enumerate(spec["traps"]):
         children.append(trap(f"Trap_{k + 1}", x, z))

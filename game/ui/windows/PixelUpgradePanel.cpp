@@ -50,11 +50,15 @@ PixelUpgradeBtn* PixelUpgradePanel::Button(UpgradeType type) const {
 void PixelUpgradePanel::Awake() {
   PixelUpgradePanelProp::Awake();
   if (CloseBtn) CloseBtn->onClick += [this] { Hide(); };
+  // The upgrades outlive the scene: their calls reach this window only while it lives.
+  const engine::Ref<PixelUpgradePanel> self(this);
   for (const UpgradeType type : {UpgradeType::Pixel_Car, UpgradeType::Pixel_Gun}) {
-    UpgradeManager::Instance().RegistUpgradeCallback(type, [this, type](UpgradeBase& upgrade) {
-      if (PixelUpgradeBtn* button = Button(type))
+    UpgradeManager::Instance().RegistUpgradeCallback(type, [self, type](UpgradeBase& upgrade) {
+      PixelUpgradePanel* live = self.get();
+      if (!live) return;
+      if (PixelUpgradeBtn* button = live->Button(type))
         button->SetNewCostValue(static_cast<int>(upgrade.value()), upgrade.ReachMaxLevel());
-      SetPixelPositions();
+      live->SetPixelPositions();
     });
   }
   RegistOnPixelUpdate(UpgradeType::Pixel_Car, [](int, float) { FXManager::Instance()->PlayPixelLevelUpFX(CarPosition()); });
