@@ -40,7 +40,10 @@ protected:
     for (int i = 0; i < frames; ++i) {
       const int requirement = car_->TotalValue();
       Step();
-      if (car_->TotalValue() != requirement) break;  // a level was completed
+      if (car_->TotalValue() != requirement) {  // a level was completed, maybe by this frame's payment
+        if (before != requirement) steps.push_back(requirement - before);
+        break;
+      }
       if (car_->Value() != before) steps.push_back(car_->Value() - before);
       before = car_->Value();
     }
