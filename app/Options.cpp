@@ -44,6 +44,9 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
       ->check(CLI::PositiveNumber);
   app.add_option("--screenshot-dir", out.screenshotDir, "Folder for --screenshot-at captures (default: .)");
   app.add_option("--scene", out.scene, "Scene of the build list to start instead of the game (e.g. Demo/Characters)");
+  app.add_flag("--autoplay", out.autoplay, "Let the bot play: touches, slides and holds, as a person would");
+  app.add_option("--levels", out.levels, "With --autoplay: stop after this many levels (won or lost)")
+      ->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
     if (!windowSize.empty()) {

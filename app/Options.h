@@ -23,6 +23,8 @@ struct ProgramOptions {
   std::vector<int> screenshotFrames;  // ascending, no repeats
   std::string screenshotDir = ".";
   std::string scene;  // empty: the game scene
+  bool autoplay = false;  // the bot plays
+  int levels = 0;         // with the bot: stop after this many level attempts (0: run the frames)
 };
 
 // Parses argv. On --help prints the usage and returns an exit code of 0; on a bad flag prints the

@@ -380,8 +380,15 @@ void PhysicsWorld::RemoveFromBullet(ColliderBinding& b) {
   }
 }
 
+btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& rigidbody) const {
+  const BodyBinding* d = rigidbody.binding_;
+  return d && d->owner == &rigidbody && d->inWorld ? d->body.get() : nullptr;
+}
+
 void PhysicsWorld::RemoveFromBullet(BodyBinding& d) {
   if (!d.inWorld) return;
+  // Joints go first: Bullet would keep stepping them against a body it no longer has.
+  while (d.body->getNumConstraintRefs() > 0) world_->removeConstraint(d.body->getConstraintRef(0));
   world_->removeRigidBody(d.body.get());
   d.inWorld = false;
 }
@@ -550,6 +557,10 @@ void PhysicsWorld::SyncBody(BodyBinding& d) {
 }
 
 void PhysicsWorld::RebuildBody(BodyBinding& d) {
+  // Its joints come back with it (those whose other body takes part).
+  std::vector<btTypedConstraint*> joints;
+  if (d.body && d.inWorld)
+    for (int i = 0; i < d.body->getNumConstraintRefs(); ++i) joints.push_back(d.body->getConstraintRef(i));
   RemoveFromBullet(d);
   const Rigidbody& rb = *d.owner;
   const bool kinematicChanged = d.body && d.kinematic != rb.isKinematic();
@@ -606,6 +617,8 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
   }
   d.inWorld = true;
   d.needsRebuild = false;
+  for (btTypedConstraint* joint : joints)
+    if (joint->getRigidBodyA().isInWorld() && joint->getRigidBodyB().isInWorld()) world_->addConstraint(joint, true);
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& object) {

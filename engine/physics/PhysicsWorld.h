@@ -25,6 +25,7 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 
 namespace engine {
 
@@ -61,6 +62,12 @@ public:
   std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask);
   std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, std::uint32_t layerMask);
   RaycastHit2D Raycast2D(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) const;
+
+  // For joints: the Bullet world, and the Bullet body of `rigidbody` while it takes part (else
+  // nullptr). Constraints between two bodies leave Bullet with either body and come back when it
+  // is rebuilt; a joint must not touch its constraint once one of its bodies is gone.
+  btDiscreteDynamicsWorld* bulletWorld() const { return world_.get(); }
+  btRigidBody* BulletBody(const Rigidbody& rigidbody) const;
 
   // How many colliders and bodies take part (for checks and measurements).
   std::size_t colliderCount() const;

@@ -1,5 +1,8 @@
 #include "game/ui/windows/PixelUpgradePanel.h"
 
+#include "game/gameplay/Level.h"
+#include "game/resources/SceneManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Extend.h"
@@ -96,6 +99,8 @@ void PixelUpgradePanel::Hide() {
   engine::Ref<CameraFollowBehaviour> followRef(follower);
   const auto resumed = [followRef] {
     GameManager::Instance()->Switch(GameState::Playing);
+    if (ORLEQ::Manager::SceneManager* scenes = ORLEQ::Manager::SceneManager::Instance())
+      if (Level* level = scenes->curLevel()) level->EnableMoneyCollider();
     if (followRef) followRef->follow = true;
   };
   engine::Transform* camera = CameraExtend::transform();
