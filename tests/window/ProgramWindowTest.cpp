@@ -64,11 +64,11 @@ protected:
   }
   // The same with the bot playing.
   std::vector<Picture> BotPlaysShippedGame(const std::vector<int>& frames) { return Play(frames, "--autoplay"); }
-  std::vector<Picture> Play(const std::vector<int>& frames, const std::string& who) {
+  std::vector<Picture> Play(const std::vector<int>& frames, const std::string& more) {
     std::string args = "--seed 1 --frame-delta 0.0166667 --data-dir " + In("data") + " --screenshot-dir " + In("shots");
     std::string at;
     for (int f : frames) at += (at.empty() ? "" : ",") + std::to_string(f);
-    args += " --screenshot-at " + at + " --frames " + std::to_string(frames.back()) + " " + who;
+    args += " --screenshot-at " + at + " --frames " + std::to_string(frames.back()) + " " + more;
     const Result r = Pixelway(args);
     EXPECT_EQ(r.code, 0) << r.output;
     std::vector<Picture> pictures;
@@ -155,6 +155,20 @@ TEST_F(ProgramWindow, BotsFirstLevelShowsWhatAPlayerSees) {
   EXPECT_TRUE(Shows(complete, {0.2f, 0.75f, 0.8f, 0.82f}, {76, 217, 100, 255}, 0.4, 30)) << "the \"LEVEL COMPLETE!\" banner";
   EXPECT_TRUE(Shows(complete, {0.45f, 0.54f, 0.55f, 0.6f}, {235, 170, 30, 255}, 0.4, 40)) << "the reward's coin";
   EXPECT_TRUE(Shows(complete, {0.37f, 0.44f, 0.63f, 0.5f}, {255, 214, 70, 255}, 0.15, 30)) << "the reward \"+ 89\"";
+}
+
+TEST_F(ProgramWindow, DemoScenesOpenAndDraw) {
+  NeedWindow();
+  if (IsSkipped()) return;
+  constexpr Color32 kBackground{48, 77, 120, 255};
+  for (const char* scene : {"Demo/Characters", "Demo/MeshEffects", "Demo/Stacking"}) {
+    SCOPED_TRACE(scene);
+    const std::vector<Picture> shots = Play({120}, std::string("--scene ") + scene);
+    if (IsSkipped() || HasFailure()) return;
+    // More than the camera's background (the scene's floor and objects), and not one flat colour.
+    EXPECT_TRUE(ShowsNoMore(shots[0], kWholeScreen, kBackground, 0.93, 12));
+    EXPECT_TRUE(ShowsNoMore(shots[0], kWholeScreen, shots[0].Mean(kWholeScreen), 0.95, 4));
+  }
 }
 
 TEST_F(ProgramWindow, WindowAndHeadlessReachTheSameState) {
