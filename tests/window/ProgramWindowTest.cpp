@@ -118,7 +118,8 @@ TEST_F(ProgramWindow, ShippedGameShowsLevel1OnTheMainWindow) {
   EXPECT_TRUE(Shows(main, {0.35f, 0.87f, 0.65f, 0.93f}, {255, 255, 255, 255}, 0.1, 30)) << "\"Level 1\"";
   EXPECT_TRUE(Shows(main, {0.3f, 0.43f, 0.7f, 0.47f}, {255, 255, 255, 255}, 0.05, 30)) << "\"Tap to start\"";
   EXPECT_TRUE(Shows(main, {0.03f, 0.94f, 0.1f, 0.98f}, {250, 190, 40, 255}, 0.3, 60)) << "the coin of the money counter";
-  EXPECT_TRUE(Shows(main, {0.1f, 0.6f, 0.9f, 0.8f}, {48, 77, 120, 255}, 0.95, 12)) << "the camera's background";
+  EXPECT_TRUE(Shows(main, {0.0f, 0.7f, 0.08f, 0.8f}, {48, 77, 120, 255}, 0.95, 12)) << "the camera's background beside the road";
+  EXPECT_TRUE(Shows(main, {0.1f, 0.0f, 0.9f, 0.2f}, {223, 223, 223, 255}, 0.9, 12)) << "the first level's road";
 }
 
 constexpr Color32 kWhite{255, 255, 255, 255};
