@@ -1,7 +1,5 @@
 #include "app/Bake.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "app/PartModelWriter.h"
+#include "app/ProgressLine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -43,32 +42,6 @@ class ErrorCounter : public engine::LogSink {
 public:
   void Write(engine::LogLevel level, std::string_view) override { errors += level == engine::LogLevel::Error; }
   int errors = 0;
-};
-
-// The progress of a long bake on one terminal line, rewritten in place; nothing elsewhere. As a
-// log sink placed before the terminal's, it clears the line before any log line is printed.
-class ProgressLine : public engine::LogSink {
-public:
-  ProgressLine() : terminal_(isatty(fileno(stdout)) != 0) {}
-  ~ProgressLine() override { Done(); }
-  void Write(engine::LogLevel, std::string_view) override { Done(); }
-  void Show(std::string_view stage, long done, long total) {
-    if (!terminal_) return;
-    std::fprintf(stdout, "\r\033[Kbake: %.*s %ld/%ld", static_cast<int>(stage.size()), stage.data(), done, total);
-    std::fflush(stdout);
-    shown_ = true;
-  }
-  // Clears the line, so the log continues on a clean one.
-  void Done() {
-    if (!shown_) return;
-    std::fprintf(stdout, "\r\033[K");
-    std::fflush(stdout);
-    shown_ = false;
-  }
-
-private:
-  bool terminal_;
-  bool shown_ = false;
 };
 
 void Fail(const std::string& message) { engine::Log::Error("pixelway bake: " + message); }
@@ -126,7 +99,7 @@ int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& 
   creator->transform()->SetPositionAndRotation(engine::kVecZero, engine::kQuatIdentity);
   creator->CopySettings(*config);
   creator->prefab = model->transform();
-  creator->onProgress = [&](std::string_view stage, long done, long total) { progress.Show(stage, done, total); };
+  creator->onProgress = [&](std::string_view stage, long done, long total) { progress.Show(fmt::format("bake: {} {}/{}", stage, done, total)); };
   if (options.human) creator->Create3DPixel_Human();
   else creator->Create3DPixel();
   progress.Done();

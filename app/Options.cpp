@@ -44,6 +44,28 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
       ->check(CLI::PositiveNumber);
   app.add_option("--screenshot-dir", out.screenshotDir, "Folder for --screenshot-at captures (default: .)");
   app.add_option("--scene", out.scene, "Scene of the build list to start instead of the game (e.g. Demo/Characters)");
+  app.add_flag("--autoplay", out.autoplay, "Let the bot play: touches, slides and holds, as a person would");
+  app.add_option("--levels", out.levels, "With --autoplay: stop after this many levels (won or lost)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--test-level", out.testLevel,
+                 "Play the K-th level template whatever the level counter (0: the scene's test level)")
+      ->check(CLI::NonNegativeNumber);
+
+  CLI::App* level = app.add_subcommand("level", "Level-authoring tools (they read and write content/Resources)");
+  level->require_subcommand(1);
+  CLI::App* items = level->add_subcommand("items", "List the placeable items of Rule/LevelEditConfig by index");
+  items->callback([&out] { out.levelTool = "items"; });
+  CLI::App* convert =
+      level->add_subcommand("convert", "Map the objects of a level template back to the placeable item templates");
+  convert->add_option("template", out.levelTemplate, "Resource path of the level template (Levels/Level_1)")
+      ->required();
+  convert->callback([&out] { out.levelTool = "convert"; });
+  CLI::App* replace = level->add_subcommand(
+      "replace", "Run ReplaceObjects on an object of a template and write the result back to the template file");
+  replace->add_option("template", out.levelTemplate, "Resource path of the template (Levels/Level_1)")->required();
+  replace->add_option("object", out.levelObject, "Path of the object under the template's root (Row/Markers)")
+      ->required();
+  replace->callback([&out] { out.levelTool = "replace"; });
   try {
     app.parse(argc, argv);
     if (!windowSize.empty()) {

@@ -23,6 +23,15 @@ struct ProgramOptions {
   std::vector<int> screenshotFrames;  // ascending, no repeats
   std::string screenshotDir = ".";
   std::string scene;  // empty: the game scene
+  bool autoplay = false;  // the bot plays
+  int levels = 0;         // with the bot: stop after this many level attempts (0: run the frames)
+  // --test-level K: play as the editor would, the K-th level template (0: the scene's own choice).
+  std::optional<int> testLevel;
+  // `pixelway level ...`: the level-authoring tool to run ("items", "convert", "replace"), and its
+  // template and object arguments.
+  std::string levelTool;
+  std::string levelTemplate;
+  std::string levelObject;
 };
 
 // Parses argv. On --help prints the usage and returns an exit code of 0; on a bad flag prints the

@@ -1,11 +1,16 @@
 #include "app/Program.h"
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/AutoPlayer.h"
+#include "app/CampaignRecord.h"
+#include "app/ProgressLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
@@ -16,11 +21,14 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "game/registry/GameClasses.h"
+#include "game/resources/SceneManager.h"
 
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 3600;
 constexpr int kTargetFrameRate = 60;
+// A bot campaign of N levels stops at N × this many frames at the latest (three minutes a level).
+constexpr int kFramesPerLevelCap = 60 * 180;
 // The game starts in the loading scene, the first of the build list, which brings up the game scene.
 constexpr int kLoadingSceneIndex = 0;
 
@@ -31,7 +39,14 @@ public:
   int counts[3] = {0, 0, 0};
 };
 
-bool WriteSummary(const std::string& file, const ProgramOptions& options, const CountingSink& counts) {
+// The wall-clock figures of a run; the only fields of the summary that differ between equal runs.
+struct WallClock {
+  double seconds = 0.0;
+  double gameSecondsPerSecond = 0.0;
+};
+
+bool WriteSummary(const std::string& file, const ProgramOptions& options, const CountingSink& counts,
+                  const CampaignRecord* record, const WallClock& wall) {
   nlohmann::json summary = {
       {"frames", engine::Time::frameCount()},
       {"seed", options.seed},
@@ -39,6 +54,11 @@ bool WriteSummary(const std::string& file, const ProgramOptions& options, const 
       {"scene", engine::Scenes::activeSceneName()},
       {"log", {{"info", counts.counts[0]}, {"warning", counts.counts[1]}, {"error", counts.counts[2]}}},
   };
+  if (record) {
+    summary["campaign"] = record->Summary();
+    summary["wallSeconds"] = wall.seconds;
+    summary["gameSecondsPerWallSecond"] = wall.gameSecondsPerSecond;
+  }
   std::ofstream out(file);
   out << summary.dump(2) << '\n';
   return static_cast<bool>(out);
@@ -81,10 +101,14 @@ int RunProgram(const ProgramOptions& options) {
   ro.frameDelta = options.frameDelta;
 
   auto counts = std::make_shared<CountingSink>();
+  // Before the terminal's sink: a log line first clears the campaign's progress line.
+  auto progress = std::make_shared<ProgressLine>();
+  if (options.autoplay) engine::Log::AddSink(progress);
   engine::Log::AddSink(std::make_shared<engine::TerminalSink>());
   engine::Log::AddSink(counts);
 
   RegisterGameClasses();
+  ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
   int exitCode = 0;
   {
     // The window outlives the runtime: the renderer's GL objects go with the runtime's modules.
@@ -100,7 +124,12 @@ int RunProgram(const ProgramOptions& options) {
     engine::Runtime runtime(ro);
 
     std::unique_ptr<engine::InputSource> script;
-    if (!options.inputFile.empty()) {
+    if (options.autoplay && !options.inputFile.empty()) {
+      engine::Log::Error("pixelway: --autoplay and --input both say who plays; give one");
+      exitCode = 2;
+    } else if (options.autoplay) {
+      script = std::make_unique<AutoPlayer>();
+    } else if (!options.inputFile.empty()) {
       auto timeline = engine::ScriptedInput::LoadFile(options.inputFile);
       if (timeline) script = std::make_unique<engine::ScriptedInput>(std::move(*timeline));
       else exitCode = 2;  // a bad input file is a bad argument: nothing runs
@@ -136,20 +165,46 @@ int RunProgram(const ProgramOptions& options) {
       }
     }
     if (exitCode == 0 && !engine::Scenes::LoadSceneNow(sceneIndex)) exitCode = 1;
+    CampaignRecord record;
+    WallClock wall;
     if (exitCode == 0) {
       // The real clock is capped at the game's rate until the game sets its own.
       if (window) engine::Application::SetTargetFrameRate(kTargetFrameRate);
-      const int frames = options.frames > 0 ? options.frames : window ? INT_MAX : kDefaultHeadlessFrames;
+      const int frames = options.frames > 0                      ? options.frames
+                         : options.autoplay && options.levels > 0 ? options.levels * kFramesPerLevelCap
+                         : window                                 ? INT_MAX
+                                                                  : kDefaultHeadlessFrames;
       auto shot = options.screenshotFrames.begin();
+      const auto started = std::chrono::steady_clock::now();
+      const auto wallSeconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      };
       for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
         const int next = runtime.frameCount() + 1;
         while (shot != options.screenshotFrames.end() && *shot < next) ++shot;
         if (renderer && shot != options.screenshotFrames.end() && *shot == next)
           renderer->RequestCapture(CaptureFile(options, next));
         runtime.Step();
+        if (!options.autoplay) continue;
+        // The bot's campaign ends once `options.levels` attempts are decided, shown on one terminal line.
+        record.Observe(runtime.frameCount());
+        if (options.levels > 0 && record.Finished() >= options.levels) break;
+        if (i % 60 == 59) {
+          const double seconds = wallSeconds();
+          progress->Show(fmt::format("level {} | won {} lost {} | {:.0f}x", record.CurrentLevel() + 1,
+                                     record.Won(), record.Lost(),
+                                     seconds > 0.0 ? engine::Time::time() / seconds : 0.0));
+        }
+      }
+      if (options.autoplay) {
+        record.Finish(runtime.frameCount());
+        progress->Done();
+        wall.seconds = wallSeconds();
+        wall.gameSecondsPerSecond = wall.seconds > 0.0 ? engine::Time::time() / wall.seconds : 0.0;
       }
     }
-    if (!options.summaryFile.empty() && !WriteSummary(options.summaryFile, options, *counts)) {
+    if (!options.summaryFile.empty() &&
+        !WriteSummary(options.summaryFile, options, *counts, options.autoplay ? &record : nullptr, wall)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);
       exitCode = 1;
     }

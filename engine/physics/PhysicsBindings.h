@@ -62,7 +62,7 @@ struct ColliderBinding final : TransformObserver {
   bool queued = false;
   bool poseDirty = true;   // its transform or a parent moved since the last sync
   bool reattach = false;   // it or a parent was re-parented, or a body came or went around it
-  Collider* collider = nullptr;  // nullptr once the collider has left (the binding goes at the next sync)
+  Collider* collider = nullptr;  // nullptr while free
   Transform* transform = nullptr;  // the collider's, watched while it takes part
   std::uint64_t serial = 0;      // joining order: orders contact pairs and query results
   ColliderShape shape;           // no shape: nothing to collide with (an empty mesh)
@@ -100,7 +100,7 @@ struct BodyBinding final : TransformObserver {
   bool queued = false;
   bool poseDirty = true;
   std::uint64_t serial = 0;    // joining order
-  Rigidbody* owner = nullptr;  // nullptr once it has left (the binding goes at the next sync)
+  Rigidbody* owner = nullptr;  // nullptr while free
   GameObject* gameObject = nullptr;
   Transform* transform = nullptr;
   std::unique_ptr<btRigidBody> body;

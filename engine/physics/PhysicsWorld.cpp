@@ -262,17 +262,27 @@ std::size_t PhysicsWorld::bodyCount() const {
 // Joining and leaving.
 
 void PhysicsWorld::Add(Collider* collider) {
-  auto b = std::make_unique<ColliderBinding>();
-  b->queue = queue_.get();
+  ColliderBinding* b = nullptr;
+  if (freeColliders_.empty()) {
+    colliders_.push_back(std::make_unique<ColliderBinding>());
+    b = colliders_.back().get();
+    b->queue = queue_.get();
+  } else {
+    // A binding keeps its Bullet object for the next collider; the shape is rebuilt at the sync.
+    b = freeColliders_.back();
+    freeColliders_.pop_back();
+    b->poseDirty = true;
+    b->reattach = false;
+    b->needsRebuild = true;
+  }
   b->collider = collider;
   b->transform = collider->transform();
-  b->serial = nextSerial_++;
+  b->serial = nextSerial_++;  // a new serial: its old contacts end, a returning overlap enters again
   b->body = FindBody(*collider);
-  b->transform->AddObserver(b.get());
+  b->transform->AddObserver(b);
   collider->world_ = this;
-  collider->binding_ = b.get();
+  collider->binding_ = b;
   b->Queue();
-  colliders_.push_back(std::move(b));
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -282,7 +292,7 @@ void PhysicsWorld::Remove(Collider* collider) {
   b->transform->RemoveObserver(b);
   b->collider = nullptr;
   RemoveFromBullet(*b);
-  hasLeftBindings_ = true;
+  freeColliders_.push_back(b);
 }
 
 void PhysicsWorld::OnShapeChanged(Collider* collider) { collider->binding_->MarkRebuild(); }
@@ -306,17 +316,35 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
     d->force = d->velocityChange = kVecZero;
     return;
   }
-  auto d = std::make_unique<BodyBinding>();
-  d->queue = queue_.get();
+  BodyBinding* d = nullptr;
+  if (freeBodies_.empty()) {
+    bodies_.push_back(std::make_unique<BodyBinding>());
+    d = bodies_.back().get();
+    d->queue = queue_.get();
+  } else {
+    // Starts as a new one would: the owner's velocities, nothing pending, settings as it has them.
+    d = freeBodies_.back();
+    freeBodies_.pop_back();
+    d->poseDirty = true;
+    d->kinematic = rigidbody->isKinematic();
+    d->force = d->velocityChange = d->velocityBeforeStep = kVecZero;
+    if (d->body) {
+      d->body->clearForces();
+      d->body->setLinearVelocity(ToBullet(rigidbody->velocity_));
+      d->body->setAngularVelocity(ToBullet(rigidbody->angularVelocity_));
+      d->body->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+      d->body->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+      d->body->forceActivationState(ACTIVE_TAG);
+    }
+  }
   d->serial = nextSerial_++;
   d->owner = rigidbody;
   d->gameObject = go;
   d->transform = go->transform();
-  d->transform->AddObserver(d.get());
+  d->transform->AddObserver(d);
   rigidbody->world_ = this;
-  rigidbody->binding_ = d.get();
-  d->Queue();
-  bodies_.push_back(std::move(d));
+  rigidbody->binding_ = d;
+  d->MarkRebuild();
   ReattachAround(*go->transform());
 }
 
@@ -333,8 +361,15 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
   d->owner = nullptr;
   d->transform->RemoveObserver(d);
   RemoveFromBullet(*d);
+  // Its parts let go now, so the binding can serve the next body before the sync.
+  for (ColliderBinding* part : d->parts) {
+    part->isPart = false;
+    part->body = nullptr;
+    part->MarkRebuild();
+  }
+  d->parts.clear();
   ReattachAround(*d->transform);
-  hasLeftBindings_ = true;
+  freeBodies_.push_back(d);
 }
 
 void PhysicsWorld::Detach(Rigidbody& rigidbody) {
@@ -380,8 +415,15 @@ void PhysicsWorld::RemoveFromBullet(ColliderBinding& b) {
   }
 }
 
+btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& rigidbody) const {
+  const BodyBinding* d = rigidbody.binding_;
+  return d && d->owner == &rigidbody && d->inWorld ? d->body.get() : nullptr;
+}
+
 void PhysicsWorld::RemoveFromBullet(BodyBinding& d) {
   if (!d.inWorld) return;
+  // Joints go first: Bullet would keep stepping them against a body it no longer has.
+  while (d.body->getNumConstraintRefs() > 0) world_->removeConstraint(d.body->getConstraintRef(0));
   world_->removeRigidBody(d.body.get());
   d.inWorld = false;
 }
@@ -408,7 +450,7 @@ void PhysicsWorld::Refresh() {
       if (d->owner) d->MarkRebuild();
     seenMatrixVersion_ = matrix;
   }
-  if (queue_->colliders.empty() && queue_->bodies.empty() && !hasLeftBindings_) return;
+  if (queue_->colliders.empty() && queue_->bodies.empty()) return;
 
   // In joining order, as a full pass would meet them: Bullet's own order follows from it.
   auto bySerial = [](const auto* x, const auto* y) { return x->serial < y->serial; };
@@ -425,7 +467,6 @@ void PhysicsWorld::Refresh() {
     if (d->owner) SyncBody(*d);
   }
   queue_->bodies.clear();
-  if (hasLeftBindings_) FreeLeftBindings();
   retiredShapes_.clear();
 }
 
@@ -550,6 +591,10 @@ void PhysicsWorld::SyncBody(BodyBinding& d) {
 }
 
 void PhysicsWorld::RebuildBody(BodyBinding& d) {
+  // Its joints come back with it (those whose other body takes part).
+  std::vector<btTypedConstraint*> joints;
+  if (d.body && d.inWorld)
+    for (int i = 0; i < d.body->getNumConstraintRefs(); ++i) joints.push_back(d.body->getConstraintRef(i));
   RemoveFromBullet(d);
   const Rigidbody& rb = *d.owner;
   const bool kinematicChanged = d.body && d.kinematic != rb.isKinematic();
@@ -606,6 +651,8 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
   }
   d.inWorld = true;
   d.needsRebuild = false;
+  for (btTypedConstraint* joint : joints)
+    if (joint->getRigidBodyA().isInWorld() && joint->getRigidBodyB().isInWorld()) world_->addConstraint(joint, true);
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& object) {
@@ -615,14 +662,6 @@ void PhysicsWorld::WakeAround(const btCollisionObject& object) {
   const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
   WakeCallback wake;
   broadphase_->aabbTest(lo - margin, hi + margin, wake);
-}
-
-void PhysicsWorld::FreeLeftBindings() {
-  colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [](const auto& b) { return !b->collider; }),
-                   colliders_.end());
-  bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](const auto& d) { return !d->owner; }),
-                bodies_.end());
-  hasLeftBindings_ = false;
 }
 
 // The step.

@@ -25,6 +25,7 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 
 namespace engine {
 
@@ -61,6 +62,12 @@ public:
   std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask);
   std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, std::uint32_t layerMask);
   RaycastHit2D Raycast2D(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) const;
+
+  // For joints: the Bullet world, and the Bullet body of `rigidbody` while it takes part (else
+  // nullptr). Constraints between two bodies leave Bullet with either body and come back when it
+  // is rebuilt; a joint must not touch its constraint once one of its bodies is gone.
+  btDiscreteDynamicsWorld* bulletWorld() const { return world_.get(); }
+  btRigidBody* BulletBody(const Rigidbody& rigidbody) const;
 
   // How many colliders and bodies take part (for checks and measurements).
   std::size_t colliderCount() const;
@@ -100,7 +107,6 @@ private:
   void WakeAround(const btCollisionObject& object);
   void ApplyForces(float step);
   void WriteBack();
-  void FreeLeftBindings();
   bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
                    const ColliderBinding* only, RaycastHit& hit);
   template <class Callback>
@@ -114,13 +120,16 @@ private:
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<ContactTracker> contacts_;
 
-  std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // in joining order
-  std::vector<std::unique_ptr<BodyBinding>> bodies_;          // in joining order
+  // Every binding made, taking part or free; one that leaves is kept for the next to join, so
+  // enabling and disabling allocates nothing once warm.
+  std::vector<std::unique_ptr<ColliderBinding>> colliders_;
+  std::vector<std::unique_ptr<BodyBinding>> bodies_;
+  std::vector<ColliderBinding*> freeColliders_;
+  std::vector<BodyBinding*> freeBodies_;
   std::vector<BoxCollider2D*> boxes2D_;                       // in enabling order
   std::vector<ColliderShape> retiredShapes_;  // replaced shapes a body may use until it is rebuilt
   std::uint64_t nextSerial_ = 1;
   std::unique_ptr<SyncQueue> queue_;  // what the next sync looks at
-  bool hasLeftBindings_ = false;
   std::uint64_t seenMatrixVersion_ = ~0ull;
   Vec3 appliedGravity_{0.0f};
 };

@@ -48,7 +48,13 @@ void Player::Awake() {
   });
 }
 
-void Player::Start() { GameManager::Instance()->RegistOnStateChangeAction({this, &Player::OnStateChange}); }
+// The game manager may outlive the scene, and removals stop once the application is out: its calls
+// reach this player only while it lives.
+void Player::Start() {
+  GameManager::Instance()->RegistOnStateChangeAction([self = engine::Ref<Player>(this)](GameState state) {
+    if (Player* live = self.get()) live->OnStateChange(state);
+  });
+}
 
 void Player::OnStateChange(GameState state) {
   if (state == GameState::Playing) {
@@ -60,16 +66,23 @@ void Player::OnStateChange(GameState state) {
 }
 
 ORLEQ::Coroutine::Routine Player::Load() {
+  // The upgrades outlive the scene: their calls reach this player only while it lives.
   UpgradeManager& upgrades = UpgradeManager::Instance();
+  const engine::Ref<Player> self(this);
   for (const UpgradeType type : {UpgradeType::Income, UpgradeType::Speed, UpgradeType::Hurt})
-    upgrades.RegistUpgradeCallback(type, [this](UpgradeBase&) { FXManager::Instance()->PlayLevelUpFX(transform()->position()); });
+    upgrades.RegistUpgradeCallback(type, [self](UpgradeBase&) {
+      if (Player* live = self.get()) FXManager::Instance()->PlayLevelUpFX(live->transform()->position());
+    });
   co_yield nullptr;
-  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, [this](UpgradeBase& upgrade) {
-    UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Car);
-    UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Wheel);
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, [self](UpgradeBase& upgrade) {
+    if (Player* live = self.get()) {
+      live->UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Car);
+      live->UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Wheel);
+    }
   });
-  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun,
-                                 [this](UpgradeBase& upgrade) { UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Gun); });
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, [self](UpgradeBase& upgrade) {
+    if (Player* live = self.get()) live->UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Gun);
+  });
   co_yield nullptr;
 }
 

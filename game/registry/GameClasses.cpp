@@ -5,6 +5,7 @@
 #include "engine/mesh/MeshClasses.h"
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
+#include "engine/ragdoll/RagdollClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "game/characters/AIClasses.h"
 #include "game/characters/SelfAnimClasses.h"
@@ -13,6 +14,7 @@
 #include "game/effects/EffectsClasses.h"
 #include "game/effects/MeshEffectsClasses.h"
 #include "game/gameplay/GameplayClasses.h"
+#include "game/gameplay/LevelClasses.h"
 #include "game/guide/GuideClasses.h"
 #include "game/input/CameraClasses.h"
 #include "game/input/CharacterInputClasses.h"
@@ -25,6 +27,7 @@
 void RegisterGameClasses() {
   engine::RegisterCoreClasses();
   engine::RegisterPhysicsClasses();
+  engine::RegisterRagdollClasses();
   engine::RegisterUiClasses();
   engine::RegisterAnimClasses();
   engine::RegisterNavClasses();
@@ -44,4 +47,5 @@ void RegisterGameClasses() {
   RegisterGameplayClasses();
   RegisterStackingClasses();
   RegisterMeshEffectsClasses();
+  RegisterLevelClasses();
 }

@@ -38,6 +38,8 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
       {{"--frames"}, "--frames"},
       {{"--seed", "-x"}, "--seed"},
       {{"--frame-delta", "5"}, "--frame-delta"},
+      {{"--levels", "ten"}, "--levels"},
+      {{"--levels", "0"}, "--levels"},
       {{"stray"}, "stray"},
       {{"--window-size", "0x960"}, "--window-size"},
       {{"--window-size", "540"}, "--window-size"},

@@ -58,14 +58,17 @@ protected:
   // Plays the shipped game in a window on the virtual clock, with a timeline when given (JSON
   // text), and gives the pictures of `frames`; skips the test when no window opens.
   std::vector<Picture> PlayShippedGame(const std::vector<int>& frames, const std::string& timeline = "") {
+    if (timeline.empty()) return Play(frames, "");
+    WriteAll(dir_.path() / "timeline.json", timeline);
+    return Play(frames, "--input " + In("timeline.json"));
+  }
+  // The same with the bot playing.
+  std::vector<Picture> BotPlaysShippedGame(const std::vector<int>& frames) { return Play(frames, "--autoplay"); }
+  std::vector<Picture> Play(const std::vector<int>& frames, const std::string& more) {
     std::string args = "--seed 1 --frame-delta 0.0166667 --data-dir " + In("data") + " --screenshot-dir " + In("shots");
     std::string at;
     for (int f : frames) at += (at.empty() ? "" : ",") + std::to_string(f);
-    args += " --screenshot-at " + at + " --frames " + std::to_string(frames.back());
-    if (!timeline.empty()) {
-      WriteAll(dir_.path() / "timeline.json", timeline);
-      args += " --input " + In("timeline.json");
-    }
+    args += " --screenshot-at " + at + " --frames " + std::to_string(frames.back()) + " " + more;
     const Result r = Pixelway(args);
     EXPECT_EQ(r.code, 0) << r.output;
     std::vector<Picture> pictures;
@@ -115,7 +118,58 @@ TEST_F(ProgramWindow, ShippedGameShowsLevel1OnTheMainWindow) {
   EXPECT_TRUE(Shows(main, {0.35f, 0.87f, 0.65f, 0.93f}, {255, 255, 255, 255}, 0.1, 30)) << "\"Level 1\"";
   EXPECT_TRUE(Shows(main, {0.3f, 0.43f, 0.7f, 0.47f}, {255, 255, 255, 255}, 0.05, 30)) << "\"Tap to start\"";
   EXPECT_TRUE(Shows(main, {0.03f, 0.94f, 0.1f, 0.98f}, {250, 190, 40, 255}, 0.3, 60)) << "the coin of the money counter";
-  EXPECT_TRUE(Shows(main, {0.1f, 0.6f, 0.9f, 0.8f}, {48, 77, 120, 255}, 0.95, 12)) << "the camera's background";
+  EXPECT_TRUE(Shows(main, {0.0f, 0.7f, 0.08f, 0.8f}, {48, 77, 120, 255}, 0.95, 12)) << "the camera's background beside the road";
+  EXPECT_TRUE(Shows(main, {0.1f, 0.0f, 0.9f, 0.2f}, {223, 223, 223, 255}, 0.9, 12)) << "the first level's road";
+}
+
+constexpr Color32 kWhite{255, 255, 255, 255};
+
+// The bot's first level on seed 1 (frames found from its headless run and its pictures): a gate
+// pair, a cube picked up, the upgrade stop, the completion window.
+TEST_F(ProgramWindow, BotsFirstLevelShowsWhatAPlayerSees) {
+  NeedWindow();
+  if (IsSkipped()) return;
+  const std::vector<Picture> shots = BotPlaysShippedGame({280, 440, 560, 800, 1000});
+  if (IsSkipped() || HasFailure()) return;
+  const Picture& gates = shots[0];
+  const Picture& beforePickup = shots[1];
+  const Picture& afterPickup = shots[2];
+  const Picture& upgrade = shots[3];
+  const Picture& complete = shots[4];
+  constexpr Color32 kRoad{223, 223, 223, 255};
+  constexpr Color32 kVehicle{202, 58, 58, 255};
+  constexpr Color32 kCube{215, 172, 54, 255};
+  constexpr Region kContainer{0.44f, 0.40f, 0.48f, 0.425f};
+
+  EXPECT_TRUE(Shows(gates, {0.1f, 0.0f, 0.9f, 0.2f}, kRoad, 0.9, 12)) << "the road, lower half";
+  EXPECT_TRUE(Shows(gates, {0.43f, 0.39f, 0.57f, 0.47f}, kVehicle, 0.3, 20)) << "the vehicle, lower half";
+  EXPECT_TRUE(Shows(gates, {0.3f, 0.52f, 0.53f, 0.65f}, {68, 117, 197, 255}, 0.5, 20)) << "the left gate";
+  EXPECT_TRUE(Shows(gates, {0.35f, 0.575f, 0.47f, 0.62f}, kWhite, 0.05, 30)) << "the gate's \"+5\"";
+
+  EXPECT_TRUE(ShowsNoMore(beforePickup, kContainer, kCube, 0.05)) << "no cube before the pickup";
+  EXPECT_TRUE(Shows(afterPickup, kContainer, kCube, 0.15)) << "the cube in the container";
+
+  EXPECT_TRUE(Shows(upgrade, {0.17f, 0.33f, 0.33f, 0.41f}, {63, 169, 245, 255}, 0.3, 20)) << "the vehicle upgrade";
+  EXPECT_TRUE(Shows(upgrade, {0.66f, 0.37f, 0.78f, 0.46f}, {250, 150, 40, 255}, 0.3, 40)) << "the weapon upgrade";
+  EXPECT_TRUE(Shows(upgrade, {0.3f, 0.13f, 0.7f, 0.19f}, {72, 212, 98, 255}, 0.5, 20)) << "\"GO!\"";
+
+  EXPECT_TRUE(Shows(complete, {0.2f, 0.75f, 0.8f, 0.82f}, {76, 217, 100, 255}, 0.4, 30)) << "the \"LEVEL COMPLETE!\" banner";
+  EXPECT_TRUE(Shows(complete, {0.45f, 0.54f, 0.55f, 0.6f}, {235, 170, 30, 255}, 0.4, 40)) << "the reward's coin";
+  EXPECT_TRUE(Shows(complete, {0.37f, 0.44f, 0.63f, 0.5f}, {255, 214, 70, 255}, 0.15, 30)) << "the reward \"+ 89\"";
+}
+
+TEST_F(ProgramWindow, DemoScenesOpenAndDraw) {
+  NeedWindow();
+  if (IsSkipped()) return;
+  constexpr Color32 kBackground{48, 77, 120, 255};
+  for (const char* scene : {"Demo/Characters", "Demo/MeshEffects", "Demo/Stacking"}) {
+    SCOPED_TRACE(scene);
+    const std::vector<Picture> shots = Play({120}, std::string("--scene ") + scene);
+    if (IsSkipped() || HasFailure()) return;
+    // More than the camera's background (the scene's floor and objects), and not one flat colour.
+    EXPECT_TRUE(ShowsNoMore(shots[0], kWholeScreen, kBackground, 0.93, 12));
+    EXPECT_TRUE(ShowsNoMore(shots[0], kWholeScreen, shots[0].Mean(kWholeScreen), 0.95, 4));
+  }
 }
 
 TEST_F(ProgramWindow, WindowAndHeadlessReachTheSameState) {

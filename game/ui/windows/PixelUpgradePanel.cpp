@@ -1,5 +1,8 @@
 #include "game/ui/windows/PixelUpgradePanel.h"
 
+#include "game/gameplay/Level.h"
+#include "game/resources/SceneManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Extend.h"
@@ -8,10 +11,12 @@
 #include "game/effects/FXManager.h"
 #include "game/core/Tag.h"
 #include "game/gameplay/GunBehaviour.h"
+#include "game/gameplay/Level.h"
 #include "game/gameplay/Player.h"
 #include "game/pixels/PlayerTempPixelBehaviour.h"
 #include "game/input/CameraExtend.h"
 #include "game/input/CameraFollowBehaviour.h"
+#include "game/resources/SceneManager.h"
 
 using ORLEQ::Manager::GameManager;
 
@@ -45,11 +50,15 @@ PixelUpgradeBtn* PixelUpgradePanel::Button(UpgradeType type) const {
 void PixelUpgradePanel::Awake() {
   PixelUpgradePanelProp::Awake();
   if (CloseBtn) CloseBtn->onClick += [this] { Hide(); };
+  // The upgrades outlive the scene: their calls reach this window only while it lives.
+  const engine::Ref<PixelUpgradePanel> self(this);
   for (const UpgradeType type : {UpgradeType::Pixel_Car, UpgradeType::Pixel_Gun}) {
-    UpgradeManager::Instance().RegistUpgradeCallback(type, [this, type](UpgradeBase& upgrade) {
-      if (PixelUpgradeBtn* button = Button(type))
+    UpgradeManager::Instance().RegistUpgradeCallback(type, [self, type](UpgradeBase& upgrade) {
+      PixelUpgradePanel* live = self.get();
+      if (!live) return;
+      if (PixelUpgradeBtn* button = live->Button(type))
         button->SetNewCostValue(static_cast<int>(upgrade.value()), upgrade.ReachMaxLevel());
-      SetPixelPositions();
+      live->SetPixelPositions();
     });
   }
   RegistOnPixelUpdate(UpgradeType::Pixel_Car, [](int, float) { FXManager::Instance()->PlayPixelLevelUpFX(CarPosition()); });
@@ -96,6 +105,7 @@ void PixelUpgradePanel::Hide() {
   engine::Ref<CameraFollowBehaviour> followRef(follower);
   const auto resumed = [followRef] {
     GameManager::Instance()->Switch(GameState::Playing);
+    if (Level* level = ORLEQ::Manager::SceneManager::CurrentLevel()) level->EnableMoneyCollider();
     if (followRef) followRef->follow = true;
   };
   engine::Transform* camera = CameraExtend::transform();

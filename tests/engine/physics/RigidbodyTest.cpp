@@ -136,6 +136,31 @@ TEST_F(RigidbodyTest, ABodyReplacedWithinOneFrameKeepsOneSimulatedBody) {
   EXPECT_EQ(cube->GetComponent<Collider>()->attachedRigidbody(), fresh);
 }
 
+TEST_F(RigidbodyTest, ABodyJoiningAsAnotherLeavesStartsAFreshAndTheLeaverTurnsStatic) {
+  Ground();
+  Rigidbody* falling = DynamicBox("Falling", {0, 10, 0});
+  GameObject* waiting = Box("Waiting", {5, 10, 0});
+  StepPhysics(10);
+  ASSERT_LT(falling->velocity().y, -1.0f);
+  // Within one frame: the leaver's binding is free for the newcomer before the world syncs.
+  falling->SetEnabled(false);
+  Rigidbody* fresh = waiting->AddComponent<Rigidbody>();
+  EXPECT_EQ(fresh->velocity(), kVecZero);
+  EXPECT_EQ(falling->gameObject()->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+  const float stopped = falling->transform()->position().y;
+  StepPhysics(1);
+  EXPECT_GT(fresh->velocity().y, -1.0f);  // no speed taken over from the leaver
+  StepPhysics(10);
+  EXPECT_EQ(falling->transform()->position().y, stopped);
+  EXPECT_LT(waiting->transform()->position().y, 9.9f);
+  EXPECT_EQ(Runtime::Current()->Module<PhysicsWorld>().bodyCount(), 1u);
+
+  falling->SetEnabled(true);  // back with the speed it left with
+  EXPECT_LT(falling->velocity().y, -1.0f);
+  StepPhysics(5);
+  EXPECT_LT(falling->transform()->position().y, stopped);
+}
+
 TEST_F(RigidbodyTest, ABodyWithoutCollidersStillFalls) {
   GameObject* go = GameObject::Create("Empty");
   go->transform()->SetPosition({0, 5, 0});

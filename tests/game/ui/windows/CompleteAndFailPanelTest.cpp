@@ -25,6 +25,7 @@ TEST_F(CompletePanelTest, TheRewardCountsUpWithAHapticPerStepAndTheButtonClaimsI
   EXPECT_FALSE(complete->gameObject()->activeSelf());
   EXPECT_FALSE(button->activeSelf());
 
+  GameManager::Instance()->Switch(GameState::Playing);  // the run the level loader made Ready
   GameManager::Instance()->Switch(GameState::Complete);
   EXPECT_TRUE(complete->gameObject()->activeSelf());
   Wait(0.3f);  // the shine pops in

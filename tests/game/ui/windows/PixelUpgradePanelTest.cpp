@@ -40,7 +40,10 @@ protected:
     for (int i = 0; i < frames; ++i) {
       const int requirement = car_->TotalValue();
       Step();
-      if (car_->TotalValue() != requirement) break;  // a level was completed
+      if (car_->TotalValue() != requirement) {  // a level was completed, maybe by this frame's payment
+        if (before != requirement) steps.push_back(requirement - before);
+        break;
+      }
       if (car_->Value() != before) steps.push_back(car_->Value() - before);
       before = car_->Value();
     }
@@ -129,9 +132,9 @@ TEST_F(PixelUpgradePanelTest, OpeningPausesAndSwingsTheCameraAndClosingResumesTh
   StartGame();
   engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
   ASSERT_NE(camera, nullptr);
-  CameraFollowBehaviour* follower = camera->AddComponent<CameraFollowBehaviour>();
-  follower->target = engine::GameObject::Create("Car")->transform();
-  follower->follow = true;
+  // The shipped camera follows the player, who waits at the start of the first level.
+  CameraFollowBehaviour* follower = camera->GetComponent<CameraFollowBehaviour>();
+  ASSERT_NE(follower, nullptr);
   Step();
   const engine::Vec3 rest = camera->transform()->position();
   PixelUpgradePanel* panel = Window<PixelUpgradePanel>();
@@ -145,7 +148,7 @@ TEST_F(PixelUpgradePanelTest, OpeningPausesAndSwingsTheCameraAndClosingResumesTh
   EXPECT_FALSE(panel->gameObject()->activeSelf()) << "invisible during the swing";
   Wait(0.25f);
   EXPECT_TRUE(panel->gameObject()->activeSelf());
-  // No player in this scene: the car stands at the origin.
+  // The car has not moved yet: it stands at the level's start, the origin.
   const engine::Vec3 open = camera->transform()->position();
   EXPECT_NEAR(open.x, 4.0f, 1e-3f);
   EXPECT_NEAR(open.y, 5.0f, 1e-3f);
@@ -155,7 +158,8 @@ TEST_F(PixelUpgradePanelTest, OpeningPausesAndSwingsTheCameraAndClosingResumesTh
   TapObject(Control(panel, "CloseBtn"));
   EXPECT_FALSE(panel->gameObject()->activeSelf());
   EXPECT_EQ(GameManager::State(), GameState::Pause);
-  Wait(0.75f);
+  // Checked on the frame the run resumes, before the car drives on.
+  for (int i = 0; i < 45 && GameManager::State() != GameState::Playing; ++i) Step();
   EXPECT_EQ(GameManager::State(), GameState::Playing);
   EXPECT_TRUE(follower->follow);
   EXPECT_NEAR(glm::length(camera->transform()->position() - rest), 0.0f, 1e-3f);

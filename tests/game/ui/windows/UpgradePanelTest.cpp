@@ -107,8 +107,10 @@ TEST_F(UpgradePanelTest, TheTopLevelShowsMaxAndStaysShutWhateverTheMoney) {
 TEST_F(UpgradePanelTest, TheRowSlidesInOnReadyFromTheSecondLevelAndOutOnPlaying) {
   StartWithButtons(1);
   engine::RectTransform* rect = panel_->gameObject()->GetComponent<engine::RectTransform>();
-  EXPECT_EQ(rect->anchoredPosition().x, 1080.0f) << "starts beyond the right edge";
-  GameManager::Instance()->Switch(GameState::Ready);
+  // The level loader placed the stored level at start-up and switched to Ready: the row slides in
+  // from beyond the right edge.
+  ASSERT_EQ(GameManager::State(), GameState::Ready);
+  EXPECT_GT(rect->anchoredPosition().x, 900.0f) << "starts beyond the right edge";
   Wait(1.0f);
   EXPECT_NEAR(rect->localPosition().x, 0.0f, 1e-3f);
   EXPECT_TRUE(panel_->gameObject()->activeSelf());

@@ -33,6 +33,8 @@ protected:
     RegisterGameClasses();
     RuntimeTest::SetUp();
     engine::Haptics::Clear();
+    // The shipped scene carries the tutorial; these cases are about the windows alone.
+    PlayerPrefsHelp::Save("GuideIndexKey", 1000);
   }
 
   // Stores the level, then loads the game scene (which makes every window) and runs one frame.
@@ -41,6 +43,8 @@ protected:
     ASSERT_TRUE(engine::Scenes::LoadBuildList());
     ASSERT_TRUE(engine::Scenes::LoadSceneNow(1));
     Step();
+    // The scene's own start-up places the level and makes the game Ready; the cases start after it.
+    for (int i = 0; i < 120 && GameManager::State() != GameState::Ready; ++i) Step();
   }
 
   template <class T>

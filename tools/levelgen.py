@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Writes the later shipped levels (content/Resources/Levels/Level_6 .. Level_10) and one pixel-target
+template per baked target model (content/Resources/Prefabs/Target_<kind>.json).
+
+Usage: tools/levelgen.py CONTENT_DIR
+
+Each level is a road of gate pairs (one good, one bad), pixel targets of rising toughness, a swinging
+row of targets, traps, the upgrade stop and the money blocks, laid out as the first five levels are.
+Level_6 and Level_10 end in the boss (Prefabs/Boss_Golem, written by tools/make_levels.py) instead
+of the last row of money blocks, with the middle lane clear of traps and money up to it.
+The output depends on nothing but this file, so a rerun gives the same bytes.
+"""
+import json
+import os
+import sys
+
+TARGET_KINDS = ["House", "Mushroom", "Robot", "Snowman", "Tower", "Tree"]
+FIRE_RATE, FIRE_DISTANCE, MUZZLE_COUNT = 0, 1, 2
+
+
+def dump(path, record):
+    with open(path, "w") as f:
+        json.dump(record, f, indent=1)
+        f.write("\n")
+
+
+def bounds(model_file):
+    with open(model_file) as f:
+        positions = json.load(f)["datas"][0]["positions"]
+    lo = [min(p[k] for p in positions) for k in range(3)]
+    hi = [max(p[k] for p in positions) for k in range(3)]
+    return lo, hi
+
+
+def target_template(kind, lo, hi):
+    # The trigger box wraps the model with a cube's margin; the hit points float above it. The cubes
+    # themselves are the body that dissolves, so there is no separate dissolve mesh.
+    size = [round(hi[0] - lo[0] + 0.2, 2), round(hi[1] + 0.1, 2), round(hi[2] - lo[2] + 0.2, 2)]
+    centre = [0, round(size[1] / 2, 2), 0]
+    return {
+        "name": "Target_" + kind,
+        "layer": 7,
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "center": centre, "size": size},
+            {"type": "AttackPixelItem", "hp": 10},
+        ],
+        "children": [
+            {"name": "Hp", "transform": {"position": [0, round(size[1] + 0.5, 2), 0]},
+             "components": [{"type": "TextMesh", "text": "", "characterSize": 0.8}]},
+            {"name": "Pixels",
+             "components": [{"type": "PieceTag", "tag": 4, "model": {"asset": "PixelModels/Target_" + kind}}]},
+        ],
+    }
+
+
+def at(x, z):
+    return {"position": [x, 0, z]}
+
+
+def gate_pair(name, z, left, right):
+    def gate(side, x, door):
+        return {"template": "Prefabs/Gate", "name": f"{name}_{side}", "transform": at(x, 0),
+                "components": [{"type": "DecisionDoor", "doorType": door[0], "value": door[1]}]}
+    return {"name": name, "transform": at(0, z), "components": [{"type": "LinkDoor"}],
+            "children": [gate("L", -1.4, left), gate("R", 1.4, right)]}
+
+
+def target(name, kind, x, z, hp):
+    return {"template": "Prefabs/Target_" + kind, "name": name, "transform": at(x, z),
+            "components": [{"type": "AttackPixelItem", "hp": hp}]}
+
+
+def swinging_row(name, kind, x, z, hp, count, radius, speed):
+    # One column of targets swaying across the road, each a step of phase behind the one before.
+    children = [target(f"{name}_{k}", kind, 0, 3.0 * k, hp) for k in range(count)]
+    return {"name": name, "transform": at(x, z),
+            "components": [{"type": "ItemCollection", "item": {"asset": "Prefabs/Target_" + kind},
+                            "size": {"x": 1, "y": count}, "space": [0, 3.0], "sAnim": True, "autoAnim": True,
+                            "radius": radius, "speed": speed, "angle": 1.2}],
+            "children": children}
+
+
+def trap(name, x, z):
+    return {"template": "Prefabs/Trap", "name": name, "transform": at(x, z)}
+
+
+def money(name, x, z, hp=None):
+    item = {"template": "Prefabs/MoneyBlock", "name": name, "transform": at(x, z)}
+    if hp is not None:
+        item["components"] = [{"type": "AttackMoneyItem", "hp": hp}]
+    return item
+
+
+def road(length):
+    middle = length / 2 - 20
+    return [
+        {"name": "StartPoint", "transform": at(0, 0)},
+        {"name": "Ground", "layer": 9, "transform": {"position": [0, -0.5, middle]},
+         "components": [{"type": "BoxCollider", "size": [12, 1, length]}]},
+        {"name": "Road", "transform": {"position": [0, 0.01, middle], "scale": [7, 0.02, length]},
+         "components": [{"type": "MeshFilter", "mesh": {"asset": "Meshes/PixelCube"}},
+                        {"type": "MeshRenderer", "materials": [{"asset": "Materials/Pixel"}]}]},
+        {"template": "Prefabs/RecyclePlane", "name": "RecyclePlane", "transform": {"position": [0, -4, middle]}},
+    ]
+
+
+# Per level: its gate pairs (z, left, right), targets (kind, x, z, hp), its swinging row, traps and
+# the hit points of its money blocks. Toughness rises level by level; "boss" levels end in the boss.
+LEVELS = [
+    {"gates": [(14, (MUZZLE_COUNT, 1), (FIRE_RATE, -5)), (44, (FIRE_DISTANCE, -3), (FIRE_RATE, 10))],
+     "targets": [("Tree", -2.5, 26, 24), ("House", 2.5, 56, 30)],
+     "row": ("Mushroom", 32, 4, 2, 1.0, 1.2), "traps": [(2.5, 36)], "money": 44, "boss": True},
+    {"gates": [(14, (FIRE_RATE, 8), (FIRE_DISTANCE, -2)), (44, (MUZZLE_COUNT, -1), (MUZZLE_COUNT, 1))],
+     "targets": [("Snowman", 2.5, 24, 28), ("Robot", -2.5, 56, 34)],
+     "row": ("Tower", 30, 5, 3, 1.1, 1.2), "traps": [(-2.5, 38), (2.5, 60)], "money": 48},
+    {"gates": [(14, (FIRE_DISTANCE, -4), (MUZZLE_COUNT, 1)), (44, (FIRE_RATE, 12), (FIRE_RATE, -8))],
+     "targets": [("House", -2.5, 24, 32), ("Tree", 2.5, 56, 38)],
+     "row": ("Robot", 30, 6, 3, 1.2, 1.3), "traps": [(0, 38)], "money": 52},
+    {"gates": [(14, (MUZZLE_COUNT, 1), (FIRE_DISTANCE, 2)), (44, (FIRE_RATE, -10), (MUZZLE_COUNT, 1))],
+     "targets": [("Tower", 2.5, 24, 36), ("Snowman", -2.5, 56, 42)],
+     "row": ("Mushroom", 30, 7, 3, 1.3, 1.3), "traps": [(-2.5, 38), (2.5, 62)], "money": 56},
+    {"gates": [(14, (FIRE_RATE, 14), (FIRE_RATE, -6)), (44, (MUZZLE_COUNT, 1), (FIRE_DISTANCE, -5))],
+     "targets": [("Robot", -2.5, 24, 40), ("House", 2.5, 56, 46)],
+     "row": ("Tree", 30, 8, 4, 1.4, 1.4), "traps": [(2.5, 40), (-2.5, 62)], "money": 60, "boss": True},
+]
+
+
+def level(number, spec):
+    children = road(160)
+    for k, (z, left, right) in enumerate(spec["gates"]):
+        children.append(gate_pair(f"Gates_{k + 1}", z, left, right))
+    for k, (kind, x, z, hp) in enumerate(spec["targets"]):
+        children.append(target(f"Target_{k + 1}", kind, x, z, hp))
+    # The row sways on the half of the road away from the first target, so a lane stays open; before
+    # the boss it keeps to the outer lane, narrowly, so the middle lane is clear all the way.
+    kind, z, hp, count, radius, speed = spec["row"]
+    side = 2.5 if spec.get("boss") else 1.6
+    if spec.get("boss"):
+        radius = min(radius, 0.8)
+    side = side if spec["targets"][0][1] < 0 else -side
+    children.append(swinging_row("Swing_1", kind, side, z, hp, count, radius, speed))
+    for k, (x, z) in enumerate(spec["traps"]):
+        children.append(trap(f"Trap_{k + 1}", x, z))
+    children.append({"template": "Prefabs/UpgradeStop", "name": "UpgradeStop", "transform": at(0, 72)})
+    hp = spec["money"]
+    if spec.get("boss"):
+        children += [money("Money_1", -2.5, 86, hp), money("Money_2", 2.5, 86, hp)]
+        children.append({"template": "Prefabs/Boss_Golem", "name": "Boss", "transform": at(0, 104)})
+    else:
+        children += [money("Money_1", -1.25, 86, hp), money("Money_2", 1.25, 86, hp)]
+        children += [money(f"Money_End_{k + 1}", x, 104, hp) for k, x in enumerate((-2.5, 0.0, 2.5))]
+    return {"name": f"Level_{number}",
+            "components": [{"type": "Level", "startPoint": {"path": "StartPoint"}}],
+            "children": children}
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.stderr.write(__doc__)
+        return 2
+    content = sys.argv[1]
+    resources = os.path.join(content, "Resources")
+    for kind in TARGET_KINDS:
+        lo, hi = bounds(os.path.join(resources, "PixelModels", f"Target_{kind}.json"))
+        dump(os.path.join(resources, "Prefabs", f"Target_{kind}.json"), target_template(kind, lo, hi))
+    for k, spec in enumerate(LEVELS):
+        dump(os.path.join(resources, "Levels", f"Level_{k + 6}.json"), level(k + 6, spec))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
