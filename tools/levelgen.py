@@ -125,25 +125,25 @@ LEVELS = [
 ]
 
 
-def level(number, spec):
+def level(number, plan):
     children = road(160)
-    for k, (z, left, right) in enumerate(spec["gates"]):
+    for k, (z, left, right) in enumerate(plan["gates"]):
         children.append(gate_pair(f"Gates_{k + 1}", z, left, right))
-    for k, (kind, x, z, hp) in enumerate(spec["targets"]):
+    for k, (kind, x, z, hp) in enumerate(plan["targets"]):
         children.append(target(f"Target_{k + 1}", kind, x, z, hp))
     # The row sways on the half of the road away from the first target, so a lane stays open; before
     # the boss it keeps to the outer lane, narrowly, so the middle lane is clear all the way.
-    kind, z, hp, count, radius, speed = spec["row"]
-    side = 2.5 if spec.get("boss") else 1.6
-    if spec.get("boss"):
+    kind, z, hp, count, radius, speed = plan["row"]
+    side = 2.5 if plan.get("boss") else 1.6
+    if plan.get("boss"):
         radius = min(radius, 0.8)
-    side = side if spec["targets"][0][1] < 0 else -side
+    side = side if plan["targets"][0][1] < 0 else -side
     children.append(swinging_row("Swing_1", kind, side, z, hp, count, radius, speed))
-    for k, (x, z) in enumerate(spec["traps"]):
+    for k, (x, z) in enumerate(plan["traps"]):
         children.append(trap(f"Trap_{k + 1}", x, z))
     children.append({"template": "Prefabs/UpgradeStop", "name": "UpgradeStop", "transform": at(0, 72)})
-    hp = spec["money"]
-    if spec.get("boss"):
+    hp = plan["money"]
+    if plan.get("boss"):
         children += [money("Money_1", -2.5, 86, hp), money("Money_2", 2.5, 86, hp)]
         children.append({"template": "Prefabs/Boss_Golem", "name": "Boss", "transform": at(0, 104)})
     else:
@@ -163,8 +163,8 @@ def main():
     for kind in TARGET_KINDS:
         lo, hi = bounds(os.path.join(resources, "PixelModels", f"Target_{kind}.json"))
         dump(os.path.join(resources, "Prefabs", f"Target_{kind}.json"), target_template(kind, lo, hi))
-    for k, spec in enumerate(LEVELS):
-        dump(os.path.join(resources, "Levels", f"Level_{k + 6}.json"), level(k + 6, spec))
+    for k, plan in enumerate(LEVELS):
+        dump(os.path.join(resources, "Levels", f"Level_{k + 6}.json"), level(k + 6, plan))
     return 0
 
 
