@@ -301,7 +301,7 @@ void MeshPass::Gather(int frame, GlTextures& textures) {
 
       const GroupKey key{mesh->GetInstanceID(), texture, go->layer(), transparent};
       auto [it, added] = groupIndex_.try_emplace(key, groups_.size());
-      if (added) groups_.push_back(Group{gpu, texture, transparent, go->layer(), {}});
+      if (added) groups_.push_back(Group{gpu, texture, transparent, go->layer(), {}, 0});
       Group& target = groups_[it->second];
       Instance inst;
       std::memcpy(inst.model, glm::value_ptr(go->transform()->localToWorldMatrix()), sizeof inst.model);
@@ -311,6 +311,26 @@ void MeshPass::Gather(int frame, GlTextures& textures) {
       target.instances.push_back(inst);
     }
   }
+  UploadInstances();
+}
+
+void MeshPass::UploadInstances() {
+  // One buffer for the whole frame, uploaded once for every camera: a buffer per draw would cost
+  // the driver an allocation per group, and each skinned body is a group of its own.
+  frameInstances_.clear();
+  for (Group& g : groups_) {
+    g.first = frameInstances_.size();
+    frameInstances_.insert(frameInstances_.end(), g.instances.begin(), g.instances.end());
+  }
+  if (frameInstances_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto bytes = static_cast<GLsizeiptr>(frameInstances_.size() * sizeof(Instance));
+  if (bytes > instanceCapacity_) {
+    glBufferData(GL_ARRAY_BUFFER, bytes, frameInstances_.data(), GL_STREAM_DRAW);
+    instanceCapacity_ = bytes;
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, frameInstances_.data());
+  }
 }
 
 void MeshPass::DrawGroups(bool transparent, int cullingMask, RenderStats& stats) {
@@ -318,16 +338,15 @@ void MeshPass::DrawGroups(bool transparent, int cullingMask, RenderStats& stats)
     if (g.transparent != transparent || g.instances.empty() || !(cullingMask & (1 << g.layer))) continue;
     glBindVertexArray(g.mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.instances.size() * sizeof(Instance)),
-                 g.instances.data(), GL_STREAM_DRAW);
     const GLsizei stride = sizeof(Instance);
+    const std::size_t base = g.first * sizeof(Instance);
+    const auto at = [base](std::size_t offset) {
+      return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + offset));
+    };
     for (GLuint col = 0; col < 4; ++col)
-      glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(col * 4 * sizeof(float))));
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Instance, color)));
-    glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Instance, cutoff)));
+      glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, stride, at(col * 4 * sizeof(float)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+    glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, cutoff)));
     glBindTexture(GL_TEXTURE_2D, g.texture);
     glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(g.instances.size()));

@@ -81,6 +81,7 @@ private:
     bool transparent;
     int layer;  // cameras cull by layer
     std::vector<Instance> instances;
+    std::size_t first;  // where its instances start in the frame's instance buffer
   };
 
   GpuMesh* Upload(const Mesh& mesh, int frame);
@@ -89,11 +90,14 @@ private:
   // Writes `mesh` into g's buffers; false (reported once, under `source`) when it cannot be drawn.
   bool Fill(GpuMesh& g, const Mesh& mesh, const Mesh& source, GLenum usage);
   static void Release(const GpuMesh& g);
+  void UploadInstances();
   void DrawGroups(bool transparent, int cullingMask, RenderStats& stats);
 
   GlProgram program_;
   GLint viewProj_ = -1, lightDir_ = -1, lightColor_ = -1, texture_ = -1;
   GLuint instanceBuffer_ = 0;
+  GLsizeiptr instanceCapacity_ = 0;
+  std::vector<Instance> frameInstances_;  // every group's instances, laid end to end
   std::unordered_map<std::int64_t, GpuMesh> meshes_;  // by mesh
   std::unordered_map<std::int64_t, Posed> posed_;     // by skinned renderer
   std::vector<float> vertexData_;                     // interleaved vertices, reused by every upload
