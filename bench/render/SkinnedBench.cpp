@@ -1,7 +1,9 @@
 // Frame cost of skinned bodies in a real window: N shipped demo bodies, each waving an arm so its
-// pose changes every frame, baked and uploaded by the mesh pass. Counters give the draws and the
-// heap allocations per frame once warm (the target: none from the bodies). Run on a display or
-// under tests/window/with-xvfb (Mesa's software rasteriser there: a floor, not the phone).
+// pose changes every frame, baked and uploaded by the mesh pass (one draw per body). Counters give
+// the draws and the heap allocations per frame once warm; under Mesa's software rasteriser each
+// draw allocates inside the driver, so the bake's own count is given headless (the target: none).
+// Run on a display or under tests/window/with-xvfb (the software rasteriser there: a floor, not
+// the phone).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include "engine/gl/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/registry/GameClasses.h"
 
 namespace {
@@ -112,6 +115,37 @@ void BM_SkinnedBodiesFrame(benchmark::State& state) {
   state.counters["meshInstances"] = s.meshInstances;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
+// The CPU half alone, headless: one body's pose baked into the same mesh again and again.
+void BM_BakeBody(benchmark::State& state) {
+  RegisterGameClasses();
+  RuntimeOptions options;
+  options.contentDir = PIXELWAY_CONTENT_DIR;
+  options.storeSettings = false;
+  options.dataDir = std::filesystem::temp_directory_path() / "pixelway-skinned-bench";
+  Runtime runtime(options);
+  GameObject* body = Instantiate(Resources::LoadTemplate("Demo/Characters/Body"));
+  if (!body) {
+    state.SkipWithError("no Demo/Characters/Body under " PIXELWAY_CONTENT_DIR);
+    return;
+  }
+  auto* skin = body->transform()->Find("Mesh")->GetComponent<SkinnedMeshRenderer>();
+  Transform* arm = body->transform()->Find("Hips/Spine/Chest/RightUpperArm");
+  Mesh posed;
+  skin->BakeMesh(posed);
+  std::uint64_t allocations = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    arm->SetLocalEulerAngles({0.0f, 0.0f, 90.0f + 60.0f * std::sin(0.1f * static_cast<float>(++frame))});
+    const bench::AllocationScope scope;
+    skin->BakeMesh(posed);
+    allocations += scope.Count();
+    benchmark::DoNotOptimize(posed.vertices.data());
+  }
+  state.counters["vertices"] = posed.vertexCount();
+  state.counters["allocs_per_bake"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BakeBody)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_SkinnedBodiesFrame)->Arg(1)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
