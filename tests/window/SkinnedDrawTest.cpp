@@ -1,5 +1,8 @@
 // Skinned meshes in a real window: drawn as their bones and blend shapes pose them now, not as
-// stored, on the shipped demo body and crack segment.
+// stored, on the shipped demo body and crack segment; posed meshes that change size or break.
+
+#include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -113,6 +116,58 @@ TEST_F(SkinnedDraw, TheCrackDrawsOpenOnlyWhereItsBlendShapesOpenIt) {
     }
   }
   EXPECT_EQ(ErrorCount(), 0);
+}
+
+// A posed mesh: a flat rectangle from x0 to x1, y -1 to 1, with one blend shape that leaves it
+// as it is, so it is drawn from its bake.
+std::unique_ptr<Mesh> PosedRectangle(const char* name, float x0, float x1, int extraVertices = 0) {
+  auto mesh = std::make_unique<Mesh>();
+  mesh->SetName(name);
+  mesh->vertices = {{x0, -1, 0}, {x1, -1, 0}, {x1, 1, 0}, {x0, 1, 0}};
+  mesh->vertices.insert(mesh->vertices.end(), static_cast<std::size_t>(extraVertices), Vec3(0.0f));
+  mesh->triangles = {0, 2, 1, 0, 3, 2};
+  mesh->AddBlendShapeFrame("Still", 100.0f, std::vector<Vec3>(mesh->vertices.size(), Vec3(0.0f)));
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+TEST_F(SkinnedDraw, APosedMeshSwappedForAnotherSizeOrABrokenOneIsRedrawnOrReported) {
+  CameraAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}, 1.2f, Color::black);
+  Material red;
+  red.SetColor(Color::red);
+  auto* renderer = World::Current()->CreateGameObject("Posed")->AddComponent<SkinnedMeshRenderer>();
+  renderer->SetSharedMaterial(&red);
+  constexpr Region kLeft{0.05f, 0.2f, 0.45f, 0.8f}, kRight{0.55f, 0.2f, 0.95f, 0.8f};
+  constexpr Color32 kRed{255, 0, 0, 255};
+
+  const auto left = PosedRectangle("Left", -1.0f, 0.0f);
+  renderer->SetSharedMesh(left.get());
+  Picture p = Shot();
+  EXPECT_TRUE(Shows(p, kLeft, kRed, 0.99, 8));
+  EXPECT_TRUE(Shows(p, kRight, kBlack, 0.99, 8));
+
+  // More vertices than the buffer holds: it grows, and the new shape is drawn.
+  const auto right = PosedRectangle("Right", 0.0f, 1.0f, 2);
+  renderer->SetSharedMesh(right.get());
+  p = Shot();
+  EXPECT_TRUE(Shows(p, kLeft, kBlack, 0.99, 8));
+  EXPECT_TRUE(Shows(p, kRight, kRed, 0.99, 8));
+
+  // Triangles naming a vertex that is not there: not drawn, said once under the mesh's name.
+  const auto broken = PosedRectangle("Broken", -1.0f, 1.0f);
+  broken->triangles[4] = 9;
+  renderer->SetSharedMesh(broken.get());
+  for (int frame = 0; frame < 2; ++frame) {
+    p = Shot();
+    EXPECT_TRUE(ShowsNoMore(p, kWholeScreen, kRed, 0.001, 8));
+  }
+  EXPECT_TRUE(Logged("render: mesh \"Broken\" has triangles that name missing vertices; not drawn"));
+  EXPECT_EQ(log_->Text().find("Broken"), log_->Text().rfind("Broken")) << "said once";
+
+  // Mended, it is drawn again.
+  broken->triangles[4] = 3;
+  p = Shot();
+  EXPECT_TRUE(Shows(p, kWholeScreen, kRed, 0.7, 8));
 }
 
 }  // namespace
