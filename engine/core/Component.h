@@ -8,6 +8,7 @@
 // - OnDestroy: once, when destroyed, if it was ever awoken.
 // Components of template assets get none of these; their copies do.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,16 +83,20 @@ public:
 
 protected:
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base ticks do nothing and say so: a component that does not override a tick is not called
+  // for it again, so thousands of idle components cost the frame loop next to nothing.
+  virtual void Update() { idleTicks_ |= kIdleUpdate; }
+  virtual void FixedUpdate() { idleTicks_ |= kIdleFixedUpdate; }
+  virtual void LateUpdate() { idleTicks_ |= kIdleLateUpdate; }
   // The immediate-mode debug overlay pass (see Gui.h).
-  virtual void OnGUI() {}
+  virtual void OnGUI() { idleTicks_ |= kIdleGui; }
 
 private:
   friend class World;
+  enum : std::uint8_t { kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4, kIdleGui = 8 };
   bool started_ = false;
-  std::size_t tickIndex_ = 0;  // position in the world's tick list
+  std::uint8_t idleTicks_ = 0;  // the ticks found not overridden
+  std::size_t tickIndex_ = 0;   // position in the world's tick list
 };
 
 }  // namespace engine

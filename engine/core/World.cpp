@@ -70,7 +70,7 @@ GameObject* World::CreateAsset(std::string name, bool rectTransform) {
 void World::OnComponentAttached(Component* c) {
   if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
     b->tickIndex_ = behaviours_.size();
-    behaviours_.push_back(b);
+    behaviours_.push_back({b, 0});
   }
   if (!c->gameObject_->isAsset_ && !IsBuilding()) RefreshComponent(c);
 }
@@ -102,7 +102,7 @@ void World::SendDisable(Component* c) {
 
 void World::StopTicking(Component* c) {
   if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
-    behaviours_[b->tickIndex_] = nullptr;
+    behaviours_[b->tickIndex_].behaviour = nullptr;
     behavioursHaveGaps_ = true;
   }
 }
@@ -249,11 +249,14 @@ void World::DeleteSubtree(GameObject* go) {
 }
 
 template <class F>
-void World::TickPass(F call) {
+void World::TickPass(std::uint8_t idleBit, F call) {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    MonoBehaviour* b = behaviours_[i];
+    // The idle bits sit in the list itself, so skipping idle components reads no component memory.
+    if (behaviours_[i].idle & idleBit) continue;
+    MonoBehaviour* b = behaviours_[i].behaviour;
     if (!b || !b->started_ || !b->enabledNotified_) continue;
     call(b);
+    if (behaviours_[i].behaviour == b) behaviours_[i].idle = b->idleTicks_;  // unless destroyed by the call
   }
 }
 
@@ -278,16 +281,16 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  TickPass([](MonoBehaviour* b) { Guard("Update", b, [b] { b->Update(); }); });
+  TickPass(MonoBehaviour::kIdleUpdate, [](MonoBehaviour* b) { Guard("Update", b, [b] { b->Update(); }); });
 }
 void World::RunFixedUpdates() {
-  TickPass([](MonoBehaviour* b) { Guard("FixedUpdate", b, [b] { b->FixedUpdate(); }); });
+  TickPass(MonoBehaviour::kIdleFixedUpdate, [](MonoBehaviour* b) { Guard("FixedUpdate", b, [b] { b->FixedUpdate(); }); });
 }
 void World::RunLateUpdates() {
-  TickPass([](MonoBehaviour* b) { Guard("LateUpdate", b, [b] { b->LateUpdate(); }); });
+  TickPass(MonoBehaviour::kIdleLateUpdate, [](MonoBehaviour* b) { Guard("LateUpdate", b, [b] { b->LateUpdate(); }); });
 }
 void World::RunGui() {
-  TickPass([](MonoBehaviour* b) { Guard("OnGUI", b, [b] { b->OnGUI(); }); });
+  TickPass(MonoBehaviour::kIdleGui, [](MonoBehaviour* b) { Guard("OnGUI", b, [b] { b->OnGUI(); }); });
 }
 
 void World::EndFrame(double now) {
@@ -326,8 +329,8 @@ void World::Compact() {
   if (behavioursHaveGaps_) {
     std::size_t out = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-      if (!behaviours_[i]) continue;
-      behaviours_[i]->tickIndex_ = out;
+      if (!behaviours_[i].behaviour) continue;
+      behaviours_[i].behaviour->tickIndex_ = out;
       behaviours_[out++] = behaviours_[i];
     }
     behaviours_.resize(out);

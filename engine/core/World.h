@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -110,11 +111,15 @@ private:
   void Compact();
   void AddRoot(Transform* t, int index = -1);
   void RemoveRoot(Transform* t);
-  template <class F> void TickPass(F call);
+  template <class F> void TickPass(std::uint8_t idleBit, F call);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   SiblingList roots_;
-  std::vector<MonoBehaviour*> behaviours_;      // creation order; nullptr once destroyed
+  struct TickEntry {
+    MonoBehaviour* behaviour;  // nullptr once destroyed
+    std::uint8_t idle;         // the ticks it was found not to override
+  };
+  std::vector<TickEntry> behaviours_;  // creation order
   std::vector<ObjectHandle> pendingStarts_;    // awoken behaviours waiting for Start
   std::vector<ObjectHandle> pendingSwap_;
   struct DueDestroy {
