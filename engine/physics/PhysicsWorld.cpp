@@ -536,9 +536,11 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
 void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
   RemoveFromBullet(b);
   const Collider& c = *b.collider;
-  if (b.shape.shape) retiredShapes_.push_back(std::move(b.shape));
-  b.shape = {};
-  c.BuildShape(b.scale, b.shape);
+  if (!b.shape.shape || !c.IsShape(b.scale, *b.shape.shape)) {
+    if (b.shape.shape) retiredShapes_.push_back(std::move(b.shape));
+    b.shape = {};
+    c.BuildShape(b.scale, b.shape);
+  }
   b.trigger = c.isTrigger();
   b.layer = c.gameObject()->layer();
   b.needsRebuild = false;
