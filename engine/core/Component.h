@@ -83,20 +83,20 @@ public:
 
 protected:
   virtual void Start() {}
-  // The base ticks do nothing and say so: a component that does not override a tick is not called
-  // for it again, so thousands of idle components cost the frame loop next to nothing.
-  virtual void Update() { idleTicks_ |= kIdleUpdate; }
-  virtual void FixedUpdate() { idleTicks_ |= kIdleFixedUpdate; }
-  virtual void LateUpdate() { idleTicks_ |= kIdleLateUpdate; }
+  // The base ticks do nothing and say so: a component that does not override a tick leaves that
+  // tick's list, so thousands of idle components cost the frame loop nothing.
+  virtual void Update() { idleTicks_ |= 1u << kUpdateTick; }
+  virtual void FixedUpdate() { idleTicks_ |= 1u << kFixedUpdateTick; }
+  virtual void LateUpdate() { idleTicks_ |= 1u << kLateUpdateTick; }
   // The immediate-mode debug overlay pass (see Gui.h).
-  virtual void OnGUI() { idleTicks_ |= kIdleGui; }
+  virtual void OnGUI() { idleTicks_ |= 1u << kGuiTick; }
 
 private:
   friend class World;
-  enum : std::uint8_t { kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4, kIdleGui = 8 };
+  enum Tick : int { kUpdateTick, kFixedUpdateTick, kLateUpdateTick, kGuiTick, kTickCount };
   bool started_ = false;
-  std::uint8_t idleTicks_ = 0;  // the ticks found not overridden
-  std::size_t tickIndex_ = 0;   // position in the world's tick list
+  std::uint8_t idleTicks_ = 0;           // bit per Tick: found not overridden
+  std::size_t tickSlot_[kTickCount] = {};  // position in each tick's list while in it
 };
 
 }  // namespace engine

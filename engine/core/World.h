@@ -111,15 +111,14 @@ private:
   void Compact();
   void AddRoot(Transform* t, int index = -1);
   void RemoveRoot(Transform* t);
-  template <class F> void TickPass(std::uint8_t idleBit, F call);
+  template <class F> void TickPass(int tick, F call);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   SiblingList roots_;
-  struct TickEntry {
-    MonoBehaviour* behaviour;  // nullptr once destroyed
-    std::uint8_t idle;         // the ticks it was found not to override
-  };
-  std::vector<TickEntry> behaviours_;  // creation order
+  // Per tick, the behaviours that may override it, in creation order (nullptr where one was
+  // destroyed or found idle, until the end of the frame closes the gaps).
+  std::vector<MonoBehaviour*> ticks_[MonoBehaviour::kTickCount];
+  bool tickGaps_[MonoBehaviour::kTickCount] = {};
   std::vector<ObjectHandle> pendingStarts_;    // awoken behaviours waiting for Start
   std::vector<ObjectHandle> pendingSwap_;
   struct DueDestroy {
@@ -133,7 +132,6 @@ private:
   int destroyDepth_ = 0;             // nesting of destroys (a handler destroying more at once)
   int building_ = 0;
   bool objectsHaveGaps_ = false;
-  bool behavioursHaveGaps_ = false;
   bool tearingDown_ = false;
   World* previous_ = nullptr;
 };

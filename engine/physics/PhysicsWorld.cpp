@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsBindings.h"
 #include "engine/physics/PhysicsProjectSettings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SplitBroadphase.h"
 
 namespace engine {
 namespace {
@@ -212,7 +213,7 @@ public:
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<SplitBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -223,6 +224,9 @@ PhysicsWorld::PhysicsWorld()
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Static objects change their boxes only when the sync moves them (it updates them itself).
   world_->setForceUpdateAllAabbs(false);
+  // Nothing here sweeps its shape between steps; swept boxes would only make the boxes of falling
+  // cubes overlap more neighbours.
+  world_->getDispatchInfo().m_useContinuous = false;
   appliedGravity_ = Physics::gravity();
   world_->setGravity(ToBullet(appliedGravity_));
   seenMatrixVersion_ = Physics::layerCollisionMatrix().version();
