@@ -1,5 +1,7 @@
 #include "engine/physics/SplitBroadphase.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -98,8 +100,9 @@ void SplitBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) 
   if (IsEmpty(mixed_)) return;
   btVector3 lo, hi;
   mixed_.getBroadphaseAabb(lo, hi);
-  aabbMin.setMin(lo);
-  aabbMax.setMax(hi);
+  // x, y and z only: Bullet leaves the fourth lane of its vectors unset.
+  aabbMin = btVector3(std::min(aabbMin.x(), lo.x()), std::min(aabbMin.y(), lo.y()), std::min(aabbMin.z(), lo.z()));
+  aabbMax = btVector3(std::max(aabbMax.x(), hi.x()), std::max(aabbMax.y(), hi.y()), std::max(aabbMax.z(), hi.z()));
 }
 
 void SplitBroadphase::resetPool(btDispatcher* dispatcher) {
