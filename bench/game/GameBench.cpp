@@ -58,6 +58,8 @@ void BM_ShippedLevelPlayedByTheBot(benchmark::State& state) {
     const float gameStart = engine::Time::time();
     const auto wallStart = std::chrono::steady_clock::now();
     double wallInFrames = 0.0;
+    // The bench's own look at the world (counting live bullets and cubes) is no part of the game.
+    double wallInProbe = 0.0;
     for (int i = 0; i < 60 * 180 && record.Finished() < 1; ++i) {
       const bench::AllocationScope allocations;
       const auto t0 = std::chrono::steady_clock::now();
@@ -66,10 +68,14 @@ void BM_ShippedLevelPlayedByTheBot(benchmark::State& state) {
       const std::uint64_t count = allocations.Count();
       wallInFrames += seconds;
       record.Observe(runtime->frameCount());
-      if (ORLEQ::Manager::GameManager::State() == GameState::Playing)
+      if (ORLEQ::Manager::GameManager::State() == GameState::Playing) {
+        const auto p0 = std::chrono::steady_clock::now();
         playing.push_back({seconds, count, LiveBulletsAndCubes()});
+        wallInProbe += std::chrono::duration<double>(std::chrono::steady_clock::now() - p0).count();
+      }
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() - wallInProbe;
     if (playing.size() < 120) {
       state.SkipWithError("the bot did not play the level");
       return;
