@@ -14,20 +14,35 @@ Texture2D::Texture2D(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{0, 0, 0, 255}) {}
 
+Texture2D::Texture2D(int width, int height, Decoder decode)
+    : width_(std::max(0, width)), height_(std::max(0, height)), decode_(std::move(decode)) {}
+
+std::vector<Color32>& Texture2D::Pixels() const {
+  if (decode_) {
+    // Taken out first: the decoder runs once, whatever it does.
+    const Decoder decode = std::move(decode_);
+    decode_ = nullptr;
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (!decode(pixels_) || pixels_.size() != count) pixels_.assign(count, Color32{0, 0, 0, 255});
+  }
+  return pixels_;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
-  if (pixels_.empty()) return Color{0, 0, 0, 0};
+  const std::vector<Color32>& pixels = Pixels();
+  if (pixels.empty()) return Color{0, 0, 0, 0};
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  return pixels_[static_cast<std::size_t>(y * width_ + x)].ToColor();
+  return pixels[static_cast<std::size_t>(y * width_ + x)].ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y * width_ + x)] = c.ToColor32();
+  Pixels()[static_cast<std::size_t>(y * width_ + x)] = c.ToColor32();
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
-  if (pixels_.empty() || !std::isfinite(u) || !std::isfinite(v)) return Color{0, 0, 0, 0};
+  if (Pixels().empty() || !std::isfinite(u) || !std::isfinite(v)) return Color{0, 0, 0, 0};
   const bool repeat = wrapMode == TextureWrapMode::Repeat;
   if (repeat) {
     u -= std::floor(u);

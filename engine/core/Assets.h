@@ -3,6 +3,7 @@
 // path and owned by the world's resource cache; code refers to them with Ref<T> like any object.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,20 @@ class FieldVisitor;
 enum class TextureWrapMode { Repeat, Clamp };
 
 // An RGBA image, row 0 at the bottom (texture coordinates have v up).
+//
+// A texture read from a file knows its size at once and decodes its pixels on their first use
+// (headless runs never draw, so most pictures are never decoded).
 class Texture2D : public Object {
 public:
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+  // Fills `pixels` (width × height, row 0 at the bottom) or returns false, having said why.
+  using Decoder = std::function<bool(std::vector<Color32>& pixels)>;
 
   Texture2D() = default;
   Texture2D(int width, int height);
+  // A texture of that size whose pixels `decode` makes on first use; if it fails they stay
+  // opaque black, as a new texture's are.
+  Texture2D(int width, int height, Decoder decode);
   int width() const { return width_; }
   int height() const { return height_; }
   Color GetPixel(int x, int y) const;  // coordinates clamp to the edge
@@ -34,13 +43,17 @@ public:
   // 0..1 the wrap mode's rule (repeat: the image tiles, neighbours across the edge included;
   // clamp: the edge texels continue).
   Color GetPixelBilinear(float u, float v) const;
-  const std::vector<Color32>& pixels() const { return pixels_; }
-  std::vector<Color32>& pixels() { return pixels_; }
+  const std::vector<Color32>& pixels() const { return Pixels(); }
+  std::vector<Color32>& pixels() { return Pixels(); }
 
 private:
+  std::vector<Color32>& Pixels() const;
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<Color32> pixels_;
+  // Filled on first use when decode_ is set.
+  mutable std::vector<Color32> pixels_;
+  mutable Decoder decode_;
 };
 
 // A rectangle of a texture shown in the UI.

@@ -6,6 +6,9 @@
 // - OnEnable / OnDisable: on every change between "active in hierarchy and enabled" and not.
 // - Start (MonoBehaviour): once, before its first Update.
 // - OnDestroy: once, when destroyed, if it was ever awoken.
+// When a hierarchy becomes active (or inactive), every object's active-in-hierarchy flag in it is
+// set first; then the messages go out depth first, parent before children, each object's
+// components in order. So an Awake already finds the active children by GetComponentInChildren.
 // Components of template assets get none of these; their copies do.
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "engine/core/ContentText.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/base/JsonNesting.h"
+#include "engine/core/PlainJsonParser.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -29,6 +29,9 @@ json ParseJsonReporting(const std::string& text, const std::string& file) {
                " levels");
     return json(json::value_t::discarded);
   }
+  // Content is nearly always well formed; the reference parser reads what the fast one leaves,
+  // and reports the faults.
+  if (json fast; PlainJsonParser::Parse(text, fast)) return fast;
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
@@ -53,9 +56,11 @@ json ParseJsonReporting(const std::string& text, const std::string& file) {
 bool ReadTextFile(const std::filesystem::path& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  out.clear();
+  std::error_code ec;
+  if (const auto size = std::filesystem::file_size(file, ec); !ec) out.reserve(static_cast<std::size_t>(size));
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) out.append(chunk, static_cast<std::size_t>(in.gcount()));
   return true;
 }
 

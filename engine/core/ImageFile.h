@@ -11,7 +11,8 @@
 namespace engine {
 
 // The image in `file`; nullptr with `error` set ("<file>: not a readable image: <reason>") when
-// it is missing or cannot be decoded. Logs nothing itself.
+// it is missing or its header is not an image's. Logs nothing itself. The pixels are decoded on
+// their first use; a fault found then is one error line of the same form (see Texture2D).
 std::unique_ptr<Texture2D> ReadImageFile(const std::filesystem::path& file, std::string& error);
 // The same for an image held in memory (an embedded texture); `what` names it in the error.
 std::unique_ptr<Texture2D> ReadImageMemory(const unsigned char* data, std::size_t size, const std::string& what,

@@ -21,8 +21,8 @@ bool FitsFloat(const json& j) {
 
 JsonFieldReader::JsonFieldReader(const json& node, std::string file, std::string where,
                                  std::vector<PendingRef>& pending)
-    : file_(std::move(file)), pending_(pending) {
-  frames_.push_back({&node, std::move(where), {}});
+    : root_(std::move(where)), file_(std::move(file)), pending_(pending) {
+  frames_.push_back({&node, {}, kNoIndex, {}});
 }
 
 const json* JsonFieldReader::Take(std::string_view name) {
@@ -35,8 +35,17 @@ const json* JsonFieldReader::Take(std::string_view name) {
   return &*it;
 }
 
+std::string JsonFieldReader::FrameWhere(std::size_t k) const {
+  if (k == 0) return root_;
+  std::string w = FrameWhere(k - 1);
+  const Frame& f = frames_[k];
+  if (!f.name.empty()) w += "/" + std::string(f.name);
+  if (f.index != kNoIndex) w += "/" + std::to_string(f.index);
+  return w;
+}
+
 std::string JsonFieldReader::Where(std::string_view name) const {
-  std::string w = frames_.back().where;
+  std::string w = FrameWhere(frames_.size() - 1);
   if (!name.empty()) w += "/" + std::string(name);
   return w;
 }
@@ -212,7 +221,7 @@ void JsonFieldReader::VisitStruct(std::string_view name, const StructView& view,
     Fail(name, "an object");
     return;
   }
-  frames_.push_back({j, Where(name), {}});
+  frames_.push_back({j, name, kNoIndex, {}});
   view.describe(view.object, *this);
   ReportUnknown("", {});
   frames_.pop_back();
@@ -228,9 +237,8 @@ void JsonFieldReader::VisitList(std::string_view name, const ListView& view, con
   // Entries from a file start from the entry type's defaults, not from the default list's entries.
   view.resize(view.list, 0);
   view.resize(view.list, j->size());
-  const std::string base = Where(name);
   for (std::size_t i = 0; i < j->size(); ++i) {
-    frames_.push_back({&(*j)[i], base + "/" + std::to_string(i), {}});
+    frames_.push_back({&(*j)[i], name, i, {}});
     view.element(view.list, i, *this);
     frames_.pop_back();
   }
@@ -243,7 +251,7 @@ void JsonFieldReader::ReportUnknown(std::string_view typeName, const std::vector
     if (std::find(f.seen.begin(), f.seen.end(), key) != f.seen.end()) continue;
     if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) continue;
     ++errors_;
-    Log::Error(file_ + ": " + f.where + ": unknown field \"" + key + "\"" +
+    Log::Error(file_ + ": " + FrameWhere(frames_.size() - 1) + ": unknown field \"" + key + "\"" +
                (typeName.empty() ? std::string() : " of " + std::string(typeName)));
   }
 }

@@ -70,19 +70,26 @@ public:
   void VisitList(std::string_view name, const ListView& view, const FieldInfo& info) override;
 
 private:
+  static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+  // A node being read: the field it is (`name`, and `index` for a list entry) under the frame
+  // before it. Its place in the file is only spelt out for an error line, since most nodes of a
+  // big file (cube positions) have none.
   struct Frame {
     const nlohmann::json* node;
-    std::string where;
+    std::string_view name;
+    std::size_t index;
     std::vector<std::string> seen;
   };
   // The JSON value for a field, or nullptr when absent; marks it as seen.
   const nlohmann::json* Take(std::string_view name);
+  std::string FrameWhere(std::size_t k) const;
   std::string Where(std::string_view name) const;
   void Fail(std::string_view name, std::string_view expected);
   bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, std::size_t* count);
   void ReportUnknown(std::string_view typeName, const std::vector<std::string>& ignored);
 
   std::vector<Frame> frames_;
+  std::string root_;  // the place of the first node
   std::string file_;
   std::vector<PendingRef>& pending_;
   int errors_ = 0;

@@ -115,8 +115,23 @@ void World::StopTicking(Component* c) {
 
 void World::RefreshActivation(GameObject* go) {
   if (go->isAsset_ || go->destroying_) return;
+  // The whole subtree's flags first: a handler (an Awake looking up its children) then sees the
+  // hierarchy as it now is.
+  MarkActiveInHierarchy(go);
+  SendActivation(go);
+}
+
+void World::MarkActiveInHierarchy(GameObject* go) {
   Transform* parent = go->transform_->parent_;
   go->activeInHierarchy_ = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  for (Transform* child : go->transform_->children_.View()) {
+    GameObject* o = child->gameObject();
+    if (!o->isAsset_ && !o->destroying_) MarkActiveInHierarchy(o);
+  }
+}
+
+void World::SendActivation(GameObject* go) {
+  if (go->isAsset_ || go->destroying_) return;
   const ObjectHandle h = go->handle();
   // A handler may remove the entry just refreshed (or one before it); then the next one is at i.
   for (std::size_t i = 0; i < go->components_.size();) {
@@ -128,7 +143,7 @@ void World::RefreshActivation(GameObject* go) {
   const SiblingList& children = go->transform_->children_;
   for (std::size_t i = 0; i < children.size();) {
     const ObjectHandle ch = children.View()[i]->handle();
-    RefreshActivation(children.View()[i]->gameObject());
+    SendActivation(children.View()[i]->gameObject());
     if (!ObjectTable::Resolve(h)) return;
     if (i < children.size() && children.View()[i]->handle() == ch) ++i;
   }

@@ -96,7 +96,11 @@ private:
 
   GameObject* NewObject(std::string name, bool rectTransform, bool asset);
   void OnComponentAttached(Component* c);
+  // Sets active-in-hierarchy over go's subtree, then sends the messages that follow from it.
   void RefreshActivation(GameObject* go);
+  void MarkActiveInHierarchy(GameObject* go);
+  // Per object, depth first from go: its components in order (Awake, then OnEnable or OnDisable).
+  void SendActivation(GameObject* go);
   void RefreshComponent(Component* c);
   // OnDisable, if the component last heard OnEnable.
   void SendDisable(Component* c);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/ActiveChildren.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -20,7 +19,7 @@ void RunFX::Describe(engine::FieldVisitor& v) {
 }
 
 void RunFX::Awake() {
-  for (engine::MeshRenderer* renderer : engine::GetComponentsInActiveChildren<engine::MeshRenderer>(gameObject())) meshRenderers.emplace_back(renderer);
+  for (engine::MeshRenderer* renderer : GetComponentsInChildren<engine::MeshRenderer>()) meshRenderers.emplace_back(renderer);
   colorPropertyID = engine::Shader::PropertyToID(shaderColorName);
   originScale = transform()->localScale();
 }

@@ -1,13 +1,12 @@
 #include "game/gameplay/GunBehaviour.h"
 
-#include "engine/core/ActiveChildren.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "game/gameplay/Bullet.h"
 #include "game/gameplay/Player.h"
 
-void GunBehaviour::Awake() { gun = engine::GetComponentInActiveChildren<Gun>(gameObject()); }
+void GunBehaviour::Awake() { gun = GetComponentInChildren<Gun>(); }
 
 void GunBehaviour::Start() { Player::Instance()->RegistPixelUpgradeAction(PixelPieceTag::Gun, {this, &GunBehaviour::SwitchGunConfig}); }
 

@@ -1,6 +1,5 @@
 #include "game/gameplay/Player.h"
 
-#include "engine/core/ActiveChildren.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -30,10 +29,10 @@ void Player::Awake() {
   MonoSingleton::Awake();
   if (instance.get() != this) return;  // a second copy, already on its way out
   slideController = GetComponent<SlideController>();
-  gunBehaviour_ = engine::GetComponentInActiveChildren<GunBehaviour>(gameObject());
-  tempPixelBehaviour_ = engine::GetComponentInActiveChildren<PlayerTempPixelBehaviour>(gameObject());
+  gunBehaviour_ = GetComponentInChildren<GunBehaviour>();
+  tempPixelBehaviour_ = GetComponentInChildren<PlayerTempPixelBehaviour>();
   if (transform()->childCount() > 0) render_ = transform()->GetChild(0);
-  for (PieceTag* piece : engine::GetComponentsInActiveChildren<PieceTag>(gameObject())) {
+  for (PieceTag* piece : GetComponentsInChildren<PieceTag>()) {
     TagMap[piece->tag] = piece;
     ActionMap[piece->tag];
   }

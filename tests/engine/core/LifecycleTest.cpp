@@ -1,9 +1,13 @@
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "tests/engine/core/CoreTest.h"
 #include "tests/engine/core/Probe.h"
 
@@ -107,6 +111,68 @@ TEST_F(LifecycleTest, ParentActivationReachesChildrenUnlessTheyAreOffThemselves)
   EXPECT_EQ(Take(), (Journal{"on.OnEnable"}));
   off->SetActive(true);
   EXPECT_EQ(Take(), (Journal{"off.Awake", "off.OnEnable"}));
+}
+
+// What a parent's Awake finds among its children, for each way a hierarchy becomes active: every
+// child's active-in-hierarchy flag is set before any message of the hierarchy is sent.
+TEST_F(LifecycleTest, AwakeOfAParentSeesItsActiveChildrenAlreadyActive) {
+  enum class Way { SetActive, Reparent, BuiltThenActivated };
+  for (const Way way : {Way::SetActive, Way::Reparent, Way::BuiltThenActivated}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    GameObject* holder = GameObject::Create("holder");
+    holder->SetActive(false);
+    GameObject* parent = nullptr;
+    GameObject *child = nullptr, *grandchild = nullptr, *off = nullptr;
+    {
+      // Messages wait while a hierarchy is built, as they do for a loaded or copied one.
+      std::optional<World::BuildScope> building;
+      if (way == Way::BuiltThenActivated) building.emplace(*World::Current());
+      parent = GameObject::Create("parent");
+      if (way == Way::SetActive) parent->SetActive(false);
+      if (way == Way::Reparent) parent->transform()->SetParent(holder->transform());
+      child = GameObject::Create("child");
+      child->transform()->SetParent(parent->transform());
+      grandchild = GameObject::Create("grandchild");
+      grandchild->transform()->SetParent(child->transform());
+      off = GameObject::Create("off");
+      off->transform()->SetParent(parent->transform());
+      off->SetActive(false);
+      for (GameObject* go : {child, grandchild, off}) AddProbe(go->name(), go);
+    }
+    std::vector<std::string> seen;
+    Probe* probe = AddProbe("parent", parent);
+    probe->On("Awake", [&] {
+      for (Probe* p : probe->GetComponentsInChildren<Probe>()) seen.push_back(p->name());
+      EXPECT_EQ(probe->GetComponentInChildren<Probe>(), probe);
+      EXPECT_TRUE(grandchild->activeInHierarchy());
+      EXPECT_FALSE(off->activeInHierarchy());
+    });
+    Take();
+    if (way == Way::SetActive) parent->SetActive(true);
+    if (way == Way::Reparent) parent->transform()->SetParent(nullptr);
+    if (way == Way::BuiltThenActivated) World::Current()->Activate(parent);
+    EXPECT_EQ(seen, (std::vector<std::string>{"parent", "child", "grandchild"}));
+    // The messages keep their order: depth first, each object's components in turn.
+    EXPECT_EQ(Take(), (Journal{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable",
+                               "grandchild.Awake", "grandchild.OnEnable"}));
+    Object::DestroyImmediate(parent);
+    Object::DestroyImmediate(holder);
+    Take();
+  }
+}
+
+TEST_F(LifecycleTest, ChildSwitchedOffByItsParentsAwakeNeverAwakes) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform());
+  AddProbe("child", child);
+  AddProbe("parent", parent)->On("Awake", [child] { child->SetActive(false); });
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"parent.Awake", "parent.OnEnable"}));
+  EXPECT_FALSE(child->activeInHierarchy());
+  child->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"child.Awake", "child.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
