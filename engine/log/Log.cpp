@@ -73,6 +73,8 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 
 void Log::ClearSinks() { Sinks().clear(); }
 
+bool Log::HasSinks() { return !Sinks().empty(); }
+
 std::string StripColorTags(std::string_view text) {
   std::string out;
   out.reserve(text.size());

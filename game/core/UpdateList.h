@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "game/core/SpaceUpdateInfo.h"
 #include "game/core/UpdateTarget.h"
 
@@ -113,7 +114,10 @@ private:
   }
 
   std::vector<std::optional<Entry>> slots_;
-  std::unordered_map<UpdateTarget, std::size_t, Hash> index_;  // target -> slot; never iterated
+  // target -> slot; never iterated. Bullets register and leave every frame: nodes in the block pool.
+  std::unordered_map<UpdateTarget, std::size_t, Hash, std::equal_to<UpdateTarget>,
+                     engine::PoolAllocator<std::pair<const UpdateTarget, std::size_t>>>
+      index_;
   std::size_t holes_ = 0;
   bool walking_ = false;
   std::size_t cursor_ = 0;

@@ -1,0 +1,69 @@
+#include "engine/base/BlockPool.h"
+
+#include <array>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define PIXELWAY_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define PIXELWAY_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define PIXELWAY_POISON(p, n) ((void)(p), (void)(n))
+#define PIXELWAY_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace engine {
+namespace {
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+constexpr std::size_t kClasses = BlockPool::kMaxBlock / BlockPool::kAlignment;
+
+// Plain pointers, constant-initialised and never destroyed: containers that are themselves
+// static may give their nodes back while the program exits.
+std::array<FreeBlock*, kClasses> freeLists{};
+
+std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / BlockPool::kAlignment; }
+std::size_t ClassSize(std::size_t index) { return (index + 1) * BlockPool::kAlignment; }
+
+}  // namespace
+
+void* BlockPool::Allocate(std::size_t size) {
+  if (size > kMaxBlock) return ::operator new(size, std::align_val_t{kAlignment});
+  const std::size_t index = ClassOf(size);
+  FreeBlock* block = freeLists[index];
+  if (!block) return ::operator new(ClassSize(index), std::align_val_t{kAlignment});
+  PIXELWAY_UNPOISON(block, ClassSize(index));
+  freeLists[index] = block->next;
+  return block;
+}
+
+void BlockPool::Release(void* block, std::size_t size) noexcept {
+  if (!block) return;
+  if (size > kMaxBlock) {
+    ::operator delete(block, std::align_val_t{kAlignment});
+    return;
+  }
+  const std::size_t index = ClassOf(size);
+  auto* free = static_cast<FreeBlock*>(block);
+  free->next = freeLists[index];
+  freeLists[index] = free;
+  PIXELWAY_POISON(block, ClassSize(index));
+}
+
+std::size_t BlockPool::FreeBlocks() {
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < kClasses; ++index) {
+    for (FreeBlock* block = freeLists[index]; block;) {
+      PIXELWAY_UNPOISON(block, sizeof(FreeBlock));
+      FreeBlock* next = block->next;
+      PIXELWAY_POISON(block, ClassSize(index));
+      block = next;
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace engine
