@@ -24,6 +24,12 @@ constexpr std::size_t kClasses = BlockPool::kMaxBlock / BlockPool::kAlignment;
 // static may give their nodes back while the program exits.
 std::array<FreeBlock*, kClasses> freeLists{};
 
+// The link stays readable: LeakSanitizer does not follow pointers kept in poisoned memory, and the
+// blocks on a list would read as leaks.
+void PoisonAfterLink(void* block, std::size_t size) {
+  PIXELWAY_POISON(static_cast<char*>(block) + sizeof(FreeBlock), size - sizeof(FreeBlock));
+}
+
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / BlockPool::kAlignment; }
 std::size_t ClassSize(std::size_t index) { return (index + 1) * BlockPool::kAlignment; }
 
@@ -49,19 +55,13 @@ void BlockPool::Release(void* block, std::size_t size) noexcept {
   auto* free = static_cast<FreeBlock*>(block);
   free->next = freeLists[index];
   freeLists[index] = free;
-  PIXELWAY_POISON(block, ClassSize(index));
+  PoisonAfterLink(block, ClassSize(index));
 }
 
 std::size_t BlockPool::FreeBlocks() {
   std::size_t count = 0;
   for (std::size_t index = 0; index < kClasses; ++index) {
-    for (FreeBlock* block = freeLists[index]; block;) {
-      PIXELWAY_UNPOISON(block, sizeof(FreeBlock));
-      FreeBlock* next = block->next;
-      PIXELWAY_POISON(block, ClassSize(index));
-      block = next;
-      ++count;
-    }
+    for (FreeBlock* block = freeLists[index]; block; block = block->next) ++count;
   }
   return count;
 }

@@ -6,8 +6,8 @@
 // Larger requests go straight to the heap.
 //
 // Blocks are kept for the rest of the process (the free lists only grow to the peak in use).
-// Under AddressSanitizer a block on a free list is poisoned, so a use after release is still
-// reported. Main thread only, as everything that uses it.
+// Under AddressSanitizer a block on a free list is poisoned past its link, so a use after release
+// is still reported. Main thread only, as everything that uses it.
 //
 // PoolAllocator<T> puts a standard container's nodes (std::list, std::map, std::unordered_map,
 // std::allocate_shared) in the pool; Pooled gives a class pooled operator new and delete.

@@ -88,7 +88,8 @@ ORLEQ::Coroutine::Routine Player::Load() {
   upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, [self](UpgradeBase& upgrade) {
     if (Player* live = self.get()) live->UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Gun);
   });
-  Bullet::Prepare(prepareBulletCount);
+  // This player may be gone by this step.
+  if (const Player* live = self.get()) Bullet::Prepare(live->prepareBulletCount);
   co_yield nullptr;
 }
 
