@@ -24,6 +24,14 @@ inline const UpdateTarget& TargetOf(const SpaceUpdateInfo& info) { return info.i
 template <class Entry>
 class UpdateList {
 public:
+  // Room for a busy level's registrations from the start, so that bullets joining mid-run do not
+  // grow the storage.
+  static constexpr std::size_t kInitialRoom = 256;
+  UpdateList() {
+    slots_.reserve(kInitialRoom);
+    index_.reserve(kInitialRoom);
+  }
+
   // Appends unless its target is listed already; false when it was.
   bool Add(Entry entry) {
     if (!index_.emplace(TargetOf(entry), slots_.size()).second) return false;
