@@ -45,6 +45,28 @@ int HexValue(char c) {
   return 0;
 }
 
+// Hands the text without its tags to `out`, run by run.
+template <class Out>
+void WriteStripped(std::string_view text, Out out) {
+  ScanTags(text, out, [](std::string_view) {}, [] {});
+}
+
+// Hands the text with its tags as ANSI colour sequences to `out`, piece by piece.
+template <class Out>
+void WriteAnsi(std::string_view text, Out out) {
+  ScanTags(
+      text, out,
+      [&](std::string_view hex) {
+        const int r = HexValue(hex[0]) * 16 + HexValue(hex[1]);
+        const int g = HexValue(hex[2]) * 16 + HexValue(hex[3]);
+        const int b = HexValue(hex[4]) * 16 + HexValue(hex[5]);
+        char sequence[24];
+        const int n = std::snprintf(sequence, sizeof sequence, "\x1b[38;2;%d;%d;%dm", r, g, b);
+        out(std::string_view(sequence, static_cast<std::size_t>(n)));
+      },
+      [&] { out("\x1b[0m"); });
+}
+
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -73,26 +95,19 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 
 void Log::ClearSinks() { Sinks().clear(); }
 
+bool Log::HasSinks() { return !Sinks().empty(); }
+
 std::string StripColorTags(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  ScanTags(text, [&](std::string_view run) { out += run; }, [](std::string_view) {}, [] {});
+  WriteStripped(text, [&](std::string_view run) { out += run; });
   return out;
 }
 
 std::string ColorTagsToAnsi(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 16);
-  ScanTags(
-      text, [&](std::string_view run) { out += run; },
-      [&](std::string_view hex) {
-        const int r = HexValue(hex[0]) * 16 + HexValue(hex[1]);
-        const int g = HexValue(hex[2]) * 16 + HexValue(hex[3]);
-        const int b = HexValue(hex[4]) * 16 + HexValue(hex[5]);
-        out += "\x1b[38;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" +
-               std::to_string(b) + "m";
-      },
-      [&] { out += "\x1b[0m"; });
+  WriteAnsi(text, [&](std::string_view piece) { out += piece; });
   return out;
 }
 
@@ -101,11 +116,12 @@ TerminalSink::TerminalSink()
 
 void TerminalSink::Write(LogLevel level, std::string_view text) {
   const bool toErr = level != LogLevel::Info;
-  const std::string line = (toErr ? errIsTerminal_ : outIsTerminal_) ? ColorTagsToAnsi(text)
-                                                                     : StripColorTags(text);
   std::FILE* stream = toErr ? stderr : stdout;
   if (toErr) std::fprintf(stream, "%s: ", LogLevelName(level));
-  std::fwrite(line.data(), 1, line.size(), stream);
+  // Written piece by piece: a line logged every frame builds no string.
+  const auto put = [stream](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stream); };
+  if (toErr ? errIsTerminal_ : outIsTerminal_) WriteAnsi(text, put);
+  else WriteStripped(text, put);
   std::fputc('\n', stream);
   if (toErr) std::fflush(stream);
 }
@@ -118,7 +134,9 @@ FileSink::FileSink(const std::filesystem::path& file) {
 
 void FileSink::Write(LogLevel level, std::string_view text) {
   if (!out_) return;
-  out_ << '[' << LogLevelName(level) << "] " << StripColorTags(text) << '\n';
+  out_ << '[' << LogLevelName(level) << "] ";
+  WriteStripped(text, [this](std::string_view run) { out_ << run; });
+  out_ << '\n';
   out_.flush();
 }
 

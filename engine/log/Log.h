@@ -6,10 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -27,6 +31,16 @@ public:
 class Log {
 public:
   static void Info(std::string_view text);
+  // Formats ("{0}" as fmt has it) only when some sink takes the line, on the stack unless it is
+  // long: lines logged every frame cost nothing where nothing listens.
+  template <class... Args>
+    requires(sizeof...(Args) > 0)
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    if (!HasSinks()) return;
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
+    Info(std::string_view(line.data(), line.size()));
+  }
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
@@ -34,6 +48,7 @@ public:
   static void AddSink(std::shared_ptr<LogSink> sink);
   static void RemoveSink(const std::shared_ptr<LogSink>& sink);
   static void ClearSinks();
+  static bool HasSinks();
 };
 
 // Removes colour tags, keeping the text between them.

@@ -42,7 +42,7 @@ void Haptics::ThrowIfFailing() {
 void Haptics::Play(HapticTypes type) {
   ThrowIfFailing();
   State().pulses.push_back({type, Time::frameCount(), Time::time()});
-  Log::Info(fmt::format("[Haptics] {0}", HapticTypesName(type)));
+  Log::Info("[Haptics] {0}", HapticTypesName(type));
 }
 
 void Haptics::PlayContinuous(float intensity, float sharpness, float duration) {

@@ -8,11 +8,14 @@
 // their end values exactly. Drivers may run game code (step callbacks), which may kill or complete
 // their own tween: the engine keeps the driver alive until the tween's slot is released.
 
+#include "engine/base/BlockPool.h"
+
 namespace engine {
 
 class Object;
 
-class TweenDriver {
+// Pooled: a driver is made for every tween started, many a frame.
+class TweenDriver : public Pooled {
 public:
   virtual ~TweenDriver() = default;
   virtual void Begin(Object* target) = 0;

@@ -152,10 +152,11 @@ Tween Tweens::Color(Material* target, std::string_view property, engine::Color t
     Log::Error(fmt::format("Tweens.Color: material \"{}\" has no colour \"{}\"", target->name(), property));
     return {};
   }
+  // By id: a captured name would put both callbacks on the heap, for every colour tween.
+  const int id = Shader::PropertyToID(property);
   return Property<Material, engine::Color>(
-      "Color", target, to, duration,
-      [name = std::string(property)](const Material& m) { return m.GetColor(name); },
-      [name = std::string(property)](Material& m, engine::Color c) { m.SetColor(name, c); });
+      "Color", target, to, duration, [id](const Material& m) { return m.GetColor(id); },
+      [id](Material& m, engine::Color c) { m.SetColor(id, c); });
 }
 
 Tween Tweens::Color(Material* target, int propertyId, engine::Color to, float duration) {

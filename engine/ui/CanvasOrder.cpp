@@ -29,7 +29,14 @@ bool CanvasDrawnOver(const Canvas* a, const Canvas* b) {
 }
 
 void SortTopmostFirst(std::vector<Canvas*>& canvases) {
-  std::stable_sort(canvases.begin(), canvases.end(), CanvasDrawnOver);
+  // An insertion sort: stable as std::stable_sort is, without its scratch buffer on every press
+  // and every drawn frame. There are only a handful of canvases.
+  for (std::size_t i = 1; i < canvases.size(); ++i) {
+    Canvas* const canvas = canvases[i];
+    std::size_t j = i;
+    for (; j > 0 && CanvasDrawnOver(canvas, canvases[j - 1]); --j) canvases[j] = canvases[j - 1];
+    canvases[j] = canvas;
+  }
 }
 
 }  // namespace engine

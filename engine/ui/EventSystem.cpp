@@ -116,7 +116,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out) const {
   out.clear();
-  std::vector<Canvas*> canvases;
+  std::vector<Canvas*>& canvases = canvases_;
+  canvases.clear();
   for (Canvas* c : Canvas::enabledCanvases())
     if (IsHitTested(c)) canvases.push_back(c);
   SortTopmostFirst(canvases);

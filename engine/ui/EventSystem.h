@@ -26,6 +26,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class EventSystem : public Behaviour {
 public:
   // The first enabled event system; nullptr when there is none.
@@ -60,6 +62,7 @@ private:
   Ref<GameObject> selected_;
   PointerEventData pointer_;
   mutable std::vector<RaycastResult> hits_;  // reused by every hit test
+  mutable std::vector<Canvas*> canvases_;    // the same for the canvases it looks through
   bool pressing_ = false;
   int processedFrame_ = -1;
 };

@@ -11,7 +11,7 @@ std::shared_ptr<Coroutine> CoroutineManager::Start(Routine task) {
   // Only the dispatcher steps tasks: a scene without one gets one, as registering for updates
   // does (not while everything goes, nor with no world to put it in).
   if (engine::World::Current() && !UpdateManager::IsApplicationOut()) UpdateManager::Instance();
-  auto coroutine = std::make_shared<Coroutine>(std::move(task));
+  auto coroutine = std::allocate_shared<Coroutine>(engine::PoolAllocator<Coroutine>(), std::move(task));
   coroutineList.push_back(coroutine);
   return coroutine;
 }
@@ -48,8 +48,7 @@ bool CoroutineManager::IsMarkedToStop(const Coroutine* coroutine) const {
                      [coroutine](const auto& marked) { return marked.get() == coroutine; });
 }
 
-std::list<std::shared_ptr<Coroutine>>::iterator CoroutineManager::Drop(
-    std::list<std::shared_ptr<Coroutine>>::iterator node) {
+CoroutineManager::CoroutineList::iterator CoroutineManager::Drop(CoroutineList::iterator node) {
   std::shared_ptr<Coroutine> dropped = std::move(*node);
   node = coroutineList.erase(node);
   if (dropped) {

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 
+#include "engine/base/BlockPool.h"
 #include "game/core/Coroutine.h"
 #include "game/core/Routine.h"
 #include "game/core/Singleton.h"
@@ -27,12 +28,15 @@ private:
   friend class ORLEQ::Manager::Singleton<CoroutineManager>;
   CoroutineManager() = default;
 
+  // Handles and list nodes come and go with every delayed call: both live in the block pool.
+  using CoroutineList = std::list<std::shared_ptr<Coroutine>, engine::PoolAllocator<std::shared_ptr<Coroutine>>>;
+
   bool IsMarkedToStop(const Coroutine* coroutine) const;
   // Takes the node out of the run list; the task's frame goes with it.
-  std::list<std::shared_ptr<Coroutine>>::iterator Drop(std::list<std::shared_ptr<Coroutine>>::iterator node);
+  CoroutineList::iterator Drop(CoroutineList::iterator node);
 
-  std::list<std::shared_ptr<Coroutine>> coroutineList;
-  std::list<std::shared_ptr<Coroutine>> coroutinesToStop;
+  CoroutineList coroutineList;
+  CoroutineList coroutinesToStop;
 };
 
 }  // namespace ORLEQ::Coroutine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
+#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/Extend.h"
@@ -44,7 +45,9 @@ bool GameManager::IsStateEqual(std::initializer_list<GameState> states) {
 
 void GameManager::Switch(GameState newState) {
   if (newState == state) return;
-  Extend::Log(Extend::Colorful(fmt::format("游戏状态：切换{0}", GameStateName(newState)), engine::Color::magenta));
+  // The line costs its text even where nothing listens (benchmarks): built only for a listener.
+  if (engine::Log::HasSinks())
+    Extend::Log(Extend::Colorful(fmt::format("游戏状态：切换{0}", GameStateName(newState)), engine::Color::magenta));
   if (const auto it = StateActionMap.find(newState); it != StateActionMap.end() && !it->second.Empty())
     it->second();
   if (!onStateChange.Empty()) onStateChange(newState);

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/BlockPool.h"
 #include "game/core/IWait.h"
 
 namespace ORLEQ::Coroutine {
@@ -28,6 +29,11 @@ public:
     // Declared, so that the promise is no aggregate: the compiler would otherwise try to build it
     // from the coroutine's arguments.
     promise_type() = default;
+
+    // Tasks start and end every frame (each delayed call is one): their frames come from the
+    // block pool, not the heap.
+    static void* operator new(std::size_t size) { return engine::BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { engine::BlockPool::Release(frame, size); }
 
     // Empty for nothing; an IWait* for a wait object; else the value handed back.
     std::any current;

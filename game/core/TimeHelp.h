@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/core/Component.h"
 
 class TimeHelp {
@@ -40,8 +41,9 @@ public:
   // Frees the ids of ended tasks that no end watcher holds.
   static void ClearID();
 
-  // Id -> true while its task runs, false once it has ended.
-  static inline std::map<int, bool> IDMap;
+  // Id -> true while its task runs, false once it has ended. An id is entered and erased for every
+  // delayed call: the nodes live in the block pool.
+  static inline std::map<int, bool, std::less<int>, engine::PoolAllocator<std::pair<const int, bool>>> IDMap;
   // Ids with an end watcher pending.
   static inline std::vector<int> IDEndList;
   // Scratch space of ClearID(); empty between calls.

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "game/core/SpaceUpdateInfo.h"
 #include "game/core/UpdateTarget.h"
 
@@ -23,6 +24,14 @@ inline const UpdateTarget& TargetOf(const SpaceUpdateInfo& info) { return info.i
 template <class Entry>
 class UpdateList {
 public:
+  // Room for a busy level's registrations from the start, so that bullets joining mid-run do not
+  // grow the storage.
+  static constexpr std::size_t kInitialRoom = 256;
+  UpdateList() {
+    slots_.reserve(kInitialRoom);
+    index_.reserve(kInitialRoom);
+  }
+
   // Appends unless its target is listed already; false when it was.
   bool Add(Entry entry) {
     if (!index_.emplace(TargetOf(entry), slots_.size()).second) return false;
@@ -113,7 +122,10 @@ private:
   }
 
   std::vector<std::optional<Entry>> slots_;
-  std::unordered_map<UpdateTarget, std::size_t, Hash> index_;  // target -> slot; never iterated
+  // target -> slot; never iterated. Bullets register and leave every frame: nodes in the block pool.
+  std::unordered_map<UpdateTarget, std::size_t, Hash, std::equal_to<UpdateTarget>,
+                     engine::PoolAllocator<std::pair<const UpdateTarget, std::size_t>>>
+      index_;
   std::size_t holes_ = 0;
   bool walking_ = false;
   std::size_t cursor_ = 0;

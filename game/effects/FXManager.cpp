@@ -1,5 +1,7 @@
 #include "game/effects/FXManager.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/core/FieldVisitor.h"
@@ -18,6 +20,21 @@ void FXManager::Describe(engine::FieldVisitor& v) {
   engine::Field(v, "ItemHitFX", ItemHitFX);
   engine::Field(v, "BulletHitFX", BulletHitFX);
   engine::Field(v, "SmokeFX", SmokeFX);
+  engine::Field(v, "prepareCount", prepareCount);
+}
+
+void FXManager::Awake() {
+  MonoSingleton::Awake();
+  if (instance.get() != this) return;  // a second copy, on its way out
+  std::vector<engine::GameObject*> made;
+  for (const auto* origin : {ConfettiBlastRainbow.get(), LevelUpFX.get(), PixelLevelUpFX.get(), ItemHitFX.get(),
+                             BulletHitFX.get()}) {
+    if (!origin) continue;
+    made.clear();
+    for (int i = 0; i < prepareCount; ++i)
+      if (engine::GameObject* fx = ObjectPool::Instance().Instantiate(origin)) made.push_back(fx);
+    for (engine::GameObject* fx : made) RecycleFX(fx);
+  }
 }
 
 void FXManager::PlayConfettiBlastRainbowFX(engine::Vec3 position) { CreateFX(ConfettiBlastRainbow.get(), position); }

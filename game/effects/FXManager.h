@@ -21,6 +21,13 @@ public:
 
   void Describe(engine::FieldVisitor& visitor) override;
 
+  // Copies of each timed effect made when the manager wakes, so that plays take them from the
+  // pool instead of copying a template mid-run.
+  int prepareCount = 8;
+
+protected:
+  void Awake() override;
+
 private:
   // The timed play: a pool copy at `position`, returned after its particle system's duration.
   void CreateFX(const engine::GameObject* originFX, engine::Vec3 position);

@@ -1,5 +1,8 @@
 #include "game/gameplay/Bullet.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -19,6 +22,14 @@ using ORLEQ::Manager::ObjectPool;
 
 Bullet* Bullet::Create(engine::Vec3 position, engine::Quat rotation) {
   return ObjectPool::Instance().Instantiate<Bullet>(BulletPath, position, rotation);
+}
+
+void Bullet::Prepare(int count) {
+  std::vector<Bullet*> taken;
+  taken.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i)
+    if (Bullet* bullet = ObjectPool::Instance().Instantiate<Bullet>(BulletPath)) taken.push_back(bullet);
+  for (Bullet* bullet : taken) ObjectPool::Instance().Destory(bullet);
 }
 
 void Bullet::Awake() {

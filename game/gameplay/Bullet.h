@@ -21,6 +21,9 @@ public:
 
   // A bullet from the pool at a world pose; none when the pool refuses one.
   static Bullet* Create(engine::Vec3 position, engine::Quat rotation);
+  // Sees that the pool holds at least `count` bullets, making the missing ones now: a copy of the
+  // template made mid-run costs a frame dozens of allocations.
+  static void Prepare(int count);
   void Shoot(float lifeTime, float speed);
 
   void Wake() override;

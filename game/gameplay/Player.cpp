@@ -6,10 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/ReadOnly.h"
 #include "game/core/GameManager.h"
 #include "game/core/UpdateExtend.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/effects/FXManager.h"
+#include "game/gameplay/Bullet.h"
 #include "game/gameplay/DecisionDoor.h"
 #include "game/gameplay/GunBehaviour.h"
 #include "game/gameplay/SlideController.h"
@@ -23,7 +25,10 @@ engine::Transform* Player::render() const { return render_.get(); }
 GunBehaviour* Player::gunBehaviour() const { return gunBehaviour_.get(); }
 PlayerTempPixelBehaviour* Player::tempPixelBehaviour() const { return tempPixelBehaviour_.get(); }
 
-void Player::Describe(engine::FieldVisitor& v) { engine::Field(v, "speed", speed); }
+void Player::Describe(engine::FieldVisitor& v) {
+  engine::Field(v, "speed", speed);
+  engine::Field(v, "prepareBulletCount", prepareBulletCount, CNNameAttribute("预准备子弹个数"));
+}
 
 void Player::Awake() {
   MonoSingleton::Awake();
@@ -82,6 +87,8 @@ ORLEQ::Coroutine::Routine Player::Load() {
   upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, [self](UpgradeBase& upgrade) {
     if (Player* live = self.get()) live->UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Gun);
   });
+  // This player may be gone by this step.
+  if (const Player* live = self.get()) Bullet::Prepare(live->prepareBulletCount);
   co_yield nullptr;
 }
 

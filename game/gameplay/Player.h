@@ -34,6 +34,8 @@ public:
   std::map<PixelPieceTag, PixelUpgradeAction> ActionMap;
   PlayerTempPixelBehaviour* tempPixelBehaviour() const;
   float speed = 0.0f;
+  // Bullets made while loading, so that firing takes them from the pool.
+  int prepareBulletCount = 40;
 
   int order() const override { return 0; }
 

@@ -67,7 +67,8 @@ bool SpecialActionManager::GetSpecialAction(engine::KeyCode key, SpecialAction& 
 void SpecialActionManager::OnGUI() {
   if (keyBoardUse || !engine::Input::anyKeyDown()) return;
   // Each shortcut key that went down this frame, once, in the order of the list.
-  std::vector<engine::KeyCode> seen;
+  std::vector<engine::KeyCode>& seen = seenKeys;
+  seen.clear();
   for (const KeyboardActionMap& map : registKeyAction) {
     if (std::find(seen.begin(), seen.end(), map.key) != seen.end()) continue;
     seen.push_back(map.key);

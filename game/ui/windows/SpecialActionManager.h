@@ -36,6 +36,8 @@ private:
 
   std::vector<std::pair<SpecialAction, Action>> specialActionMap;
   std::vector<KeyboardActionMap> registKeyAction;
+  // Scratch of OnGUI, kept so that a key press allocates nothing.
+  std::vector<engine::KeyCode> seenKeys;
   // When set, keys do nothing.
   bool keyBoardUse = false;
 };

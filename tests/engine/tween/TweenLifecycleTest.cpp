@@ -1,6 +1,7 @@
 // How tweens end: by finishing, by Complete, by Kill, with their target, and from inside their own
 // callbacks; and what their handles say meanwhile.
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -201,6 +202,44 @@ TEST_F(TweenLifecycleTest, StaleAndEmptyHandlesDoNothing) {
 
   Step(60);
   EXPECT_EQ(completions_, 1);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(TweenLifecycleTest, EndedTweensDriversServeNewTweensOfTheirKind) {
+  // Killed: its slot and driver go back after the pass, and the next move of the same kind takes
+  // them; it starts from where the killed one stopped.
+  const Tween killed = Tweens::Move(transform_, Vec3(-3.0f, 0.0f, 0.0f), 1.0f).SetEase(Ease::Linear).OnComplete([] {
+    FAIL() << "a killed tween completed";
+  });
+  Step(30);
+  killed.Kill();
+  Step(1);
+  const Vec3 from = transform_->position();
+  const Tween next = CountedMove();
+  killed.Complete();
+  killed.Kill(true);
+  EXPECT_TRUE(next.IsActive());
+  Step(30);
+  EXPECT_NEAR(transform_->position().x, (from.x + kEnd.x) / 2.0f, 1e-3f);
+  Step(30);
+  EXPECT_EQ(transform_->position(), kEnd);
+  EXPECT_EQ(completions_, 1);
+
+  // A step that kills its own value tween and starts another of the kind: the running driver stays
+  // live until its step returns, and the new one counts on its own.
+  std::vector<int> first, second;
+  Tween restarted;
+  restarted = Tweens::To(0, 100, 1.0f, [&](int v) {
+    first.push_back(v);
+    restarted.Kill();
+    Tweens::To(10, 20, 0.25f, [&](int w) { second.push_back(w); }).SetEase(Ease::Linear);
+  });
+  Step(30);
+  EXPECT_EQ(first.size(), 1u);
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.back(), 20);
+  EXPECT_TRUE(std::is_sorted(second.begin(), second.end()));
+  EXPECT_GE(second.front(), 10);
   EXPECT_EQ(ErrorCount(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -161,6 +162,54 @@ TEST_F(CoroutineManagerTest, AStoppedTaskIsDroppedAtTheNextPassWithoutAnotherSte
   tasks.Stop(stopped);  // dropped already: nothing
   Pass();
   EXPECT_EQ(Take(), (std::vector<std::string>{"b3"}));
+}
+
+TEST_F(CoroutineManagerTest, DroppedFramesServeNewTasksWhileOldHandlesStayDead) {
+  CoroutineManager& tasks = CoroutineManager::Instance();
+  auto old = tasks.Start(Steps(journal_, "old", 5, destroyed_));
+  Pass();
+  tasks.Stop(old);
+  Pass();
+  ASSERT_EQ(destroyed_, 1);
+  // Takes the frame the stopped task gave back; the kept handle must not reach it.
+  tasks.Start(Steps(journal_, "new", 2, destroyed_));
+  tasks.Stop(old);
+  EXPECT_FALSE(old->MoveNext());
+  Pass();
+  Pass();
+  Pass();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"old1", "new1", "new2"}));
+  EXPECT_EQ(destroyed_, 2);
+
+  // Waves of tasks of mixed lengths, some stopped, new ones started while others end: each keeps
+  // its own steps.
+  std::vector<std::shared_ptr<Coroutine>> toStop;
+  for (int pass = 0; pass < 12; ++pass) {
+    for (int i = 0; i < 6; ++i) {
+      const std::string label = "t" + std::to_string(pass) + "." + std::to_string(i) + ":";
+      auto task = tasks.Start(Steps(journal_, label, 1 + (pass + i) % 4, destroyed_));
+      if (i == 5) toStop.push_back(task);
+    }
+    Pass();
+    for (const auto& task : toStop) tasks.Stop(task);
+    toStop.clear();
+  }
+  for (int pass = 0; pass < 5; ++pass) Pass();
+  std::map<std::string, std::vector<int>> steps;
+  for (const std::string& entry : Take()) {
+    const std::size_t colon = entry.find(':');
+    steps[entry.substr(0, colon)].push_back(std::stoi(entry.substr(colon + 1)));
+  }
+  ASSERT_EQ(steps.size(), 72u);
+  for (const auto& [label, taken] : steps) {
+    const int pass = std::stoi(label.substr(1));
+    const int i = label.back() - '0';
+    const int length = i == 5 ? 1 : 1 + (pass + i) % 4;  // the stopped ones took their first step only
+    std::vector<int> expected;
+    for (int k = 1; k <= length; ++k) expected.push_back(k);
+    EXPECT_EQ(taken, expected) << label;
+  }
+  EXPECT_EQ(destroyed_, 2 + 72);
 }
 
 Routine FailsOnSecondStep(std::vector<std::string>& journal) {

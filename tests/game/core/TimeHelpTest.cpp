@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -76,6 +77,23 @@ TEST_F(TimeHelpTest, IdsAreTheSmallestFreeAndComeBackOnceTheirTaskHasEnded) {
   EXPECT_EQ(TimeHelp::DistributeID(), 2);
   EXPECT_EQ(TimeHelp::CheckID(0), 3) << "the first free id at or above the one asked for";
   EXPECT_EQ(TimeHelp::CheckID(7), 7);
+}
+
+TEST_F(TimeHelpTest, DelaysStartedFromInsideADelayedCallRunOnTheirOwnPasses) {
+  // Each call starts the next from inside its task's step, while that task's frame is still live.
+  std::vector<int> frames, ids;
+  int longAt = 0;
+  std::function<void()> next = [&] {
+    frames.push_back(Frame());
+    if (frames.size() == 1) TimeHelp::Delay(nullptr, [&] { longAt = Frame(); }, 0.1f);
+    if (frames.size() < 5) ids.push_back(TimeHelp::Delay(nullptr, next, 0.0f));
+  };
+  ids.push_back(TimeHelp::Delay(nullptr, next, 0.0f));
+  Step(10);
+  EXPECT_EQ(frames, (std::vector<int>{2, 3, 4, 5, 6}));
+  EXPECT_EQ(longAt, 7) << "started in frame 2's pass, it ends five passes later";
+  // The caller's id is still held while its action runs; the one before it is free again.
+  EXPECT_EQ(ids, (std::vector<int>{0, 2, 0, 2, 0}));
 }
 
 TEST_F(TimeHelpTest, AnEndWatcherFiresOnItsFirstCheckAfterTheEndAndHoldsTheIdUntilThen) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/World.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/gameplay/Bullet.h"
 #include "game/gameplay/SlideController.h"
 #include "game/pixels/PieceTag.h"
 #include "game/resources/ObjectPool.h"
@@ -45,6 +48,28 @@ TEST_F(PlayerTest, LoadingPlaysTheLevelUpEffectThreeTimesAndMakesTheBodyDynamic)
   for (const PixelPieceTag tag : {PixelPieceTag::Car, PixelPieceTag::Wheel, PixelPieceTag::Gun})
     EXPECT_EQ(Shown(player_->GetTag(tag)), BlockCubes(0)) << "built at the stored level";
   EXPECT_EQ(player_->GetTag(PixelPieceTag::Other), nullptr);
+}
+
+TEST_F(PlayerTest, LoadingFillsTheBulletPoolSoThatFiringMakesNone) {
+  // Bullets made: those under the pool's holder (a reused one flies there too) and new ones, which
+  // start at the scene root. Flying: the active ones.
+  const auto bullets = [] {
+    int made = 0, flying = 0;
+    if (engine::Transform* holder = ORLEQ::Manager::ObjectPool::Instance().Root()->transform()->Find("Bullet"))
+      for (engine::Transform* child : holder->children()) {
+        ++made;
+        flying += child->gameObject()->activeSelf();
+      }
+    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Untagged"))
+      if (go->GetComponent<Bullet>() && !go->transform()->parent()) ++made, ++flying;
+    return std::pair{made, flying};
+  };
+  EXPECT_EQ(bullets(), (std::pair{player_->prepareBulletCount, 0}));
+  Switch(GameState::Playing);
+  Step(120);
+  const auto [made, flying] = bullets();
+  EXPECT_GT(flying, 0) << "the gun fired";
+  EXPECT_EQ(made, player_->prepareBulletCount) << "every volley came from the pool";
 }
 
 TEST_F(PlayerTest, AFastSwipeIsLimitedPerFrameAndAStillFingerStopsBeyondTheDeadZone) {

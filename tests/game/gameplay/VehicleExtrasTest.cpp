@@ -9,6 +9,7 @@
 #include "game/gameplay/CarBehaviour.h"
 #include "game/gameplay/Human.h"
 #include "game/gameplay/UpgradeTrigger.h"
+#include "game/resources/ObjectPool.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/windows/PixelUpgradePanel.h"
 #include "tests/game/gameplay/LevelTest.h"
@@ -25,10 +26,14 @@ protected:
     return go;
   }
   // World positions of the live scene roots named `name` (pooled copies carry their pool's name).
-  static std::vector<engine::Vec3> LiveRoots(const std::string& name) {
+  // Effects playing now: a new copy stands at the scene root, a reused one under its pool holder.
+  static std::vector<engine::Vec3> Playing(const std::string& name) {
     std::vector<engine::Vec3> out;
     for (engine::Transform* root : engine::World::Current()->roots())
       if (root->gameObject()->name() == name && root->gameObject()->activeSelf()) out.push_back(root->position());
+    if (engine::Transform* holder = ORLEQ::Manager::ObjectPool::Instance().Root()->transform()->Find(name))
+      for (engine::Transform* copy : holder->children())
+        if (copy->gameObject()->activeSelf()) out.push_back(copy->position());
     return out;
   }
   static int Smokes(const std::vector<engine::Ref<engine::Transform>>& mounts) {
@@ -50,7 +55,7 @@ TEST_F(VehicleExtrasTest, UpgradeStopGlidesThenOpensThePixelWindow) {
   const float height = player->transform()->position().y;
   stop->GetComponent<UpgradeTrigger>()->OnTriggerEnter(player->GetComponent<engine::BoxCollider>());
 
-  std::vector<engine::Vec3> bursts = LiveRoots("ConfettiBlastRainbow");
+  std::vector<engine::Vec3> bursts = Playing("ConfettiBlastRainbow");
   ASSERT_EQ(bursts.size(), 2u);
   std::sort(bursts.begin(), bursts.end(), [](auto a, auto b) { return a.x < b.x; });
   EXPECT_EQ(bursts[0], (engine::Vec3{-1.0f, 3.0f, 10.0f}));
