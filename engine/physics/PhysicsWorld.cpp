@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -20,6 +21,9 @@
 
 namespace engine {
 namespace {
+
+// Before main: every Bullet object of the program is made and freed through the pool.
+const bool kBulletMemoryInstalled = (UseBlockPoolForBullet(), true);
 
 // Bullet's filter group and mask of a proxy carry its layers and the layers those meet, so the pair
 // filter applies the layer matrix without leaving the proxies.
