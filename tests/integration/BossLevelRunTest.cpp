@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/PuppetMaster.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefsHelp.h"
 #include "game/economy/MoneyManager.h"
@@ -54,6 +55,15 @@ TEST_P(BossLevelRun, TheBotPlaysItFromTheStartIntoTheBossToComplete) {
   EXPECT_EQ(boss->pieceTag()->model->name(), param.model) << "the boss sheds its own baked model";
   ASSERT_NE(boss->ragdollController.get(), nullptr);
   EXPECT_EQ(boss->ragdollController->bones().size(), 6u) << "torso, head, arms and legs";
+  // Every bone is drawn, and with the one material the dissolve lowers, so the whole body goes.
+  for (const auto& ref : boss->ragdollController->bones()) {
+    engine::Rigidbody* bone = ref.get();
+    ASSERT_NE(bone, nullptr);
+    auto* body = bone->gameObject()->GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr) << bone->gameObject()->name();
+    EXPECT_NE(body->sharedMesh(), nullptr) << bone->gameObject()->name();
+    EXPECT_EQ(body->sharedMaterial(), boss->dissolveMat.get()) << bone->gameObject()->name();
+  }
   const int money = MoneyManager::Instance().Currency();
 
   Bot();
