@@ -17,8 +17,6 @@ import sys
 import cubemesh
 import modelgen
 
-# Each boss ends one boss level: Level_6 the golem, Level_10 the knight (tools/levelgen.py).
-BOSS_NAMES = ["Boss_Golem", "Boss_Knight"]
 JOINTS = {
     "Head": ("CharacterJoint", {"swingLimit1": 30, "swingLimit2": 30, "twistLimit": 20}),
     "ArmLeft": ("HingeJoint", {"lowerLimit": -100, "upperLimit": 60}),
@@ -102,13 +100,15 @@ def main():
         return 2
     resources = os.path.join(sys.argv[1], "Resources")
     half = cubemesh.half_cube(resources)
-    for name in BOSS_NAMES:
+    # Every boss of the source models; tools/levelgen.py puts the golem on Level_6, the knight on Level_10.
+    for name in sorted(modelgen.BOSSES):
         with open(os.path.join(resources, "PixelModels", f"{name}.json")) as f:
             datas = json.load(f)["datas"][0]
         bones = modelgen.boss_bones(name)
         for bone, cubes in cubes_by_bone(name, datas, bones).items():
             centre = next(c for b, c, _, _ in bones if b == bone)
-            cubemesh.dump(os.path.join(resources, "Meshes", f"{name}_{bone}.gltf"), cubemesh.gltf("tools/bossgen.py", cubes, centre, half))
+            mesh = cubemesh.gltf("tools/bossgen.py", cubes, centre, half)
+            cubemesh.dump(os.path.join(resources, "Meshes", f"{name}_{bone}.gltf"), mesh)
         height = max(p[1] for p in datas["positions"]) + half
         cubemesh.dump(os.path.join(resources, "Prefabs", f"{name}.json"), boss(name, height, bones))
     return 0
