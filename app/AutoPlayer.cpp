@@ -286,32 +286,53 @@ float AutoPlayer::ChooseLane() const {
     }
   }
 
+  // What lies ahead, read once: the lanes below weigh the same items.
+  sights_.clear();
+  for (const auto& ref : level->items) {
+    const LevelItemBase* item = ref.get();
+    if (!Live(item)) continue;
+    const engine::Vec3 at = item->transform()->position();
+    const float dz = at.z - car.z;
+    // Still beside the car until its back end is past the item's far side.
+    if (dz + item->collider->size().z * 0.5f + kCarHalfLength < 0.0f || dz > kLookAhead) continue;
+    Sight sight{Sight::Kind::Trap, at.x, HalfWidth(item) + kCarHalfWidth, 1.0f / (1.0f + std::max(dz, 0.0f) / 8.0f), 0.0f};
+    if (const auto* door = dynamic_cast<const DecisionDoor*>(item)) {
+      sight.kind = Sight::Kind::Gate;
+      sight.worth = GateWorth(door);
+    } else if (dynamic_cast<const AttackMoneyItem*>(item)) {
+      sight.kind = Sight::Kind::Money;
+    } else if (dz > kObstacleHorizon) {
+      continue;
+    } else if (const auto* target = dynamic_cast<const AttackPixelItem*>(item)) {
+      if (target->RealHp() <= 0.0f) continue;
+      const float seconds = std::min(std::max(dz - 1.5f, 0.0f), range) / speed;
+      sight.kind = Sight::Kind::Target;
+      sight.worth = target->RealHp() <= dps * seconds * 0.6f ? 2.0f : -1000.0f;
+    } else if (!dynamic_cast<const Trap*>(item)) {
+      continue;
+    }
+    sights_.push_back(sight);
+  }
+
   float bestLane = car.x, bestScore = -1e30f;
   for (float lane = -limit; lane <= limit + 1e-3f; lane += 0.2f) {
     float score = -0.3f * std::abs(lane - car.x);
     if (guided && guided->position().z > car.z) score -= 3.0f * std::abs(lane - guided->position().x);
-    for (const auto& ref : level->items) {
-      const LevelItemBase* item = ref.get();
-      if (!Live(item)) continue;
-      const engine::Vec3 at = item->transform()->position();
-      const float dz = at.z - car.z;
-      // Still beside the car until its back end is past the item's far side.
-      if (dz + item->collider->size().z * 0.5f + kCarHalfLength < 0.0f || dz > kLookAhead) continue;
-      const float near = 1.0f / (1.0f + std::max(dz, 0.0f) / 8.0f);
-      const bool inLane = std::abs(lane - at.x) < HalfWidth(item) + kCarHalfWidth;
-      if (const auto* door = dynamic_cast<const DecisionDoor*>(item)) {
-        if (std::abs(lane - at.x) < 1.0f) score += near * GateWorth(door);
-      } else if (const auto* money = dynamic_cast<const AttackMoneyItem*>(item)) {
-        if (std::abs(lane - at.x) < 0.8f) score += near * 20.0f;
-        (void)money;
-      } else if (dz > kObstacleHorizon) {
-        continue;
-      } else if (const auto* target = dynamic_cast<const AttackPixelItem*>(item)) {
-        if (!inLane || target->RealHp() <= 0.0f) continue;
-        const float seconds = std::min(std::max(dz - 1.5f, 0.0f), range) / speed;
-        score += target->RealHp() <= dps * seconds * 0.6f ? near * 2.0f : -1000.0f * near;
-      } else if (dynamic_cast<const Trap*>(item)) {
-        if (inLane) score -= 50.0f * near;
+    for (const Sight& sight : sights_) {
+      const float off = std::abs(lane - sight.x);
+      switch (sight.kind) {
+        case Sight::Kind::Gate:
+          if (off < 1.0f) score += sight.near * sight.worth;
+          break;
+        case Sight::Kind::Money:
+          if (off < 0.8f) score += sight.near * 20.0f;
+          break;
+        case Sight::Kind::Target:
+          if (off < sight.halfWidth) score += sight.worth * sight.near;
+          break;
+        case Sight::Kind::Trap:
+          if (off < sight.halfWidth) score -= 50.0f * sight.near;
+          break;
       }
     }
     if (score > bestScore) {

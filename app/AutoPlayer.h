@@ -4,6 +4,8 @@
 // window shows, what the buttons cost) and decides the frame's pointer events; it never calls game
 // code to act.
 
+#include <vector>
+
 #include "engine/input/InputSource.h"
 #include "engine/math/Math.h"
 #include "game/core/GameState.h"
@@ -41,4 +43,14 @@ private:
   float lastZ_ = -1e30f;   // the car's distance last frame, for its speed
   float speed_ = 8.0f;
   int guideTapped_ = -1;  // the tutorial step last touched, so each is touched once
+
+  // A level item ahead as the lane choice weighs it.
+  struct Sight {
+    enum class Kind { Gate, Money, Target, Trap } kind;
+    float x;          // across the road
+    float halfWidth;  // how near a lane must pass to meet it (targets and traps)
+    float near;       // nearer items weigh more
+    float worth;      // a gate's worth; a target's: breakable in time or not
+  };
+  mutable std::vector<Sight> sights_;  // kept between frames, so choosing allocates nothing
 };

@@ -1,9 +1,13 @@
 // One shipped level played by the bot, headless: game seconds per wall second over the whole
 // attempt, the worst frame, heap allocations per frame in steady play, and the same at the peak of
-// the level (the second of play with the most live bullets and cubes).
+// the level (the second of play with the most live bullets and falling cubes).
+//
+// The level is the eighth, the one that sheds the most cubes; PIXELWAY_BENCH_LEVEL picks another
+// (0-based). One runtime per process: the game's plain singletons live as long as the process.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -18,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefsHelp.h"
 #include "game/gameplay/Bullet.h"
 #include "game/pixels/PixelPiece.h"
@@ -31,45 +36,56 @@ struct Frame {
   int live = 0;  // active bullets and cubes after the frame
 };
 
+// Bullets in flight and cubes falling with physics on.
 int LiveBulletsAndCubes() {
   int live = 0;
-  for (const auto& go : engine::World::Current()->objects())
-    if (go && go->activeInHierarchy() && (go->GetComponent<Bullet>() || go->GetComponent<PixelPiece>())) ++live;
+  for (const auto& go : engine::World::Current()->objects()) {
+    if (!go || !go->activeInHierarchy()) continue;
+    const PixelPiece* cube = go->GetComponent<PixelPiece>();
+    if (cube ? cube->rigidbody() != nullptr : go->GetComponent<Bullet>() != nullptr) ++live;
+  }
   return live;
+}
+
+int BenchLevel() {
+  const char* chosen = std::getenv("PIXELWAY_BENCH_LEVEL");
+  return chosen ? std::atoi(chosen) : 7;
 }
 
 void BM_ShippedLevelPlayedByTheBot(benchmark::State& state) {
   RegisterGameClasses();
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "pixelway-game-bench";
+  const int level = BenchLevel();
   for (auto _ : state) {
     std::filesystem::remove_all(data);
     engine::RuntimeOptions options;
     options.contentDir = PIXELWAY_CONTENT_DIR;
     options.dataDir = data;
+    // The bot plays the campaign from a fresh data folder, so it meets the level with the gun and
+    // the upgrades a player would have by then; only that level's frames are measured.
     auto runtime = std::make_unique<engine::Runtime>(options);
-    // The third level: past the tutorial, with gates, targets, a trap, the stop and money blocks.
-    PlayerPrefsHelp::Save("Level", 2);
-    PlayerPrefsHelp::Save("GuideIndexKey", 1000);
     engine::Scenes::LoadBuildList();
     engine::Scenes::LoadSceneNow(0);
     runtime->SetInputSource(std::make_unique<AutoPlayer>());
     CampaignRecord record;
     std::vector<Frame> playing;
-    const float gameStart = engine::Time::time();
-    const auto wallStart = std::chrono::steady_clock::now();
-    double wallInFrames = 0.0;
-    for (int i = 0; i < 60 * 180 && record.Finished() < 1; ++i) {
+    double wallInFrames = 0.0, gameSeconds = 0.0;
+    for (int i = 0; i < 60 * 60 * 30 && ORLEQ::Manager::LevelManager::Instance().Level() <= level; ++i) {
+      const bool measured = ORLEQ::Manager::LevelManager::Instance().Level() == level;
+      const float gameBefore = engine::Time::time();
       const bench::AllocationScope allocations;
       const auto t0 = std::chrono::steady_clock::now();
       runtime->Step();
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       const std::uint64_t count = allocations.Count();
-      wallInFrames += seconds;
+      // What follows is the bench looking on: outside the frame's time.
       record.Observe(runtime->frameCount());
+      if (!measured) continue;
+      wallInFrames += seconds;
+      gameSeconds += engine::Time::time() - gameBefore;
       if (ORLEQ::Manager::GameManager::State() == GameState::Playing)
         playing.push_back({seconds, count, LiveBulletsAndCubes()});
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (playing.size() < 120) {
       state.SkipWithError("the bot did not play the level");
       return;
@@ -94,15 +110,15 @@ void BM_ShippedLevelPlayedByTheBot(benchmark::State& state) {
       peakAllocations += playing[k].allocations;
     }
     const double steadyFrames = static_cast<double>(playing.size() - 60);
-    state.counters["game_s_per_wall_s"] = (engine::Time::time() - gameStart) / wall;
-    state.counters["game_s_per_frame_wall_s"] = (engine::Time::time() - gameStart) / wallInFrames;
+    // Every frame of the level: its placing, its attempts, the stop and the completion window.
+    state.counters["game_s_per_wall_s"] = gameSeconds / wallInFrames;
     state.counters["worst_frame_ms"] = worst * 1e3;
     state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / steadyFrames;
     state.counters["peak_live"] = playing[peak].live;
     state.counters["peak_worst_frame_ms"] = peakWorst * 1e3;
     state.counters["peak_mean_frame_ms"] = peakMean * 1e3 / static_cast<double>(to - from);
     state.counters["peak_allocs_per_frame"] = static_cast<double>(peakAllocations) / static_cast<double>(to - from);
-    state.counters["won"] = record.Won();
+    state.counters["levels_won"] = record.Won();
     runtime.reset();
   }
   std::filesystem::remove_all(data);

@@ -156,8 +156,8 @@ bool Mesh::AddBlendShapeFrame(std::string_view shapeName, float weight, std::vec
   return true;
 }
 
-std::vector<Vec3> Mesh::BlendedVertices(const std::vector<float>& weights) const {
-  std::vector<Vec3> out = vertices;
+void Mesh::BlendVerticesInto(const std::vector<float>& weights, std::vector<Vec3>& out) const {
+  out = vertices;
   const std::size_t shapes = std::min(weights.size(), blendShapes.size());
   for (std::size_t s = 0; s < shapes; ++s) {
     const auto& frames = blendShapes[s].frames;
@@ -174,7 +174,6 @@ std::vector<Vec3> Mesh::BlendedVertices(const std::vector<float>& weights) const
       out[v] += lo + (frames[hi].deltaVertices[v] - lo) * t;
     }
   }
-  return out;
 }
 
 void ScriptableObject::Describe(FieldVisitor&) {}

@@ -116,8 +116,9 @@ public:
   // Appends a frame to the named shape (made on first use); false (with an error line) when the
   // offsets do not match the vertex count or the weight does not rise above the previous frame's.
   bool AddBlendShapeFrame(std::string_view shapeName, float weight, std::vector<Vec3> deltaVertices);
-  // The vertices with every shape applied at weights[index] (missing weights are 0).
-  std::vector<Vec3> BlendedVertices(const std::vector<float>& weights) const;
+  // Sets `out` to the vertices with every shape applied at weights[index] (missing weights are
+  // 0), reusing its storage: a window poses its meshes every frame.
+  void BlendVerticesInto(const std::vector<float>& weights, std::vector<Vec3>& out) const;
 
 private:
   Bounds bounds_;

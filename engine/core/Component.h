@@ -8,6 +8,7 @@
 // - OnDestroy: once, when destroyed, if it was ever awoken.
 // Components of template assets get none of these; their copies do.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,16 +83,20 @@ public:
 
 protected:
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base ticks do nothing and say so: a component that does not override a tick leaves that
+  // tick's list, so thousands of idle components cost the frame loop nothing.
+  virtual void Update() { idleTicks_ |= 1u << kUpdateTick; }
+  virtual void FixedUpdate() { idleTicks_ |= 1u << kFixedUpdateTick; }
+  virtual void LateUpdate() { idleTicks_ |= 1u << kLateUpdateTick; }
   // The immediate-mode debug overlay pass (see Gui.h).
-  virtual void OnGUI() {}
+  virtual void OnGUI() { idleTicks_ |= 1u << kGuiTick; }
 
 private:
   friend class World;
+  enum Tick : int { kUpdateTick, kFixedUpdateTick, kLateUpdateTick, kGuiTick, kTickCount };
   bool started_ = false;
-  std::size_t tickIndex_ = 0;  // position in the world's tick list
+  std::uint8_t idleTicks_ = 0;           // bit per Tick: found not overridden
+  std::size_t tickSlot_[kTickCount] = {};  // position in each tick's list while in it
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace {
 
 World* currentWorld = nullptr;
 constexpr double kEndOfThisFrame = -std::numeric_limits<double>::infinity();
+constexpr std::size_t kNoTickSlot = static_cast<std::size_t>(-1);  // not in a tick's list
 
 
 }  // namespace
@@ -69,8 +70,10 @@ GameObject* World::CreateAsset(std::string name, bool rectTransform) {
 
 void World::OnComponentAttached(Component* c) {
   if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
-    b->tickIndex_ = behaviours_.size();
-    behaviours_.push_back(b);
+    for (int tick = 0; tick < MonoBehaviour::kTickCount; ++tick) {
+      b->tickSlot_[tick] = ticks_[tick].size();
+      ticks_[tick].push_back(b);
+    }
   }
   if (!c->gameObject_->isAsset_ && !IsBuilding()) RefreshComponent(c);
 }
@@ -102,8 +105,11 @@ void World::SendDisable(Component* c) {
 
 void World::StopTicking(Component* c) {
   if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
-    behaviours_[b->tickIndex_] = nullptr;
-    behavioursHaveGaps_ = true;
+    for (int tick = 0; tick < MonoBehaviour::kTickCount; ++tick)
+      if (b->tickSlot_[tick] != kNoTickSlot) {
+        ticks_[tick][b->tickSlot_[tick]] = nullptr;
+        tickGaps_[tick] = true;
+      }
   }
 }
 
@@ -249,11 +255,18 @@ void World::DeleteSubtree(GameObject* go) {
 }
 
 template <class F>
-void World::TickPass(F call) {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    MonoBehaviour* b = behaviours_[i];
+void World::TickPass(int tick, F call) {
+  std::vector<MonoBehaviour*>& list = ticks_[tick];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    MonoBehaviour* b = list[i];
     if (!b || !b->started_ || !b->enabledNotified_) continue;
     call(b);
+    // Found idle (and not destroyed by the call): it leaves this tick's list for good.
+    if (list[i] == b && (b->idleTicks_ >> tick) & 1u) {
+      list[i] = nullptr;
+      b->tickSlot_[tick] = kNoTickSlot;
+      tickGaps_[tick] = true;
+    }
   }
 }
 
@@ -278,16 +291,16 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  TickPass([](MonoBehaviour* b) { Guard("Update", b, [b] { b->Update(); }); });
+  TickPass(MonoBehaviour::kUpdateTick, [](MonoBehaviour* b) { Guard("Update", b, [b] { b->Update(); }); });
 }
 void World::RunFixedUpdates() {
-  TickPass([](MonoBehaviour* b) { Guard("FixedUpdate", b, [b] { b->FixedUpdate(); }); });
+  TickPass(MonoBehaviour::kFixedUpdateTick, [](MonoBehaviour* b) { Guard("FixedUpdate", b, [b] { b->FixedUpdate(); }); });
 }
 void World::RunLateUpdates() {
-  TickPass([](MonoBehaviour* b) { Guard("LateUpdate", b, [b] { b->LateUpdate(); }); });
+  TickPass(MonoBehaviour::kLateUpdateTick, [](MonoBehaviour* b) { Guard("LateUpdate", b, [b] { b->LateUpdate(); }); });
 }
 void World::RunGui() {
-  TickPass([](MonoBehaviour* b) { Guard("OnGUI", b, [b] { b->OnGUI(); }); });
+  TickPass(MonoBehaviour::kGuiTick, [](MonoBehaviour* b) { Guard("OnGUI", b, [b] { b->OnGUI(); }); });
 }
 
 void World::EndFrame(double now) {
@@ -323,15 +336,17 @@ void World::Compact() {
     objects_.resize(out);
     objectsHaveGaps_ = false;
   }
-  if (behavioursHaveGaps_) {
+  for (int tick = 0; tick < MonoBehaviour::kTickCount; ++tick) {
+    if (!tickGaps_[tick]) continue;
+    std::vector<MonoBehaviour*>& list = ticks_[tick];
     std::size_t out = 0;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-      if (!behaviours_[i]) continue;
-      behaviours_[i]->tickIndex_ = out;
-      behaviours_[out++] = behaviours_[i];
+    for (MonoBehaviour* b : list) {
+      if (!b) continue;
+      b->tickSlot_[tick] = out;
+      list[out++] = b;
     }
-    behaviours_.resize(out);
-    behavioursHaveGaps_ = false;
+    list.resize(out);
+    tickGaps_[tick] = false;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -110,11 +111,14 @@ private:
   void Compact();
   void AddRoot(Transform* t, int index = -1);
   void RemoveRoot(Transform* t);
-  template <class F> void TickPass(F call);
+  template <class F> void TickPass(int tick, F call);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   SiblingList roots_;
-  std::vector<MonoBehaviour*> behaviours_;      // creation order; nullptr once destroyed
+  // Per tick, the behaviours that may override it, in creation order (nullptr where one was
+  // destroyed or found idle, until the end of the frame closes the gaps).
+  std::vector<MonoBehaviour*> ticks_[MonoBehaviour::kTickCount];
+  bool tickGaps_[MonoBehaviour::kTickCount] = {};
   std::vector<ObjectHandle> pendingStarts_;    // awoken behaviours waiting for Start
   std::vector<ObjectHandle> pendingSwap_;
   struct DueDestroy {
@@ -128,7 +132,6 @@ private:
   int destroyDepth_ = 0;             // nesting of destroys (a handler destroying more at once)
   int building_ = 0;
   bool objectsHaveGaps_ = false;
-  bool behavioursHaveGaps_ = false;
   bool tearingDown_ = false;
   World* previous_ = nullptr;
 };

@@ -147,12 +147,15 @@ MeshPass::MeshPass() : program_("mesh", kVertex, kFragment) {
 }
 
 MeshPass::~MeshPass() {
-  for (auto& [key, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
-  }
+  for (auto& [key, m] : meshes_) Release(m);
+  for (auto& [key, p] : posed_) Release(p.gpu);
   glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void MeshPass::Release(const GpuMesh& g) {
+  glDeleteVertexArrays(1, &g.vao);
+  glDeleteBuffers(1, &g.vbo);
+  glDeleteBuffers(1, &g.ebo);
 }
 
 MeshPass::GpuMesh* MeshPass::Upload(const Mesh& mesh, int frame) {
@@ -163,56 +166,91 @@ MeshPass::GpuMesh* MeshPass::Upload(const Mesh& mesh, int frame) {
   if (g.vao && signature == g.signature) return g.valid ? &g : nullptr;
   g.signature = signature;
   g.handle = mesh.handle();
+  return Fill(g, mesh, mesh, GL_STATIC_DRAW) ? &g : nullptr;
+}
 
+MeshPass::GpuMesh* MeshPass::Pose(SkinnedMeshRenderer& renderer, const Mesh& source, int frame, const Mesh*& baked) {
+  Posed& p = posed_[renderer.GetInstanceID()];
+  if (!p.mesh) p.mesh = std::make_unique<Mesh>();
+  baked = p.mesh.get();
+  GpuMesh& g = p.gpu;
+  if (g.lastUsed == frame) return g.valid ? &g : nullptr;
+  g.lastUsed = frame;
+  g.handle = renderer.handle();
+  // Poses change most frames; uploading each one costs less than finding out whether it did.
+  renderer.BakeMesh(*p.mesh);
+  return Fill(g, *p.mesh, source, GL_DYNAMIC_DRAW) ? &g : nullptr;
+}
+
+bool MeshPass::Fill(GpuMesh& g, const Mesh& mesh, const Mesh& source, GLenum usage) {
   const std::size_t n = mesh.vertices.size();
-  g.valid = n > 0 && !mesh.triangles.empty() && mesh.triangles.size() % 3 == 0;
-  for (int index : mesh.triangles)
-    if (index < 0 || static_cast<std::size_t>(index) >= n) g.valid = false;
+  const bool newTriangles = mesh.triangles != g.triangles;
+  if (newTriangles || n != g.vertexCount || !g.valid) {
+    g.valid = n > 0 && !mesh.triangles.empty() && mesh.triangles.size() % 3 == 0;
+    for (int index : mesh.triangles)
+      if (index < 0 || static_cast<std::size_t>(index) >= n) g.valid = false;
+  }
+  g.vertexCount = n;
   if (!g.valid) {
-    if (!mesh.triangles.empty() && reported_.insert(mesh.GetInstanceID()).second)
-      Log::Warning("render: mesh \"" + mesh.name() + "\" has triangles that name missing vertices; not drawn");
-    return nullptr;
+    if (!mesh.triangles.empty() && reported_.insert(source.GetInstanceID()).second)
+      Log::Warning("render: mesh \"" + source.name() + "\" has triangles that name missing vertices; not drawn");
+    return false;
   }
 
   // Interleaved position, normal, uv, colour; absent channels read zero normal, zero uv, white.
-  std::vector<float> data(n * 12);
+  vertexData_.resize(n * 12);
   for (std::size_t i = 0; i < n; ++i) {
-    float* v = &data[i * 12];
     const Vec3 p = mesh.vertices[i];
     const Vec3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0.0f);
     const Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0.0f);
     const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white;
     const float values[12] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
-    std::memcpy(v, values, sizeof values);
+    std::memcpy(&vertexData_[i * 12], values, sizeof values);
   }
-  if (!g.vao) {
+  const bool made = !g.vao;
+  if (made) {
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glGenBuffers(1, &g.ebo);
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-  const GLsizei stride = 12 * sizeof(float);
-  const int sizes[4] = {3, 3, 2, 4};
-  int offset = 0;
-  for (GLuint a = 0; a < 4; ++a) {
-    glEnableVertexAttribArray(a);
-    glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * sizeof(float))));
-    offset += sizes[a];
+  const auto bytes = static_cast<GLsizeiptr>(n * 12 * sizeof(float));
+  // Same size, same buffer: only its contents are replaced.
+  if (bytes == g.vertexBytes) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertexData_.data());
+  } else {
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertexData_.data(), usage);
+    g.vertexBytes = bytes;
   }
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(int)),
-               mesh.triangles.data(), GL_STATIC_DRAW);
-  g.indexCount = static_cast<GLsizei>(mesh.triangles.size());
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (GLuint a = 4; a < 10; ++a) {
-    glEnableVertexAttribArray(a);
-    glVertexAttribDivisor(a, 1);
+  if (made) {
+    const GLsizei stride = 12 * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    int offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * sizeof(float))));
+      offset += sizes[a];
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint a = 4; a < 10; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
+  }
+  if (newTriangles) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    const auto indexBytes = static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(int));
+    if (mesh.triangles.size() == g.triangles.size())
+      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, mesh.triangles.data());
+    else
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, mesh.triangles.data(), usage);
+    g.triangles = mesh.triangles;
+    g.indexCount = static_cast<GLsizei>(mesh.triangles.size());
   }
   glBindVertexArray(0);
-  return &g;
+  return true;
 }
 
 void MeshPass::Gather(int frame, GlTextures& textures) {
@@ -244,14 +282,16 @@ void MeshPass::Gather(int frame, GlTextures& textures) {
       const auto* renderer = dynamic_cast<const Renderer*>(c.get());
       if (!renderer || !renderer->enabled()) continue;
       const Mesh* mesh = nullptr;
+      GpuMesh* gpu = nullptr;
       if (dynamic_cast<const MeshRenderer*>(renderer)) {
         const auto* filter = go->GetComponent<MeshFilter>();
         mesh = filter ? filter->sharedMesh() : nullptr;
-      } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+        if (mesh) gpu = Upload(*mesh, frame);
+      } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c.get())) {
         mesh = skinned->sharedMesh();
+        if (mesh && (mesh->isSkinned() || mesh->blendShapeCount() > 0)) gpu = Pose(*skinned, *mesh, frame, mesh);
+        else if (mesh) gpu = Upload(*mesh, frame);
       }
-      if (!mesh) continue;
-      GpuMesh* gpu = Upload(*mesh, frame);
       if (!gpu) continue;
       const Material* material = renderer->sharedMaterial();
       const Color color = MainColor(*renderer, material);
@@ -261,7 +301,7 @@ void MeshPass::Gather(int frame, GlTextures& textures) {
 
       const GroupKey key{mesh->GetInstanceID(), texture, go->layer(), transparent};
       auto [it, added] = groupIndex_.try_emplace(key, groups_.size());
-      if (added) groups_.push_back(Group{gpu, texture, transparent, go->layer(), {}});
+      if (added) groups_.push_back(Group{gpu, texture, transparent, go->layer(), {}, 0});
       Group& target = groups_[it->second];
       Instance inst;
       std::memcpy(inst.model, glm::value_ptr(go->transform()->localToWorldMatrix()), sizeof inst.model);
@@ -271,6 +311,26 @@ void MeshPass::Gather(int frame, GlTextures& textures) {
       target.instances.push_back(inst);
     }
   }
+  UploadInstances();
+}
+
+void MeshPass::UploadInstances() {
+  // One buffer for the whole frame, uploaded once for every camera: a buffer per draw would cost
+  // the driver an allocation per group, and each skinned body is a group of its own.
+  frameInstances_.clear();
+  for (Group& g : groups_) {
+    g.first = frameInstances_.size();
+    frameInstances_.insert(frameInstances_.end(), g.instances.begin(), g.instances.end());
+  }
+  if (frameInstances_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto bytes = static_cast<GLsizeiptr>(frameInstances_.size() * sizeof(Instance));
+  if (bytes > instanceCapacity_) {
+    glBufferData(GL_ARRAY_BUFFER, bytes, frameInstances_.data(), GL_STREAM_DRAW);
+    instanceCapacity_ = bytes;
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, frameInstances_.data());
+  }
 }
 
 void MeshPass::DrawGroups(bool transparent, int cullingMask, RenderStats& stats) {
@@ -278,16 +338,15 @@ void MeshPass::DrawGroups(bool transparent, int cullingMask, RenderStats& stats)
     if (g.transparent != transparent || g.instances.empty() || !(cullingMask & (1 << g.layer))) continue;
     glBindVertexArray(g.mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.instances.size() * sizeof(Instance)),
-                 g.instances.data(), GL_STREAM_DRAW);
     const GLsizei stride = sizeof(Instance);
+    const std::size_t base = g.first * sizeof(Instance);
+    const auto at = [base](std::size_t offset) {
+      return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + offset));
+    };
     for (GLuint col = 0; col < 4; ++col)
-      glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(col * 4 * sizeof(float))));
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Instance, color)));
-    glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Instance, cutoff)));
+      glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, stride, at(col * 4 * sizeof(float)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+    glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, cutoff)));
     glBindTexture(GL_TEXTURE_2D, g.texture);
     glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(g.instances.size()));
@@ -322,16 +381,17 @@ void MeshPass::Collect(int frame, int maxAge) {
   // Groups are rebuilt from scratch now and then, so kinds that no longer occur stop costing.
   groups_.clear();
   groupIndex_.clear();
-  for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (frame - it->second.lastUsed > maxAge || !ObjectTable::Resolve(it->second.handle)) {
-      glDeleteVertexArrays(1, &it->second.vao);
-      glDeleteBuffers(1, &it->second.vbo);
-      glDeleteBuffers(1, &it->second.ebo);
-      it = meshes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  const auto stale = [&](const GpuMesh& g) { return frame - g.lastUsed > maxAge || !ObjectTable::Resolve(g.handle); };
+  std::erase_if(meshes_, [&](auto& entry) {
+    if (!stale(entry.second)) return false;
+    Release(entry.second);
+    return true;
+  });
+  std::erase_if(posed_, [&](auto& entry) {
+    if (!stale(entry.second.gpu)) return false;
+    Release(entry.second.gpu);
+    return true;
+  });
 }
 
 }  // namespace engine

@@ -11,7 +11,10 @@
 // with alpha below 1, blends over what is behind.
 //
 // Meshes are uploaded on first use and again when their contents change; a mesh whose triangles
-// name missing vertices is not drawn and is reported once.
+// name missing vertices is not drawn and is reported once. A skinned renderer whose mesh has bones
+// or blend shapes is drawn as it is posed now: baked every frame into a mesh and a vertex buffer of
+// its own, both kept between frames (the buffer is re-made only when its size changes), so a warm
+// pose allocates nothing. Other skinned renderers draw their mesh as stored, like mesh renderers.
 
 #include <compare>
 #include <cstdint>
@@ -31,6 +34,7 @@ namespace engine {
 class Camera;
 class Mesh;
 class GlTextures;
+class SkinnedMeshRenderer;
 struct RenderStats;
 
 class MeshPass {
@@ -52,10 +56,18 @@ private:
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
+    GLsizeiptr vertexBytes = 0;  // the vertex buffer's size
+    std::size_t vertexCount = 0;
+    std::vector<int> triangles;  // what the index buffer holds
     std::uint64_t signature = 0;
-    ObjectHandle handle;
+    ObjectHandle handle;  // the mesh, or the skinned renderer that poses it
     int lastUsed = -1;
     bool valid = false;
+  };
+  // A skinned renderer's pose: the mesh it bakes into and that mesh's buffers.
+  struct Posed {
+    std::unique_ptr<Mesh> mesh;
+    GpuMesh gpu;
   };
   struct Instance {
     float model[16];
@@ -69,15 +81,26 @@ private:
     bool transparent;
     int layer;  // cameras cull by layer
     std::vector<Instance> instances;
+    std::size_t first;  // where its instances start in the frame's instance buffer
   };
 
   GpuMesh* Upload(const Mesh& mesh, int frame);
+  // Bakes the renderer's pose and uploads it; the baked mesh is `*baked`.
+  GpuMesh* Pose(SkinnedMeshRenderer& renderer, const Mesh& source, int frame, const Mesh*& baked);
+  // Writes `mesh` into g's buffers; false (reported once, under `source`) when it cannot be drawn.
+  bool Fill(GpuMesh& g, const Mesh& mesh, const Mesh& source, GLenum usage);
+  static void Release(const GpuMesh& g);
+  void UploadInstances();
   void DrawGroups(bool transparent, int cullingMask, RenderStats& stats);
 
   GlProgram program_;
   GLint viewProj_ = -1, lightDir_ = -1, lightColor_ = -1, texture_ = -1;
   GLuint instanceBuffer_ = 0;
-  std::unordered_map<std::int64_t, GpuMesh> meshes_;
+  GLsizeiptr instanceCapacity_ = 0;
+  std::vector<Instance> frameInstances_;  // every group's instances, laid end to end
+  std::unordered_map<std::int64_t, GpuMesh> meshes_;  // by mesh
+  std::unordered_map<std::int64_t, Posed> posed_;     // by skinned renderer
+  std::vector<float> vertexData_;                     // interleaved vertices, reused by every upload
   std::unordered_set<std::int64_t> reported_;
   std::vector<Group> groups_;
   struct GroupKey {

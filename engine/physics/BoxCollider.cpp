@@ -21,6 +21,10 @@ void BoxCollider::BuildShape(Vec3 scale, ColliderShape& out) const {
   out.shape = MakeBoxShape(glm::abs(size_ * scale) * 0.5f);
 }
 
+bool BoxCollider::IsShape(Vec3 scale, const btCollisionShape& shape) const {
+  return IsBoxShape(shape, glm::abs(size_ * scale) * 0.5f);
+}
+
 void BoxCollider::Describe(FieldVisitor& v) {
   Collider::Describe(v);
   Field(v, "center", center_);

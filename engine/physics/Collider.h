@@ -14,6 +14,8 @@
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
 
+class btCollisionShape;
+
 namespace engine {
 
 class Rigidbody;
@@ -48,6 +50,9 @@ protected:
   // Builds the Bullet shape for the object's world scale, centred on the object's origin moved by
   // ShapeOffset(); leaves `out` empty when there is nothing to collide with.
   virtual void BuildShape(Vec3 scale, ColliderShape& out) const = 0;
+  // Whether `shape` already is what BuildShape would make for `scale`, so a binding taken over
+  // from another collider keeps it: cubes joining and leaving in their thousands make no shapes.
+  virtual bool IsShape(Vec3 /*scale*/, const btCollisionShape& /*shape*/) const { return false; }
   // The shape's offset from its object's origin, before scaling.
   virtual Vec3 ShapeOffset() const { return kVecZero; }
   // Whether it can be part of a simulated body's shape (convex shapes can).

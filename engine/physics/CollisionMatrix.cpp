@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionMatrix.h"
 
+#include <bit>
+
 namespace engine {
 
 void CollisionMatrix::SetIgnore(int layerA, int layerB, bool ignore) {
@@ -16,9 +18,17 @@ void CollisionMatrix::SetIgnore(int layerA, int layerB, bool ignore) {
 }
 
 bool CollisionMatrix::AnyCollide(std::uint32_t maskA, std::uint32_t maskB) const {
-  for (int a = 0; a < kLayerCount; ++a)
-    if (((maskA >> a) & 1u) && (~ignored_[a] & maskB)) return true;
+  // Visits only the layers set in maskA (most objects are on one): Bullet asks this for every pair
+  // of neighbouring boxes its broad phase finds.
+  for (std::uint32_t rest = maskA; rest != 0; rest &= rest - 1)
+    if (~ignored_[std::countr_zero(rest)] & maskB) return true;
   return false;
+}
+
+std::uint32_t CollisionMatrix::CollidingLayers(std::uint32_t layers) const {
+  std::uint32_t colliding = 0;
+  for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) colliding |= ~ignored_[std::countr_zero(rest)];
+  return colliding;
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
   void SetIgnore(int layerA, int layerB, bool ignore);
   // Whether some layer of maskA and some layer of maskB collide.
   bool AnyCollide(std::uint32_t maskA, std::uint32_t maskB) const;
+  // The layers that some layer of `layers` collides with: AnyCollide(a, b) is
+  // (CollidingLayers(a) & b) != 0.
+  std::uint32_t CollidingLayers(std::uint32_t layers) const;
   std::uint64_t version() const { return version_; }
 
 private:

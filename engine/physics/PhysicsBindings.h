@@ -126,6 +126,13 @@ inline std::unique_ptr<btBoxShape> MakeBoxShape(Vec3 halfExtents) {
   return box;
 }
 
+// Whether `shape` is a box MakeBoxShape(halfExtents) would make.
+inline bool IsBoxShape(const btCollisionShape& shape, Vec3 halfExtents) {
+  return shape.getShapeType() == BOX_SHAPE_PROXYTYPE &&
+         static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin() ==
+             btVector3(halfExtents.x, halfExtents.y, halfExtents.z);
+}
+
 // The collider a contact or hit on `object` belongs to; `childIndex` picks a part of a body.
 inline ColliderBinding* ColliderAt(const btCollisionObject* object, int childIndex) {
   if (object->getUserIndex() == kColliderBinding) return static_cast<ColliderBinding*>(object->getUserPointer());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/BulletMath.h"
@@ -13,12 +14,19 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBindings.h"
+#include "engine/physics/PhysicsProjectSettings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SplitBroadphase.h"
 
 namespace engine {
 namespace {
 
-constexpr int kAllGroups = -1;
+// Bullet's filter group and mask of a proxy carry its layers and the layers those meet, so the pair
+// filter applies the layer matrix without leaving the proxies.
+int FilterGroup(std::uint32_t layers) { return static_cast<int>(layers); }
+int FilterMask(std::uint32_t layers) {
+  return static_cast<int>(Physics::layerCollisionMatrix().CollidingLayers(layers));
+}
 constexpr float kFriction = 0.6f;
 // Bullet's defaults (0.8 m/s, 1 rad/s) would put slowly sliding bodies to sleep.
 constexpr float kSleepingLinearSpeed = 0.1f;
@@ -167,16 +175,15 @@ struct Endpoint {
   const BodyBinding* body;  // moves with it, if any
   bool trigger;
   bool simulated;  // a dynamic body's own shape
-  std::uint32_t layers;
 };
 
 Endpoint EndpointOf(const btCollisionObject& object) {
   if (object.getUserIndex() == kColliderBinding) {
     const auto* b = static_cast<const ColliderBinding*>(object.getUserPointer());
-    return {b->body, b->trigger, false, b->layerBit()};
+    return {b->body, b->trigger, false};
   }
   const auto* d = static_cast<const BodyBinding*>(object.getUserPointer());
-  return {d, false, !d->kinematic, d->layers};
+  return {d, false, !d->kinematic};
 }
 
 }  // namespace
@@ -186,6 +193,8 @@ Endpoint EndpointOf(const btCollisionObject& object) {
 class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
 public:
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+    // The matrix first: it turns away most pairs (neighbouring cubes that never meet) cheaply.
+    if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask)) return false;
     const auto& a = *static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(proxy1->m_clientObject);
     if (!a.getUserIndex() || !b.getUserIndex()) return false;
@@ -197,23 +206,27 @@ public:
     } else if (!ea.simulated && !eb.simulated) {
       return false;
     }
-    return Physics::layerCollisionMatrix().AnyCollide(ea.layers, eb.layers);
+    return true;
   }
 };
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<SplitBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
       contacts_(std::make_unique<ContactTracker>()),
       queue_(std::make_unique<SyncQueue>()) {
+  ApplyPhysicsProjectSettings(Resources::ContentRoot());
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Static objects change their boxes only when the sync moves them (it updates them itself).
   world_->setForceUpdateAllAabbs(false);
+  // Nothing here sweeps its shape between steps; swept boxes would only make the boxes of falling
+  // cubes overlap more neighbours.
+  world_->getDispatchInfo().m_useContinuous = false;
   appliedGravity_ = Physics::gravity();
   world_->setGravity(ToBullet(appliedGravity_));
   seenMatrixVersion_ = Physics::layerCollisionMatrix().version();
@@ -527,9 +540,11 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
 void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
   RemoveFromBullet(b);
   const Collider& c = *b.collider;
-  if (b.shape.shape) retiredShapes_.push_back(std::move(b.shape));
-  b.shape = {};
-  c.BuildShape(b.scale, b.shape);
+  if (!b.shape.shape || !c.IsShape(b.scale, *b.shape.shape)) {
+    if (b.shape.shape) retiredShapes_.push_back(std::move(b.shape));
+    b.shape = {};
+    c.BuildShape(b.scale, b.shape);
+  }
   b.trigger = c.isTrigger();
   b.layer = c.gameObject()->layer();
   b.needsRebuild = false;
@@ -558,7 +573,7 @@ void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
   b.pose = ShapePose(*t, offset);
   b.object->setWorldTransform(b.pose);
   b.object->setInterpolationWorldTransform(b.pose);
-  world_->addCollisionObject(b.object.get(), kAllGroups, kAllGroups);
+  world_->addCollisionObject(b.object.get(), FilterGroup(b.layerBit()), FilterMask(b.layerBit()));
   b.inWorld = true;
   if (b.trigger || b.body) {
     // Triggers and followers must sense sleeping bodies too.
@@ -641,7 +656,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
   d.pose = PoseOf(*d.transform);
   d.body->setWorldTransform(d.pose);
   d.body->setInterpolationWorldTransform(d.pose);
-  world_->addRigidBody(d.body.get(), kAllGroups, kAllGroups);
+  world_->addRigidBody(d.body.get(), FilterGroup(d.layers), FilterMask(d.layers));
   d.body->setGravity(rb.useGravity() && !d.kinematic ? ToBullet(appliedGravity_) : btVector3(0, 0, 0));
   if (d.kinematic) {
     d.body->forceActivationState(DISABLE_DEACTIVATION);

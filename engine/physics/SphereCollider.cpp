@@ -32,6 +32,11 @@ void SphereCollider::BuildShape(Vec3 scale, ColliderShape& out) const {
   out.shape = std::make_unique<btSphereShape>(std::abs(radius_) * LargestAbs(scale));
 }
 
+bool SphereCollider::IsShape(Vec3 scale, const btCollisionShape& shape) const {
+  return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+         static_cast<const btSphereShape&>(shape).getRadius() == std::abs(radius_) * LargestAbs(scale);
+}
+
 void SphereCollider::Describe(FieldVisitor& v) {
   Collider::Describe(v);
   Field(v, "center", center_);

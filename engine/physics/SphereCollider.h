@@ -18,6 +18,7 @@ public:
 
 protected:
   void BuildShape(Vec3 scale, ColliderShape& out) const override;
+  bool IsShape(Vec3 scale, const btCollisionShape& shape) const override;
   Vec3 ShapeOffset() const override { return center_; }
 
 private:

@@ -67,7 +67,10 @@ Bounds Renderer::bounds() const { return Bounds{transform()->position(), Vec3(0.
 
 Bounds Renderer::WorldBoundsOf(const Mesh* mesh) const {
   if (!mesh || mesh->vertices.empty()) return Renderer::bounds();
-  const Bounds local = mesh->bounds();
+  return WorldBoxOf(mesh->bounds());
+}
+
+Bounds Renderer::WorldBoxOf(const Bounds& local) const {
   const Mat4 toWorld = transform()->localToWorldMatrix();
   Bounds world;
   for (int corner = 0; corner < 8; ++corner) {

@@ -50,6 +50,8 @@ protected:
   // The world-space box of `mesh` as this object places it; the empty box at the object's position
   // for no mesh or an empty one.
   Bounds WorldBoundsOf(const Mesh* mesh) const;
+  // The world-space box around a box in this object's own space.
+  Bounds WorldBoxOf(const Bounds& local) const;
 
 private:
   Material* OwnedCopy(std::size_t slot);

@@ -35,48 +35,61 @@ const std::vector<Ref<Transform>>& SkinnedMeshRenderer::bones() {
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) {
   const Mesh* mesh = sharedMesh_.get();
+  posedFrom_ = sharedMesh_;
   if (!mesh) {
     out.Clear();
     return;
   }
-  out.CopyFrom(*mesh);
-  // Blend shapes work in bind space; the bones then carry the shaped vertices.
+  // Only what is drawn is copied; vector assignment keeps out's storage.
+  out.normals = mesh->normals;
+  out.uv = mesh->uv;
+  out.colors = mesh->colors;
+  out.triangles = mesh->triangles;
+  out.subMeshes = mesh->subMeshes;
+  out.boneNames.clear();
+  out.bindposes.clear();
+  out.boneWeights.clear();
   out.blendShapes.clear();
-  const std::vector<Vec3> shaped = mesh->BlendedVertices(blendShapeWeights_);
-  out.vertices = shaped;
-  if (!mesh->isSkinned() || mesh->boneWeights.size() != mesh->vertices.size()) {
-    out.RecalculateBounds();
-    return;
-  }
+  // Blend shapes work in bind space; the bones then carry the shaped vertices.
+  mesh->BlendVerticesInto(blendShapeWeights_, out.vertices);
+  if (mesh->isSkinned() && mesh->boneWeights.size() == mesh->vertices.size()) Skin(*mesh, out);
+  out.RecalculateBounds();
+  posedBounds_ = out.bounds();
+}
+
+void SkinnedMeshRenderer::Skin(const Mesh& mesh, Mesh& out) {
   const std::vector<Ref<Transform>>& rig = bones();
   // Bind space to the renderer's space, per bone.
   const Mat4 toLocal = transform()->worldToLocalMatrix();
-  std::vector<Mat4> skin(rig.size(), Mat4(1.0f));
-  std::vector<char> known(rig.size(), 0);
-  for (std::size_t b = 0; b < rig.size() && b < mesh->bindposes.size(); ++b)
+  skin_.assign(rig.size(), Mat4(1.0f));
+  known_.assign(rig.size(), 0);
+  for (std::size_t b = 0; b < rig.size() && b < mesh.bindposes.size(); ++b)
     if (const Transform* bone = rig[b].get()) {
-      skin[b] = toLocal * bone->localToWorldMatrix() * mesh->bindposes[b];
-      known[b] = 1;
+      skin_[b] = toLocal * bone->localToWorldMatrix() * mesh.bindposes[b];
+      known_[b] = 1;
     }
-  for (std::size_t v = 0; v < mesh->vertices.size(); ++v) {
-    const BoneWeight& w = mesh->boneWeights[v];
+  for (std::size_t v = 0; v < out.vertices.size(); ++v) {
+    const BoneWeight& w = mesh.boneWeights[v];
     Mat4 m(0.0f);
     float total = 0.0f;
     for (int k = 0; k < 4; ++k) {
       const auto b = static_cast<std::size_t>(w.boneIndex[k]);
-      if (w.weight[k] <= 0.0f || b >= skin.size() || !known[b]) continue;
-      m += skin[b] * w.weight[k];
+      if (w.weight[k] <= 0.0f || b >= skin_.size() || !known_[b]) continue;
+      m += skin_[b] * w.weight[k];
       total += w.weight[k];
     }
     if (total <= 0.0f) continue;
     m /= total;
-    out.vertices[v] = Vec3(m * Vec4(shaped[v], 1.0f));
-    if (v < out.normals.size()) out.normals[v] = Normalized(Vec3(m * Vec4(mesh->normals[v], 0.0f)));
+    out.vertices[v] = Vec3(m * Vec4(out.vertices[v], 1.0f));
+    if (v < out.normals.size()) out.normals[v] = Normalized(Vec3(m * Vec4(out.normals[v], 0.0f)));
   }
-  out.RecalculateBounds();
 }
 
-Bounds SkinnedMeshRenderer::bounds() const { return WorldBoundsOf(sharedMesh_.get()); }
+Bounds SkinnedMeshRenderer::bounds() const {
+  const Mesh* mesh = sharedMesh_.get();
+  if (mesh && !mesh->vertices.empty() && posedFrom_.get() == mesh) return WorldBoxOf(posedBounds_);
+  return WorldBoundsOf(mesh);
+}
 
 void SkinnedMeshRenderer::Describe(FieldVisitor& v) {
   Renderer::Describe(v);

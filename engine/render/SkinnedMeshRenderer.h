@@ -29,17 +29,28 @@ public:
   void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
   // The posed mesh: the blend shapes applied at the current weights, then each vertex (and
   // normal) carried by its bones' moves since the bind pose. A mesh without bones, or a bone that
-  // is missing, leaves vertices where the blend shapes put them. The result has no blend shapes.
+  // is missing, leaves vertices where the blend shapes put them. The result is a plain mesh (no
+  // blend shapes, no bones); baking into the same `out` again reuses its storage.
   void BakeMesh(Mesh& out);
 
-  // The mesh's box moved into world space; an empty box at the object's position without a mesh.
+  // The box of the mesh as last baked (the pose a window shows), else of the mesh as stored, moved
+  // into world space; an empty box at the object's position without a mesh.
   Bounds bounds() const override;
   void Describe(FieldVisitor& visitor) override;
 
 private:
+  // Carries the shaped vertices and the normals of `out` by the bones.
+  void Skin(const Mesh& mesh, Mesh& out);
+
   Ref<Mesh> sharedMesh_;
   std::vector<float> blendShapeWeights_;  // by index; missing ones are 0
   std::vector<Ref<Transform>> bones_;
+  // The last bake's box in this object's space, and the mesh it was baked from.
+  Bounds posedBounds_;
+  Ref<Mesh> posedFrom_;
+  // Per-bone scratch of BakeMesh, kept so baking every frame does not allocate.
+  std::vector<Mat4> skin_;
+  std::vector<char> known_;
 };
 
 }  // namespace engine

@@ -19,6 +19,21 @@ protected:
   }
 };
 
+// Overrides one tick only, and journals it.
+class LateOnly : public MonoBehaviour {
+public:
+  explicit LateOnly(Journal& journal) : journal_(journal) {}
+
+protected:
+  void LateUpdate() override { journal_.push_back("late.LateUpdate"); }
+
+private:
+  Journal& journal_;
+};
+
+// Overrides no tick at all.
+class Idle : public MonoBehaviour {};
+
 class LifecycleTest : public CoreTest {
 protected:
   // A probe on a new active root object named like its label.
@@ -141,6 +156,27 @@ TEST_F(LifecycleTest, DestroyImmediateDuringAPassSkipsTheVictimsUpdate) {
   Step();
   EXPECT_EQ(Take(), (Journal{"a.Start", "b.Start", "c.Start", "a.Update", "b.OnDisable", "b.OnDestroy",
                              "c.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentsAreTickedEveryFrameForTheTicksTheyOverride) {
+  // Idle components ahead of and between the others, some destroyed: the list closes its gaps at
+  // the end of the frame and each component keeps its own record of which ticks it has.
+  GameObject* first = GameObject::Create("first");
+  first->AddComponent<Idle>();
+  GameObject::Create("late")->AddComponent<LateOnly>(journal_);
+  GameObject* middle = GameObject::Create("middle");
+  middle->AddComponent<Idle>();
+  AddProbe("probe");
+  Step();
+  Take();
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 1) {
+      Object::Destroy(first);
+      Object::Destroy(middle);
+    }
+    Step();
+    EXPECT_EQ(Take(), (Journal{"probe.Update", "late.LateUpdate"})) << "frame " << frame;
+  }
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateAwakesAtOnceAndStartsNextFrame) {

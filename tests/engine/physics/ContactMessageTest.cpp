@@ -140,6 +140,27 @@ TEST_F(ContactMessageTest, IgnoredLayersFallThroughEachOther) {
   EXPECT_TRUE(log_->Contains("Physics.IgnoreLayerCollision: layer 40 is outside 0..31"));
 }
 
+TEST_F(ContactMessageTest, ABodyMeetsWhatAnyOfItsPartsMeets) {
+  // Parts on two layers, one of which ignores the ground: the other part still lands the body.
+  Physics::IgnoreLayerCollision(3, 9);
+  Ground(9);
+  GameObject* body = Box("Body", {0, 1, 0}, kVecOne, 3);
+  body->AddComponent<Rigidbody>();
+  GameObject* part = Box("Part", {0, 1, 0}, kVecOne, 4);
+  part->transform()->SetParent(body->transform());
+  GameObject* ghost = Box("Ghost", {3, 1, 0}, kVecOne, 3);
+  ghost->AddComponent<Rigidbody>();
+  StepPhysics(50);
+  EXPECT_NEAR(body->transform()->position().y, 0.5f, 0.02f);
+  EXPECT_LT(ghost->transform()->position().y, -1.0f);
+  // Changing the matrix later applies to the pairs already found.
+  Physics::IgnoreLayerCollision(4, 9);
+  StepPhysics(50);
+  EXPECT_LT(body->transform()->position().y, -1.0f);
+  Physics::IgnoreLayerCollision(3, 9, false);
+  Physics::IgnoreLayerCollision(4, 9, false);
+}
+
 TEST_F(ContactMessageTest, AHandlerDestroyingTheOtherObjectLeavesTheRestOfTheDispatchIntact) {
   GameObject* ground = Ground();
   Rigidbody* first = DynamicBox("First", {-2, 1, 0});

@@ -1,3 +1,4 @@
+#include <cmath>
 // Ray casts and overlap queries against the scene's colliders.
 
 #include "PhysicsTest.h"
@@ -73,6 +74,37 @@ TEST_F(RaycastTest, IgnoresDisabledCollidersAndInactiveObjects) {
   EXPECT_EQ(Cast(Mathf::kInfinity, Physics::kAllLayers), "none");
   near_->GetComponent<BoxCollider>()->SetEnabled(true);
   EXPECT_EQ(Cast(Mathf::kInfinity, Physics::kAllLayers), "Near");
+}
+
+TEST_F(RaycastTest, AColliderTakingOverALeaversPlaceHasItsOwnSize) {
+  // Bindings and their shapes pass from colliders that leave to colliders that join: a shape is kept
+  // only when it is the joiner's own.
+  struct Case {
+    const char* what;
+    Vec3 size;
+    bool sphere;
+    float distance;  // to the joiner's near face from the origin
+  };
+  const Case cases[] = {
+      {"same box", kVecOne, false, 4.5f},
+      {"bigger box", {3, 3, 3}, false, 3.5f},
+      {"sphere of the box's size", kVecOne, true, 4.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Object::DestroyImmediate(near_);
+    Step();
+    near_ = c.sphere ? Ball("Near", {0, 0, 5}, c.size.x * 0.5f) : Box("Near", {0, 0, 5}, c.size);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.3f, 0.3f, 0}, kVecForward, hit));
+    EXPECT_EQ(hit.collider->name(), "Near");
+    const float expected = c.sphere ? 5.0f - std::sqrt(0.25f - 0.18f) : c.distance;
+    EXPECT_NEAR(hit.distance, expected, 2e-3f);
+    // A scale change later rebuilds the shape to the new size.
+    near_->transform()->SetLocalScale(Vec3(2.0f));
+    ASSERT_TRUE(Physics::Raycast({0.3f, 0.3f, 0}, kVecForward, hit));
+    EXPECT_NEAR(hit.distance, c.sphere ? 5.0f - std::sqrt(1.0f - 0.18f) : 5.0f - c.size.z, 2e-3f);
+  }
 }
 
 TEST_F(RaycastTest, SeesTransformsMovedSinceTheLastStep) {

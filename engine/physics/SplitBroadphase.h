@@ -1,0 +1,54 @@
+#pragma once
+// SplitBroadphase: Bullet's dynamic-tree broad phase split in two. Objects whose layers never meet
+// their own (the cubes a target sheds, hundreds falling side by side) live in a tree of their own
+// that is never searched for pairs within itself; they are searched against the other tree only.
+// Everything else is one ordinary dynamic-tree broad phase. Both share one pair cache.
+//
+// Which tree an object belongs to is read from its proxy's filter group (its layers) and mask (the
+// layers those meet): the group and mask never change while the proxy lives.
+
+#include <btBulletCollisionCommon.h>
+
+namespace engine {
+
+class SplitBroadphase final : public btBroadphaseInterface {
+public:
+  SplitBroadphase();
+  ~SplitBroadphase() override;
+  SplitBroadphase(const SplitBroadphase&) = delete;
+  SplitBroadphase& operator=(const SplitBroadphase&) = delete;
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void resetPool(btDispatcher* dispatcher) override;
+  void printStats() override {}
+
+private:
+  static bool MeetsItsOwn(const btBroadphaseProxy& proxy) {
+    return (proxy.m_collisionFilterGroup & proxy.m_collisionFilterMask) != 0;
+  }
+  btDbvtBroadphase& TreeOf(const btBroadphaseProxy& proxy) { return MeetsItsOwn(proxy) ? mixed_ : apart_; }
+  const btDbvtBroadphase& TreeOf(const btBroadphaseProxy& proxy) const {
+    return MeetsItsOwn(proxy) ? mixed_ : apart_;
+  }
+  // Adds the pairs of `proxy` with the objects of the other tree whose boxes its box overlaps.
+  void PairAcross(btBroadphaseProxy& proxy);
+
+  btHashedOverlappingPairCache pairs_;
+  btDbvtBroadphase mixed_;  // an ordinary broad phase
+  btDbvtBroadphase apart_;  // never paired within itself
+  int lastId_ = 0;          // proxy ids run across both trees: the pair cache keys pairs by them
+};
+
+}  // namespace engine

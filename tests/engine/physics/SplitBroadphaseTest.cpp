@@ -1,0 +1,79 @@
+// Objects on layers that never meet their own kind sit apart in the broad phase: they must still
+// meet everything else, be found by queries, and leave no pairs behind when they go.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsTest.h"
+
+namespace engine::test {
+namespace {
+
+constexpr int kLoner = 20;  // a layer that ignores itself, as shed cubes do
+
+class SplitBroadphaseTest : public PhysicsTest {
+protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Physics::IgnoreLayerCollision(kLoner, kLoner);
+  }
+  void TearDown() override {
+    Physics::IgnoreLayerCollision(kLoner, kLoner, false);
+    PhysicsTest::TearDown();
+  }
+};
+
+TEST_F(SplitBroadphaseTest, LonersPassThroughEachOtherAndLandOnEverythingElse) {
+  Ground();
+  // A column of overlapping loners, and one ordinary box among them.
+  Rigidbody* low = DynamicBox("Low", {0, 1, 0}, kLoner);
+  Rigidbody* high = DynamicBox("High", {0, 1.5f, 0}, kLoner);
+  Rigidbody* plain = DynamicBox("Plain", {3, 1, 0});
+  Rigidbody* onPlain = DynamicBox("OnPlain", {3, 3, 0}, kLoner);
+  StepPhysics(100);
+  EXPECT_NEAR(low->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(high->transform()->position().y, 0.5f, 0.05f);  // sank into Low: they never meet
+  EXPECT_NEAR(plain->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(onPlain->transform()->position().y, 1.5f, 0.05f);  // rests on the ordinary box
+}
+
+TEST_F(SplitBroadphaseTest, TriggersSenseLonersComingAndGoing) {
+  GameObject* gate = Trigger("Gate", {0, 0, 0});
+  Listen(gate, "gate");
+  GameObject* loner = Box("Loner", {-3, 0, 0}, kVecOne, kLoner);
+  loner->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  StepPhysics(2);
+  loner->transform()->SetPosition({0, 0, 0});
+  StepPhysics(2);
+  loner->transform()->SetPosition({5, 0, 0});
+  StepPhysics(2);
+  EXPECT_EQ(journal_, (Journal{"gate.OnTriggerEnter(Loner)", "gate.OnTriggerExit(Loner)"}));
+}
+
+TEST_F(SplitBroadphaseTest, QueriesFindLonersAndOthersAlike) {
+  Box("Loner", {0, 0, 5}, kVecOne, kLoner);
+  Box("Plain", {0, 0, 10});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kVecZero, kVecForward, hit));
+  EXPECT_EQ(hit.collider->name(), "Loner");
+  EXPECT_EQ(Physics::RaycastAll(kVecZero, kVecForward, 100.0f).size(), 2u);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 7.5f}, 3.0f).size(), 2u);
+  // A ray from far outside both: the world's box covers the loners too.
+  ASSERT_TRUE(Physics::Raycast({0, 0, -1000}, kVecForward, hit));
+  EXPECT_EQ(hit.collider->name(), "Loner");
+}
+
+TEST_F(SplitBroadphaseTest, ALonerDestroyedWhileTouchingLeavesNoContactBehind) {
+  GameObject* ground = Ground();
+  Listen(ground, "ground");
+  Rigidbody* loner = DynamicBox("Loner", {0, 0.6f, 0}, kLoner);
+  StepPhysics(20);
+  Object::DestroyImmediate(loner->gameObject());
+  Rigidbody* next = DynamicBox("Next", {0, 0.6f, 0}, kLoner);
+  StepPhysics(20);
+  EXPECT_EQ(journal_, (Journal{"ground.OnCollisionEnter(Loner)", "ground.OnCollisionEnter(Next)"}));
+  EXPECT_NEAR(next->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine::test
