@@ -1,50 +1,49 @@
 #!/usr/bin/env python3
-"""Writes the later shipped levels (content/Resources/Levels/Level_6 .. Level_10) and one pixel-target
-template per baked target model (content/Resources/Prefabs/Target_<kind>.json).
+"""Writes every shipped level (content/Resources/Levels/Level_1 .. Level_10) and one pixel-target
+template per baked target model (content/Resources/Prefabs/Target_<kind>.json) with the mesh of
+its cubes it is drawn with (content/Resources/Meshes/Target_<kind>.gltf).
 
 Usage: tools/levelgen.py CONTENT_DIR
 
-Each level is a road of gate pairs (one good, one bad), pixel targets of rising toughness, a swinging
-row of targets, traps, the upgrade stop and the money blocks, laid out as the first five levels are.
-Level_6 and Level_10 end in the boss (Prefabs/Boss_Golem, written by tools/make_levels.py) instead
-of the last row of money blocks, with the middle lane clear of traps and money up to it.
-The output depends on nothing but this file, so a rerun gives the same bytes.
+Each level is a road of gate pairs (one good, one bad), pixel targets of rising toughness (from the
+second level on, a wall across the road that a gun left as it started cannot break in time), traps,
+the upgrade stop and the money blocks. Level_6 and Level_10 end in a boss (Prefabs/Boss_Golem and
+Prefabs/Boss_Knight, written by tools/bossgen.py) instead of the last row of money blocks, with the
+middle lane clear of traps and money up to it. Run after the pixel models are baked (the target
+templates fit them); a rerun gives the same bytes.
 """
 import json
 import os
 import sys
 
+import cubemesh
+
 TARGET_KINDS = ["House", "Mushroom", "Robot", "Snowman", "Tower", "Tree"]
 FIRE_RATE, FIRE_DISTANCE, MUZZLE_COUNT = 0, 1, 2
 
 
-def dump(path, record):
-    with open(path, "w") as f:
-        json.dump(record, f, indent=1)
-        f.write("\n")
-
-
-def bounds(model_file):
-    with open(model_file) as f:
-        positions = json.load(f)["datas"][0]["positions"]
+def target_template(kind, datas, half):
+    # The trigger box wraps the model with a cube's margin; the hit points float above it. The body
+    # is the model's cubes as one mesh in the dissolve material, cut down from the top as the target
+    # is hit, while the pooled cubes it sheds fly off.
+    positions = datas["positions"]
     lo = [min(p[k] for p in positions) for k in range(3)]
     hi = [max(p[k] for p in positions) for k in range(3)]
-    return lo, hi
-
-
-def target_template(kind, lo, hi):
-    # The trigger box wraps the model with a cube's margin; the hit points float above it. The cubes
-    # themselves are the body that dissolves, so there is no separate dissolve mesh.
     size = [round(hi[0] - lo[0] + 0.2, 2), round(hi[1] + 0.1, 2), round(hi[2] - lo[2] + 0.2, 2)]
     centre = [0, round(size[1] / 2, 2), 0]
+    top = round(hi[1] + half, 2)
     return {
         "name": "Target_" + kind,
         "layer": 7,
         "components": [
             {"type": "BoxCollider", "isTrigger": True, "center": centre, "size": size},
-            {"type": "AttackPixelItem", "hp": 10},
+            {"type": "AttackPixelItem", "hp": 10, "render": {"path": "Model"},
+             "cullValue": {"min": 0, "max": top, "value": top}},
         ],
         "children": [
+            {"name": "Model",
+             "components": [{"type": "MeshFilter", "mesh": {"asset": "Meshes/Target_" + kind}},
+                            {"type": "MeshRenderer", "materials": [{"asset": "Materials/Dissolve"}]}]},
             {"name": "Hp", "transform": {"position": [0, round(size[1] + 0.5, 2), 0]},
              "components": [{"type": "TextMesh", "text": "", "characterSize": 0.8}]},
             {"name": "Pixels",
@@ -104,12 +103,30 @@ def road(length):
     ]
 
 
-# Per level: its gate pairs (z, left, right), targets (kind, x, z, hp), its swinging row, traps and
-# the hit points of its money blocks. Toughness rises level by level; "boss" levels end in the boss.
+# Per level: its gate pairs (z, left, right), single targets (kind, x, z, hp), walls of three targets
+# across the road (z, kinds, hp) that only a gun built up at the gates breaks in time, its swinging
+# row, traps, the hit points of its money blocks (None: the block's own) and the boss that ends it.
+# The first level is the tutorial: its steps point at the objects renamed in "names".
 LEVELS = [
+    {"gates": [(14, (FIRE_RATE, 5), (FIRE_DISTANCE, 2)), (42, (MUZZLE_COUNT, 1), (FIRE_RATE, 10))],
+     "targets": [("Tree", -2.5, 26, 7), ("House", 2.5, 52, 14)],
+     "traps": [(0, 34)], "money": None,
+     "names": {"Gates_1": "GuideGate", "UpgradeStop": "UpgradeTrigger", "Money_2": "GuideMoneyBlock"}},
+    {"gates": [(14, (FIRE_RATE, 8), (FIRE_DISTANCE, -2)), (34, (MUZZLE_COUNT, 1), (FIRE_RATE, -4))],
+     "targets": [("Mushroom", 2.5, 24, 8)], "walls": [(54, ("Tree", "Snowman", "Tree"), 14)],
+     "traps": [(-2.5, 40)], "money": None},
+    {"gates": [(14, (FIRE_DISTANCE, -3), (FIRE_RATE, 10)), (34, (MUZZLE_COUNT, 1), (FIRE_DISTANCE, 3))],
+     "targets": [("Robot", -2.5, 24, 10)], "walls": [(56, ("House", "Tower", "House"), 14)],
+     "traps": [(2.5, 30), (-2.5, 44)], "money": None},
+    {"gates": [(12, (MUZZLE_COUNT, 1), (FIRE_RATE, 4)), (32, (FIRE_RATE, 10), (MUZZLE_COUNT, -1))],
+     "targets": [("Snowman", 2.5, 22, 12)], "walls": [(50, ("Mushroom", "Robot", "Mushroom"), 18)],
+     "row": ("Tree", 60, 10, 2, 1.0, 1.2), "traps": [(-2.5, 40)], "money": 36},
+    {"gates": [(12, (FIRE_RATE, 10), (FIRE_DISTANCE, -4)), (32, (MUZZLE_COUNT, -1), (MUZZLE_COUNT, 1))],
+     "targets": [("Tower", -2.5, 22, 14)], "walls": [(52, ("Snowman", "House", "Snowman"), 14)],
+     "traps": [(2.5, 38), (-2.5, 62)], "money": 40},
     {"gates": [(14, (MUZZLE_COUNT, 1), (FIRE_RATE, -5)), (44, (FIRE_DISTANCE, -3), (FIRE_RATE, 10))],
      "targets": [("Tree", -2.5, 26, 24), ("House", 2.5, 56, 30)],
-     "row": ("Mushroom", 32, 4, 2, 1.0, 1.2), "traps": [(2.5, 36)], "money": 44, "boss": True},
+     "row": ("Mushroom", 32, 4, 2, 1.0, 1.2), "traps": [(2.5, 36)], "money": None, "boss": "Boss_Golem"},
     {"gates": [(14, (FIRE_RATE, 8), (FIRE_DISTANCE, -2)), (44, (MUZZLE_COUNT, -1), (MUZZLE_COUNT, 1))],
      "targets": [("Snowman", 2.5, 24, 28), ("Robot", -2.5, 56, 34)],
      "row": ("Tower", 30, 5, 3, 1.1, 1.2), "traps": [(-2.5, 38), (2.5, 60)], "money": 48},
@@ -121,8 +138,10 @@ LEVELS = [
      "row": ("Mushroom", 30, 7, 3, 1.3, 1.3), "traps": [(-2.5, 38), (2.5, 62)], "money": 56},
     {"gates": [(14, (FIRE_RATE, 14), (FIRE_RATE, -6)), (44, (MUZZLE_COUNT, 1), (FIRE_DISTANCE, -5))],
      "targets": [("Robot", -2.5, 24, 40), ("House", 2.5, 56, 46)],
-     "row": ("Tree", 30, 8, 4, 1.4, 1.4), "traps": [(2.5, 40), (-2.5, 62)], "money": 60, "boss": True},
+     "row": ("Tree", 30, 8, 4, 1.4, 1.4), "traps": [(2.5, 40), (-2.5, 62)], "money": None, "boss": "Boss_Knight"},
 ]
+LANES = (-2.5, 0.0, 2.5)
+BOSS_LEVEL_MONEY_HP = 4
 
 
 def level(number, plan):
@@ -131,24 +150,31 @@ def level(number, plan):
         children.append(gate_pair(f"Gates_{k + 1}", z, left, right))
     for k, (kind, x, z, hp) in enumerate(plan["targets"]):
         children.append(target(f"Target_{k + 1}", kind, x, z, hp))
-    # The row sways on the half of the road away from the first target, so a lane stays open; before
-    # the boss it keeps to the outer lane, narrowly, so the middle lane is clear all the way.
-    kind, z, hp, count, radius, speed = plan["row"]
-    side = 2.5 if plan.get("boss") else 1.6
-    if plan.get("boss"):
-        radius = min(radius, 0.8)
-    side = side if plan["targets"][0][1] < 0 else -side
-    children.append(swinging_row("Swing_1", kind, side, z, hp, count, radius, speed))
+    for k, (z, kinds, hp) in enumerate(plan.get("walls", [])):
+        children += [target(f"Wall_{k + 1}_{j + 1}", kind, x, z, hp) for j, (kind, x) in enumerate(zip(kinds, LANES))]
+    if "row" in plan:
+        # The row sways on the half of the road away from the first target, so a lane stays open;
+        # before the boss it keeps to the outer lane, narrowly, so the middle lane is clear all the way.
+        kind, z, hp, count, radius, speed = plan["row"]
+        side = 2.5 if plan.get("boss") else 1.6
+        if plan.get("boss"):
+            radius = min(radius, 0.8)
+        side = side if plan["targets"][0][1] < 0 else -side
+        children.append(swinging_row("Swing_1", kind, side, z, hp, count, radius, speed))
     for k, (x, z) in enumerate(plan["traps"]):
         children.append(trap(f"Trap_{k + 1}", x, z))
     children.append({"template": "Prefabs/UpgradeStop", "name": "UpgradeStop", "transform": at(0, 72)})
     hp = plan["money"]
     if plan.get("boss"):
-        children += [money("Money_1", -2.5, 86, hp), money("Money_2", 2.5, 86, hp)]
-        children.append({"template": "Prefabs/Boss_Golem", "name": "Boss", "transform": at(0, 104)})
+        # Blocks a gun shoots down before the car gets there: the boss, not a block, ends the level.
+        children += [money("Money_1", -2.5, 86, BOSS_LEVEL_MONEY_HP), money("Money_2", 2.5, 86, BOSS_LEVEL_MONEY_HP)]
+        children.append({"template": "Prefabs/" + plan["boss"], "name": "Boss", "transform": at(0, 104)})
     else:
         children += [money("Money_1", -1.25, 86, hp), money("Money_2", 1.25, 86, hp)]
-        children += [money(f"Money_End_{k + 1}", x, 104, hp) for k, x in enumerate((-2.5, 0.0, 2.5))]
+        children += [money(f"Money_End_{k + 1}", x, 104, hp) for k, x in enumerate(LANES)]
+    names = plan.get("names", {})
+    for child in children:
+        child["name"] = names.get(child["name"], child["name"])
     return {"name": f"Level_{number}",
             "components": [{"type": "Level", "startPoint": {"path": "StartPoint"}}],
             "children": children}
@@ -160,11 +186,16 @@ def main():
         return 2
     content = sys.argv[1]
     resources = os.path.join(content, "Resources")
+    half = cubemesh.half_cube(resources)
     for kind in TARGET_KINDS:
-        lo, hi = bounds(os.path.join(resources, "PixelModels", f"Target_{kind}.json"))
-        dump(os.path.join(resources, "Prefabs", f"Target_{kind}.json"), target_template(kind, lo, hi))
+        with open(os.path.join(resources, "PixelModels", f"Target_{kind}.json")) as f:
+            datas = json.load(f)["datas"][0]
+        cubes = list(zip(datas["positions"], datas["colors"]))
+        cubemesh.dump(os.path.join(resources, "Meshes", f"Target_{kind}.gltf"),
+                      cubemesh.gltf("tools/levelgen.py", cubes, [0, 0, 0], half))
+        cubemesh.dump(os.path.join(resources, "Prefabs", f"Target_{kind}.json"), target_template(kind, datas, half))
     for k, plan in enumerate(LEVELS):
-        dump(os.path.join(resources, "Levels", f"Level_{k + 6}.json"), level(k + 6, plan))
+        cubemesh.dump(os.path.join(resources, "Levels", f"Level_{k + 1}.json"), level(k + 1, plan))
     return 0
 
 

@@ -446,37 +446,67 @@ def money_block():
     return m
 
 
+# Each boss: body, limb and eye colours, its scale, and extra boxes that belong to one bone (the
+# golem's fists and shoulder stones, the knight's plume, shield and sword), so that the two differ in
+# shape as well as colour.
 BOSSES = {
-    "Boss_Golem": ("#8d6e63", "#5d4037", "#ff7043", 1.0),
-    "Boss_Knight": ("#90a4ae", "#37474f", "#ffd54f", 1.15),
+    "Boss_Golem": ("#8d6e63", "#5d4037", "#ff7043", 1.0, [
+        ("ArmLeft", (-0.95, 1.1, 0), (0.56, 0.42, 0.56), "#4e342e"),
+        ("ArmRight", (0.95, 1.1, 0), (0.56, 0.42, 0.56), "#4e342e"),
+        ("Torso", (-0.55, 2.45, 0), (0.5, 0.25, 0.6), "#a1887f"),
+        ("Torso", (0.55, 2.45, 0), (0.5, 0.25, 0.6), "#a1887f"),
+    ]),
+    "Boss_Knight": ("#90a4ae", "#37474f", "#ffd54f", 1.15, [
+        ("Head", (0, 3.25, -0.05), (0.14, 0.3, 0.6), "#d32f2f"),
+        ("ArmLeft", (-1.2, 1.6, 0.05), (0.1, 0.9, 0.75), "#c62828"),
+        ("ArmRight", (0.95, 1.15, 0.55), (0.12, 0.12, 1.1), "#eceff1"),
+    ]),
 }
 
 
-def boss(name):
-    body_hex, limb_hex, eye_hex, k = BOSSES[name]
-    body, limb, eye = hex_colour(body_hex), hex_colour(limb_hex), hex_colour(eye_hex)
-    m = Model(name)
-    # One object per ragdoll bone, so each converts into its own group.
+def boss_bones(name):
+    """The boss's ragdoll bones as (bone, centre, size, colour) boxes, scaled; the head last."""
+    body_hex, limb_hex, _, k, _ = BOSSES[name]
+    body, limb = hex_colour(body_hex), hex_colour(limb_hex)
     parts = [
         ("LegLeft", (-0.35, 0.6, 0), (0.4, 1.2, 0.45), limb),
         ("LegRight", (0.35, 0.6, 0), (0.4, 1.2, 0.45), limb),
         ("Torso", (0, 1.8, 0), (1.4, 1.2, 0.8), body),
         ("ArmLeft", (-0.95, 1.75, 0), (0.4, 1.1, 0.4), limb),
         ("ArmRight", (0.95, 1.75, 0), (0.4, 1.1, 0.4), limb),
+        ("Head", (0, 2.75, 0), (0.8, 0.7, 0.7), shade(body, 1.1)),
     ]
-    for part, centre, size, colour in parts:
+    return [(part, scale(centre, k), scale(size, k), colour) for part, centre, size, colour in parts]
+
+
+def boss_extras(name):
+    """The boss's extra boxes as (bone, centre, size, colour), scaled."""
+    k, extras = BOSSES[name][3], BOSSES[name][4]
+    return [(bone, scale(centre, k), scale(size, k), hex_colour(colour)) for bone, centre, size, colour in extras]
+
+
+def boss(name):
+    _, limb_hex, eye_hex, _, _ = BOSSES[name]
+    limb, eye = hex_colour(limb_hex), hex_colour(eye_hex)
+    m = Model(name)
+    # One object per ragdoll bone, so each converts into its own group.
+    extras = boss_extras(name)
+    for part, centre, size, colour in boss_bones(name):
         m.begin(part)
-        solid_box(m, scale(centre, k), scale(size, k), colour)
-    m.begin("Head")
+        if part == "Head":
+            def face(f, s, t, colour=colour):
+                if f == "front" and 0.5 < t < 0.7 and (0.15 < s < 0.35 or 0.65 < s < 0.85):
+                    return eye
+                if f == "front" and 0.15 < t < 0.3 and 0.25 < s < 0.75:
+                    return shade(limb, 0.6)
+                return colour
 
-    def face(f, s, t):
-        if f == "front" and 0.5 < t < 0.7 and (0.15 < s < 0.35 or 0.65 < s < 0.85):
-            return eye
-        if f == "front" and 0.15 < t < 0.3 and 0.25 < s < 0.75:
-            return shade(limb, 0.6)
-        return shade(body, 1.1)
-
-    box(m, scale((0, 2.75, 0), k), scale((0.8, 0.7, 0.7), k), face)
+            box(m, centre, size, face)
+        else:
+            solid_box(m, centre, size, colour)
+        for bone, at, extent, paint in extras:
+            if bone == part:
+                solid_box(m, at, extent, paint)
     return m
 
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/log/Log.h"
 
@@ -16,6 +17,12 @@ namespace {
 bool FitsFloat(const json& j) {
   return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
 }
+
+// Notes whether an error line was written while it was attached.
+struct ErrorWatch : LogSink {
+  bool seen = false;
+  void Write(LogLevel level, std::string_view) override { seen = seen || level == LogLevel::Error; }
+};
 
 }  // namespace
 
@@ -202,10 +209,14 @@ void JsonFieldReader::VisitRef(std::string_view name, ObjectHandle& ref, const R
     pending_.push_back({&ref, (*j)["path"].get<std::string>(), &type, Where(name)});
   } else if (j->is_object() && j->size() == 1 && j->contains("asset") && (*j)["asset"].is_string()) {
     const std::string path = (*j)["asset"].get<std::string>();
+    // A broken file names itself and its fault while it loads; a second line here would only repeat it.
+    auto watch = std::make_shared<ErrorWatch>();
+    Log::AddSink(watch);
     Object* asset = type.loadAsset(path);
+    Log::RemoveSink(watch);
     if (!asset) {
       ++errors_;
-      Log::Error(file_ + ": " + Where(name) + ": no resource \"" + path + "\" of the field's type");
+      if (!watch->seen) Log::Error(file_ + ": " + Where(name) + ": no resource \"" + path + "\" of the field's type");
       return;
     }
     ref = asset->handle();

@@ -207,6 +207,8 @@ std::unique_ptr<Mesh> MergeModelMeshes(const ModelData& model) {
                                        [](const ModelMesh& m) { return m.mesh->normals.size() == m.mesh->vertices.size(); });
   const bool withUv = std::all_of(model.meshes.begin(), model.meshes.end(),
                                   [](const ModelMesh& m) { return m.mesh->uv.size() == m.mesh->vertices.size(); });
+  const bool withColors = std::all_of(model.meshes.begin(), model.meshes.end(),
+                                      [](const ModelMesh& m) { return m.mesh->colors.size() == m.mesh->vertices.size(); });
   const bool skinned = std::any_of(model.meshes.begin(), model.meshes.end(),
                                    [](const ModelMesh& m) { return m.mesh->isSkinned(); });
   std::vector<Mat4> world(model.nodes.size());
@@ -223,6 +225,7 @@ std::unique_ptr<Mesh> MergeModelMeshes(const ModelData& model) {
         merged->vertices.push_back(Vec3(world[i] * Vec4(src.vertices[v], 1.0f)));
         if (withNormals) merged->normals.push_back(Normalized(normalMatrix * src.normals[v]));
         if (withUv) merged->uv.push_back(src.uv[v]);
+        if (withColors) merged->colors.push_back(src.colors[v]);
       }
       for (int t : src.triangles) merged->triangles.push_back(base + t);
       if (skinned) MergeSkin(src, world[i], *merged);

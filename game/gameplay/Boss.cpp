@@ -30,7 +30,14 @@ void Boss::Describe(engine::FieldVisitor& v) { engine::Field(v, "lookTime", look
 void Boss::Awake() {
   LevelItemBase::Awake();
   pieceTag_ = GetComponentInChildren<PieceTag>(true);
-  if (auto* skinned = GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) dissolveMat = skinned->material();
+  if (auto* skinned = GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {
+    // The body is drawn by one renderer per bone; those authored with the same material take this
+    // copy too, so the whole body dissolves at once.
+    engine::Material* authored = skinned->sharedMaterial();
+    dissolveMat = skinned->material();
+    for (auto* other : GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+      if (other != skinned && authored && other->sharedMaterial() == authored) other->SetMaterial(dissolveMat.get());
+  }
   ragdollController = GetComponentInChildren<engine::PuppetMaster>(true);
   rigidbody = GetComponent<engine::Rigidbody>();
   if (dissolveMat) cullValue = dissolveMat->GetFloat(dissolveKey());

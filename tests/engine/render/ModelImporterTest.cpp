@@ -156,6 +156,23 @@ TEST_F(ModelImporterTest, ResourcesLoadMeshesFromEveryModelFormatAndJpegTextures
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+TEST_F(ModelImporterTest, AMeshLoadedByPathKeepsItsVertexColours) {
+  Resources::SetContentRoot(dir_.path());
+  std::filesystem::create_directories(File("Resources/Models"));
+  test::WriteText(File("Resources/Models/Tinted.obj"),
+                  "v 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 0 1 0 0 0 1\nf 1 2 3\n");
+  const Mesh* mesh = Resources::LoadMesh("Models/Tinted");
+  ASSERT_NE(mesh, nullptr);
+  ASSERT_EQ(mesh->colors.size(), mesh->vertices.size());
+  for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+    // Each corner keeps the colour written with it, wherever the import put it in the list.
+    const Vec3 at = mesh->vertices[i];
+    const Color want = at.x > 0.5f ? Color{0, 1, 0, 1} : at.y > 0.5f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+    EXPECT_EQ(mesh->colors[i], want) << "vertex " << i;
+  }
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 struct SampleCase {
   TextureWrapMode mode;
   float u;
