@@ -6,6 +6,7 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "engine/core/ImageFile.h"
@@ -125,10 +126,14 @@ bool ReadModelFile(const fs::path& file, ModelData& out) {
     return false;
   }
   Assimp::Importer importer;
-  // Only what the meshes need; no normals are made up, and bones stay at four per vertex.
-  const aiScene* scene = importer.ReadFile(
-      file.string(), aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_LimitBoneWeights |
-                         aiProcess_SortByPType | aiProcess_ValidateDataStructure);
+  // Only what the meshes need; no normals are made up, and bones stay at four per vertex. glTF
+  // meshes come indexed already; OBJ faces come as separate corners and are joined.
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  const bool indexed = extension == ".gltf" || extension == ".glb";
+  unsigned steps = aiProcess_Triangulate | aiProcess_LimitBoneWeights | aiProcess_SortByPType | aiProcess_ValidateDataStructure;
+  if (!indexed) steps |= aiProcess_JoinIdenticalVertices;
+  const aiScene* scene = importer.ReadFile(file.string(), steps);
   if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
     Log::Error(file.string() + ": not a readable model: " + importer.GetErrorString());
     return false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Object.h"
 #include "game/core/ReadOnly.h"
 #include "game/pixels/PixelManager.h"
 #include "game/resources/ResourceCollection.h"
@@ -10,12 +11,18 @@
 namespace {
 
 ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int count) {
-  std::vector<PixelPiece*> pieces;
+  // Held by checked references: the scene may destroy the cubes (with their parent) before the
+  // next pass returns them.
+  std::vector<engine::Ref<PixelPiece>> made;
   co_yield nullptr;
-  pieces.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+  made.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i)
-    if (PixelPiece* piece = PixelManager::Instance().CreatePiece(parent.get())) pieces.push_back(piece);
+    if (PixelPiece* piece = PixelManager::Instance().CreatePiece(parent.get())) made.emplace_back(piece);
   co_yield nullptr;
+  std::vector<PixelPiece*> pieces;
+  pieces.reserve(made.size());
+  for (const engine::Ref<PixelPiece>& piece : made)
+    if (PixelPiece* live = piece.get()) pieces.push_back(live);
   PixelManager::Instance().RecyclePiece(pieces);
 }
 

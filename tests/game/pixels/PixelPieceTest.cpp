@@ -52,6 +52,20 @@ TEST_F(PixelsTest, ThePoolInitMakesFiveHundredCubesInLoadingGroupOneAndReturnsTh
   EXPECT_EQ(IdleInPool(), 499);
 }
 
+TEST_F(PixelsTest, ThePoolInitLosingItsCubesBeforeReturningThemReturnsWhatIsLeft) {
+  engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
+  holder->AddComponent<PixelPoolInit>()->prepareCount = 3;
+  bool complete = false;
+  ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction([&] { complete = true; });
+  GameManager::Instance();
+  for (int i = 0; i < 20 && holder->transform()->childCount() == 0; ++i) Step();
+  ASSERT_EQ(holder->transform()->childCount(), 3);
+  engine::Object::DestroyImmediate(holder->transform()->GetChild(1)->gameObject());
+  for (int i = 0; i < 20 && !complete; ++i) Step();
+  ASSERT_TRUE(complete);
+  EXPECT_EQ(IdleInPool(), 2);
+}
+
 TEST_F(PixelsTest, PhysicsAddsAFreshBodyAndTheColliderOnlyWhileOn) {
   PixelPiece* piece = PieceAt({0, 5, 0});
   piece->EnablePhysics(true);
