@@ -652,6 +652,15 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
                                         : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   d.body->setMassProps(mass, inertia);
   d.body->updateInertiaTensor();
+  const auto frozen = [&rb](RigidbodyConstraints axis) {
+    return (static_cast<int>(rb.constraints()) & static_cast<int>(axis)) ? 0.0f : 1.0f;
+  };
+  d.body->setLinearFactor(btVector3(frozen(RigidbodyConstraints::FreezePositionX),
+                                    frozen(RigidbodyConstraints::FreezePositionY),
+                                    frozen(RigidbodyConstraints::FreezePositionZ)));
+  d.body->setAngularFactor(btVector3(frozen(RigidbodyConstraints::FreezeRotationX),
+                                     frozen(RigidbodyConstraints::FreezeRotationY),
+                                     frozen(RigidbodyConstraints::FreezeRotationZ)));
   d.compound = std::move(compound);
   if (kinematicChanged) {
     d.body->setLinearVelocity(btVector3(0, 0, 0));

@@ -45,6 +45,12 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
   if (world_) world_->OnSettingsChanged(this);
 }
 
+void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
+  if (constraints_ == constraints) return;
+  constraints_ = constraints;
+  if (world_) world_->OnSettingsChanged(this);
+}
+
 Vec3 Rigidbody::velocity() const {
   return binding_ && binding_->body ? FromBullet(binding_->body->getLinearVelocity()) : velocity_;
 }
@@ -99,6 +105,7 @@ void Rigidbody::Describe(FieldVisitor& v) {
   Field(v, "angularDrag", angularDrag_);
   Field(v, "useGravity", useGravity_);
   Field(v, "isKinematic", isKinematic_);
+  Field(v, "constraints", constraints_);
   if (world_) world_->OnSettingsChanged(this);
 }
 

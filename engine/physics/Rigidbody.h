@@ -26,6 +26,20 @@ enum class ForceMode {
   VelocityChange,  // at once whatever the mass
 };
 
+// Axes a body may not move or turn along, as flags (written as their number in content).
+enum class RigidbodyConstraints : int {
+  None = 0,
+  FreezePositionX = 2,
+  FreezePositionY = 4,
+  FreezePositionZ = 8,
+  FreezeRotationX = 16,
+  FreezeRotationY = 32,
+  FreezeRotationZ = 64,
+  FreezePosition = 14,
+  FreezeRotation = 112,
+  FreezeAll = 126,
+};
+
 class Rigidbody : public Component {
 public:
   ~Rigidbody() override;
@@ -41,6 +55,9 @@ public:
   void SetUseGravity(bool use);
   bool isKinematic() const { return isKinematic_; }
   void SetIsKinematic(bool kinematic);
+  // Frozen axes keep the body from moving or turning along them, whatever pushes it.
+  RigidbodyConstraints constraints() const { return constraints_; }
+  void SetConstraints(RigidbodyConstraints constraints);
 
   // World-space velocity in units per second; a kinematic body reports how code moved it.
   Vec3 velocity() const;
@@ -74,6 +91,7 @@ private:
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
   bool isKinematic_ = false;
+  RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
   Vec3 velocity_{0.0f};         // kept while not taking part
   Vec3 angularVelocity_{0.0f};
   PhysicsWorld* world_ = nullptr;

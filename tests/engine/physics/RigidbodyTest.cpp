@@ -196,3 +196,36 @@ TEST_F(RigidbodyTest, ChildCollidersMoveWithTheirBody) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+
+TEST_F(RigidbodyTest, FrozenAxesHoldWhateverHitsTheBody) {
+  // A box struck off-centre by a falling one turns and slides unless its axes are frozen.
+  struct Case {
+    RigidbodyConstraints constraints;
+    bool turns;
+    bool falls;
+  };
+  const Case cases[] = {
+      {RigidbodyConstraints::None, true, true},
+      {RigidbodyConstraints::FreezeRotation, false, true},
+      {RigidbodyConstraints::FreezePositionY, true, false},
+      {RigidbodyConstraints::FreezeAll, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.constraints));
+    GameObject* ground = Ground();
+    Rigidbody* target = DynamicBox("Target", {0, 3, 0});
+    target->SetConstraints(c.constraints);
+    Rigidbody* striker = DynamicBox("Striker", {0.45f, 5, 0});
+    striker->SetVelocity({0, -8, 0});
+    StepPhysics(60);
+    const bool turned = glm::angle(target->transform()->rotation()) > 0.05f;
+    EXPECT_EQ(turned, c.turns);
+    EXPECT_EQ(target->transform()->position().y < 2.9f, c.falls);
+    for (GameObject* go : {ground, target->gameObject(), striker->gameObject()}) Object::DestroyImmediate(go);
+    Step();
+  }
+}
+
+}  // namespace engine::test
