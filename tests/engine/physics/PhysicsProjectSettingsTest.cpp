@@ -71,12 +71,14 @@ TEST_F(PhysicsProjectSettingsTest, BadFilesAreOneLineNamingTheFileAndKeepThePair
 }
 
 TEST_F(PhysicsProjectSettingsTest, AShippedWorldKeepsFallingCubesApart) {
-  // Shed cubes never meet each other nor their target's trigger; everything else still does.
+  // Shed cubes never meet each other, their target's trigger or the car (cubes lying at the
+  // upgrade stop would push it back out of the stop's trigger); they still land on the ground.
   ASSERT_NE(PhysicsWorld::Current(), nullptr);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 8));
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(7, 8));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(6, 8));
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
-  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(6, 8));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(6, 7));
 }
 
 }  // namespace
