@@ -3,7 +3,7 @@
 // the level (the second of play with the most live bullets and falling cubes).
 //
 // The level is the eighth, the one that sheds the most cubes; PIXELWAY_BENCH_LEVEL picks another
-// (0-based). One runtime per process: the game's plain singletons live as long as the process.
+// (0-based).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,9 +16,9 @@
 #include "app/AutoPlayer.h"
 #include "app/CampaignRecord.h"
 #include "bench/core_engine/AllocationCounter.h"
+#include "bench/game/ShippedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/GameManager.h"
@@ -57,15 +57,9 @@ void BM_ShippedLevelPlayedByTheBot(benchmark::State& state) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "pixelway-game-bench";
   const int level = BenchLevel();
   for (auto _ : state) {
-    std::filesystem::remove_all(data);
-    engine::RuntimeOptions options;
-    options.contentDir = PIXELWAY_CONTENT_DIR;
-    options.dataDir = data;
     // The bot plays the campaign from a fresh data folder, so it meets the level with the gun and
     // the upgrades a player would have by then; only that level's frames are measured.
-    auto runtime = std::make_unique<engine::Runtime>(options);
-    engine::Scenes::LoadBuildList();
-    engine::Scenes::LoadSceneNow(0);
+    auto runtime = bench::StartShippedGame(data);
     runtime->SetInputSource(std::make_unique<AutoPlayer>());
     CampaignRecord record;
     std::vector<Frame> playing;

@@ -5,9 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 
-#include "engine/core/Runtime.h"
+#include "bench/game/ShippedGame.h"
 #include "engine/core/Scenes.h"
 #include "game/registry/GameClasses.h"
 
@@ -17,13 +16,7 @@ void BM_GameSceneLoad(benchmark::State& state) {
   RegisterGameClasses();
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "pixelway-load-bench";
   for (auto _ : state) {
-    std::filesystem::remove_all(data);
-    engine::RuntimeOptions options;
-    options.contentDir = PIXELWAY_CONTENT_DIR;
-    options.dataDir = data;
-    auto runtime = std::make_unique<engine::Runtime>(options);
-    engine::Scenes::LoadBuildList();
-    engine::Scenes::LoadSceneNow(0);
+    auto runtime = bench::StartShippedGame(data);
     const auto t0 = std::chrono::steady_clock::now();
     const bool loaded = engine::Scenes::LoadSceneNow(engine::Scenes::BuildIndexOf("Game"));
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());

@@ -18,14 +18,11 @@ void CollisionMatrix::SetIgnore(int layerA, int layerB, bool ignore) {
 }
 
 bool CollisionMatrix::AnyCollide(std::uint32_t maskA, std::uint32_t maskB) const {
-  // Visits only the layers set in maskA (most objects are on one): Bullet asks this for every pair
-  // of neighbouring boxes its broad phase finds.
-  for (std::uint32_t rest = maskA; rest != 0; rest &= rest - 1)
-    if (~ignored_[std::countr_zero(rest)] & maskB) return true;
-  return false;
+  return (CollidingLayers(maskA) & maskB) != 0;
 }
 
 std::uint32_t CollisionMatrix::CollidingLayers(std::uint32_t layers) const {
+  // Visits only the layers set (most objects are on one).
   std::uint32_t colliding = 0;
   for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) colliding |= ~ignored_[std::countr_zero(rest)];
   return colliding;

@@ -1,0 +1,25 @@
+#pragma once
+// The game as a player starts it, for the benchmarks: a runtime on the shipped content with a fresh
+// data folder, at the loading scene. One per process: the game's plain singletons live as long as
+// the process.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scenes.h"
+
+namespace bench {
+
+inline std::unique_ptr<engine::Runtime> StartShippedGame(const std::filesystem::path& data) {
+  std::filesystem::remove_all(data);
+  engine::RuntimeOptions options;
+  options.contentDir = PIXELWAY_CONTENT_DIR;
+  options.dataDir = data;
+  auto runtime = std::make_unique<engine::Runtime>(options);
+  engine::Scenes::LoadBuildList();
+  engine::Scenes::LoadSceneNow(0);
+  return runtime;
+}
+
+}  // namespace bench
