@@ -78,6 +78,7 @@ void GuidePanel::ReceiveGuideInfo(const GuideInfo& info) {
   }
 
   if (Rigid) Rigid->SetEnabled(true);
+  presenting_ = true;
   UpdateExtend::Regist(this, UpdateMode::Update);
 }
 
@@ -111,6 +112,7 @@ void GuidePanel::UpdateDialogPosition(GuideDialogDirection direction) {
 }
 
 void GuidePanel::GameUpdate() {
+  if (!presenting_) return;  // ended, about to leave the dispatcher
   ORLEQ::Manager::GuideManager* manager = ORLEQ::Manager::GuideManager::Placed();
   if (manager) {
     if (IGuide* guide = manager->CurrentIGuide()) {
@@ -131,7 +133,14 @@ void GuidePanel::GameUpdate() {
 }
 
 void GuidePanel::EndGuide() {
-  UpdateExtend::Remove(this, UpdateMode::Update);
+  presenting_ = false;
+  // Leaves the dispatcher before its next pass, not in this one: leaving mid-pass skips whoever
+  // registered next, and the press that ended the step would not reach them (the tutorial's touch
+  // to start would not start the run).
+  const engine::Ref<GuidePanel> self(this);
+  TimeHelp::Delay(nullptr, [self] {
+    if (self && !self->presenting_) UpdateExtend::Remove(self.get(), UpdateMode::Update);
+  });
   if (Rigid) Rigid->SetEnabled(false);
   if (Mask) Mask->Active(false);
   if (ORLEQ::Manager::GuideManager* manager = ORLEQ::Manager::GuideManager::Placed()) manager->NextGuide(0.3f);
