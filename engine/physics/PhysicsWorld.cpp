@@ -13,6 +13,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/DiscreteDynamicsWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBindings.h"
 #include "engine/physics/PhysicsProjectSettings.h"
@@ -220,8 +221,8 @@ PhysicsWorld::PhysicsWorld()
       broadphase_(std::make_unique<SplitBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
+      world_(std::make_unique<DiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                     configuration_.get())),
       contacts_(std::make_unique<ContactTracker>()),
       queue_(std::make_unique<SyncQueue>()) {
   ApplyPhysicsProjectSettings(Resources::ContentRoot());
@@ -325,10 +326,13 @@ void PhysicsWorld::ReattachAround(Transform& top) {
 
 void PhysicsWorld::Add(Rigidbody* rigidbody) {
   GameObject* go = rigidbody->gameObject();
-  for (auto& d : bodies_) {
-    if (!d->owner || d->gameObject != go) continue;
+  // Found on the object rather than among all bindings: hundreds of cubes may join in one frame.
+  for (const auto& c : go->components()) {
+    auto* older = dynamic_cast<Rigidbody*>(c.get());
+    if (!older || older == rigidbody || !older->binding_) continue;
     // A second body on one object: the newer takes over (the older may be waiting to be destroyed).
-    Detach(*d->owner);
+    BodyBinding* d = older->binding_;
+    Detach(*older);
     HandOver(*d, *rigidbody);
     d->force = d->velocityChange = kVecZero;
     return;
