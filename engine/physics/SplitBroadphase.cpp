@@ -54,11 +54,28 @@ void SplitBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
 
 void SplitBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher* dispatcher) {
+  if (!MeetsItsOwn(*proxy)) return MoveApart(static_cast<btDbvtProxy&>(*proxy), aabbMin, aabbMax);
   const btDbvtNode* leaf = static_cast<btDbvtProxy*>(proxy)->leaf;
   const btDbvtVolume before = leaf->volume;
   TreeOf(*proxy).setAabb(proxy, aabbMin, aabbMax, dispatcher);
   // A box that still fits its fattened leaf meets nothing new.
   if (!SameVolume(before, static_cast<btDbvtProxy*>(proxy)->leaf->volume)) PairAcross(*proxy);
+}
+
+void SplitBroadphase::MoveApart(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax) {
+  const btVector3 moved = aabbMin - proxy.m_aabbMin;
+  proxy.m_aabbMin = aabbMin;
+  proxy.m_aabbMax = aabbMax;
+  btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  btDbvtNode* leaf = proxy.leaf;
+  if (leaf->volume.Contain(box)) return;
+  // A falling cube leaves a tight leaf nearly every step: the new leaf has room for a few more
+  // steps of the same move (a jump elsewhere gets the usual margin only).
+  const bool moving = Intersect(leaf->volume, box);
+  box.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+  if (moving) box.SignedExpand(moved * kApartLookAhead);
+  apart_.m_sets[0].update(leaf, box);
+  PairAcross(proxy);
 }
 
 void SplitBroadphase::PairAcross(btBroadphaseProxy& proxy) {

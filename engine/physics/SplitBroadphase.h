@@ -2,6 +2,8 @@
 // SplitBroadphase: Bullet's dynamic-tree broad phase split in two. Objects whose layers never meet
 // their own (the cubes a target sheds, hundreds falling side by side) live in a tree of their own
 // that is never searched for pairs within itself; they are searched against the other tree only.
+// Their leaves are refitted with room along their last move, so a falling cube's leaf is not
+// refitted every step.
 // Everything else is one ordinary dynamic-tree broad phase. Both share one pair cache.
 //
 // Which tree an object belongs to is read from its proxy's filter group (its layers) and mask (the
@@ -13,6 +15,9 @@ namespace engine {
 
 class SplitBroadphase final : public btBroadphaseInterface {
 public:
+  // How many more moves like the last an apart leaf makes room for when it is refitted.
+  static constexpr float kApartLookAhead = 3.0f;
+
   SplitBroadphase();
   ~SplitBroadphase() override;
   SplitBroadphase(const SplitBroadphase&) = delete;
@@ -42,6 +47,9 @@ private:
   const btDbvtBroadphase& TreeOf(const btBroadphaseProxy& proxy) const {
     return MeetsItsOwn(proxy) ? mixed_ : apart_;
   }
+  // An apart proxy's box moved: its leaf is refitted (with room to go on moving) when the box
+  // left it, and the leaf looks for new pairs across.
+  void MoveApart(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
   // Adds the pairs of `proxy` with the objects of the other tree whose boxes its box overlaps.
   void PairAcross(btBroadphaseProxy& proxy);
 
