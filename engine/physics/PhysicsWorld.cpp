@@ -656,6 +656,11 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
                                         : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   d.body->setMassProps(mass, inertia);
   d.body->updateInertiaTensor();
+  // A body that turns alike about every axis (a cube, a ball) feels no gyroscopic torque: Bullet's
+  // implicit solve for it would cost a good part of a falling cube's step and change nothing.
+  const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+  d.body->setFlags(isotropic ? d.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                             : d.body->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   const auto frozen = [&rb](RigidbodyConstraints axis) {
     return (static_cast<int>(rb.constraints()) & static_cast<int>(axis)) ? 0.0f : 1.0f;
   };
@@ -751,7 +756,8 @@ void PhysicsWorld::WriteBack() {
 // Queries.
 
 template <class Callback>
-void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callback& callback, float& length) {
+void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, Callback& callback,
+                           float& length) {
   length = 0.0f;
   const Vec3 unit = Normalized(direction);
   if (!(maxDistance > 0.0f) || !IsFinite(origin) || !IsFinite(unit) || unit == kVecZero) return;
@@ -763,7 +769,10 @@ void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callb
   float leave = 0.0f;
   if (!CrossBox(origin, unit, FromBullet(lo) - kVecOne, FromBullet(hi) + kVecOne, enter, leave)) return;
   length = std::min(maxDistance, leave);
+  auto& broadphase = static_cast<SplitBroadphase&>(*broadphase_);
+  broadphase.SetRayLayers(layerMask);
   world_->rayTest(ToBullet(origin), ToBullet(origin + unit * length), callback);
+  broadphase.SetRayLayers(~0u);
 }
 
 namespace {
@@ -794,7 +803,7 @@ bool PhysicsWorld::CastNearest(Vec3 origin, Vec3 direction, float maxDistance, s
                                const ColliderBinding* only, RaycastHit& hit) {
   RayCallback callback(layerMask, only, nullptr);
   float length = 0.0f;
-  CastRay(origin, direction, maxDistance, callback, length);
+  CastRay(origin, direction, maxDistance, only ? ~0u : layerMask, callback, length);
   if (!callback.nearest.binding) return false;
   hit = MakeHit(callback.nearest, origin, direction, length);
   return true;
@@ -806,7 +815,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
   std::vector<RayResult> results;
   RayCallback callback(layerMask, nullptr, &results);
   float length = 0.0f;
-  CastRay(origin, direction, maxDistance, callback, length);
+  CastRay(origin, direction, maxDistance, layerMask, callback, length);
   std::sort(results.begin(), results.end(), [](const RayResult& a, const RayResult& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.binding->serial < b.binding->serial;
   });

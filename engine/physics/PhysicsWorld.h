@@ -109,8 +109,10 @@ private:
   void WriteBack();
   bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
                    const ColliderBinding* only, RaycastHit& hit);
+  // Casts within the world's box; objects off `layerMask` may be left unvisited.
   template <class Callback>
-  void CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callback& callback, float& length);
+  void CastRay(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, Callback& callback,
+               float& length);
 
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;

@@ -40,6 +40,7 @@ btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const 
                                                 btDispatcher* dispatcher) {
   const bool meetsItsOwn = (collisionFilterGroup & collisionFilterMask) != 0;
   btDbvtBroadphase& tree = meetsItsOwn ? mixed_ : apart_;
+  if (!meetsItsOwn) apartLayers_ |= static_cast<std::uint32_t>(collisionFilterGroup);
   tree.m_gid = lastId_;  // the tree numbers its new proxy one past this
   btBroadphaseProxy* proxy =
       tree.createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher);
@@ -95,7 +96,7 @@ void SplitBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVe
 void SplitBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                               const btVector3& aabbMin, const btVector3& aabbMax) {
   mixed_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
-  apart_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+  if (apartLayers_ & rayLayers_) apart_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
 }
 
 void SplitBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {

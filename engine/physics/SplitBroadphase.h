@@ -11,6 +11,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <cstdint>
+
 namespace engine {
 
 class SplitBroadphase final : public btBroadphaseInterface {
@@ -22,6 +24,10 @@ public:
   ~SplitBroadphase() override;
   SplitBroadphase(const SplitBroadphase&) = delete;
   SplitBroadphase& operator=(const SplitBroadphase&) = delete;
+
+  // Rays cast from now on look for objects on these layers only (a query's layer mask), so a ray
+  // that cannot hit a cube does not search the cubes' tree.
+  void SetRayLayers(std::uint32_t layers) { rayLayers_ = layers; }
 
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                  int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
@@ -57,6 +63,8 @@ private:
   btDbvtBroadphase mixed_;  // an ordinary broad phase
   btDbvtBroadphase apart_;  // never paired within itself
   int lastId_ = 0;          // proxy ids run across both trees: the pair cache keys pairs by them
+  std::uint32_t apartLayers_ = 0;  // every layer an apart proxy was ever made on
+  std::uint32_t rayLayers_ = ~0u;
 };
 
 }  // namespace engine
