@@ -362,6 +362,7 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
   d->owner = rigidbody;
   d->gameObject = go;
   d->transform = go->transform();
+  bodyAt_.Set(d->transform, d);
   d->transform->AddObserver(d);
   rigidbody->world_ = this;
   rigidbody->binding_ = d;
@@ -380,6 +381,7 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
     return;
   }
   d->owner = nullptr;
+  bodyAt_.Erase(d->transform);
   d->transform->RemoveObserver(d);
   RemoveFromBullet(*d);
   // Its parts let go now, so the binding can serve the next body before the sync.
@@ -449,11 +451,9 @@ void PhysicsWorld::RemoveFromBullet(BodyBinding& d) {
   d.inWorld = false;
 }
 
-BodyBinding* PhysicsWorld::FindBody(const Collider& collider) {
+BodyBinding* PhysicsWorld::FindBody(const Collider& collider) const {
   for (const Transform* t = collider.transform(); t; t = t->parent())
-    for (const auto& c : t->gameObject()->components())
-      if (auto* rigidbody = dynamic_cast<const Rigidbody*>(c.get()); rigidbody && rigidbody->binding_)
-        return rigidbody->binding_;
+    if (BodyBinding* body = bodyAt_.Find(t)) return body;
   return nullptr;
 }
 
