@@ -326,13 +326,9 @@ void PhysicsWorld::ReattachAround(Transform& top) {
 
 void PhysicsWorld::Add(Rigidbody* rigidbody) {
   GameObject* go = rigidbody->gameObject();
-  // Found on the object rather than among all bindings: hundreds of cubes may join in one frame.
-  for (const auto& c : go->components()) {
-    auto* older = dynamic_cast<Rigidbody*>(c.get());
-    if (!older || older == rigidbody || !older->binding_) continue;
+  if (BodyBinding* d = bodyAt_.Find(go->transform())) {
     // A second body on one object: the newer takes over (the older may be waiting to be destroyed).
-    BodyBinding* d = older->binding_;
-    Detach(*older);
+    Detach(*d->owner);
     HandOver(*d, *rigidbody);
     d->force = d->velocityChange = kVecZero;
     return;
