@@ -16,11 +16,15 @@
 #include <type_traits>
 
 #include "engine/log/Log.h"
+#include "engine/settings/SqliteMemory.h"
 
 namespace engine {
 namespace {
 
 Settings* current = nullptr;
+
+// While the program starts, before anything can reach SQLite.
+const bool kSqliteMemoryInstalled = UseBlockPoolForSqlite();
 
 // Waits this long for another process holding the file before a read or write gives up.
 constexpr int kBusyTimeoutMs = 500;

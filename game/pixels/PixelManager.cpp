@@ -13,11 +13,17 @@ void PixelManager::LoadConfig() {
   if (PixelCreatorConfig* c = config.get()) c->OnValidate();
 }
 
-PixelPiece* PixelManager::CreatePiece(engine::Transform* parent) {
+const PixelPiece* PixelManager::Template() {
   // The record belongs to the world that loaded it; a new world loads it again.
   if (!config.get()) LoadConfig();
   const PixelCreatorConfig* c = config.get();
-  const PixelPiece* source = c ? c->piece.get() : nullptr;
+  return c ? c->piece.get() : nullptr;
+}
+
+int PixelManager::FreePieces() { return ObjectPool::Instance().FreeCount(Template()); }
+
+PixelPiece* PixelManager::CreatePiece(engine::Transform* parent) {
+  const PixelPiece* source = Template();
   if (!source) {
     if (!reported_)
       Extend::Error(Extend::Colorful(std::string(ConfigPath) + ": no cube template (\"piece\")", engine::Color::red));
@@ -25,7 +31,7 @@ PixelPiece* PixelManager::CreatePiece(engine::Transform* parent) {
     return nullptr;
   }
   PixelPiece* piece = ObjectPool::Instance().Instantiate(source, engine::kVecZero, engine::kQuatIdentity, parent, 1);
-  if (piece) piece->transform()->SetLocalScale(c->pieceScale * engine::kVecOne);
+  if (piece) piece->transform()->SetLocalScale(config->pieceScale * engine::kVecOne);
   return piece;
 }
 

@@ -20,6 +20,8 @@ public:
   // A cube under `parent` at its origin, unrotated, of scale pieceScale. None (with an error line
   // once) when the record or its template is missing, or when the pool refuses.
   PixelPiece* CreatePiece(engine::Transform* parent);
+  // Cubes waiting in the pool; none without a template.
+  int FreePieces();
   // Back to the pool.
   void RecyclePiece(PixelPiece* piece);
   void RecyclePiece(std::span<PixelPiece* const> pieces);
@@ -28,6 +30,8 @@ private:
   friend class ORLEQ::Manager::Singleton<PixelManager>;
   PixelManager();
   void LoadConfig();
+  // The cube template, the record loaded again for a new world; none when either is missing.
+  const PixelPiece* Template();
 
   bool reported_ = false;
 };

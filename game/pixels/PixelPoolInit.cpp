@@ -4,21 +4,26 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
+#include "game/core/GameManager.h"
 #include "game/core/ReadOnly.h"
 #include "game/pixels/PixelManager.h"
 #include "game/resources/ResourceCollection.h"
 
+using ORLEQ::Manager::GameManager;
+
 namespace {
 
-ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int count) {
-  // Held by checked references: the scene may destroy the cubes (with their parent) before the
-  // next pass returns them.
+// Held by checked references: the scene may destroy the cubes (with their parent) before they
+// are returned.
+std::vector<engine::Ref<PixelPiece>> Make(engine::Transform* parent, int count) {
   std::vector<engine::Ref<PixelPiece>> made;
-  co_yield nullptr;
   made.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i)
-    if (PixelPiece* piece = PixelManager::Instance().CreatePiece(parent.get())) made.emplace_back(piece);
-  co_yield nullptr;
+    if (PixelPiece* piece = PixelManager::Instance().CreatePiece(parent)) made.emplace_back(piece);
+  return made;
+}
+
+void Return(const std::vector<engine::Ref<PixelPiece>>& made) {
   std::vector<PixelPiece*> pieces;
   pieces.reserve(made.size());
   for (const engine::Ref<PixelPiece>& piece : made)
@@ -29,9 +34,29 @@ ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int cou
     if (PixelPiece* live = piece.get()) live->Warm();
 }
 
+ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int count) {
+  co_yield nullptr;
+  const std::vector<engine::Ref<PixelPiece>> made = Make(parent.get(), count);
+  co_yield nullptr;
+  Return(made);
+}
+
 }  // namespace
 
 void PixelPoolInit::Awake() { ORLEQ::Manager::ResourceCollection::Instance().Regist(this, 1); }
+
+void PixelPoolInit::Start() { GameManager::Instance()->RegistStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp}); }
+
+void PixelPoolInit::OnDestroy() {
+  if (!GameManager::IsApplicationOut())
+    GameManager::Instance()->RemoveStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
+}
+
+void PixelPoolInit::TopUp() {
+  // Takes hand out the free cubes first: taking prepareCount makes just the lacking ones, and
+  // giving them all back keeps the free ones in their order.
+  if (PixelManager::Instance().FreePieces() < prepareCount) Return(Make(transform(), prepareCount));
+}
 
 ORLEQ::Coroutine::Routine PixelPoolInit::Load() { return Prepare(transform(), prepareCount); }
 

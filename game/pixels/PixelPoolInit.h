@@ -1,6 +1,7 @@
 #pragma once
 // PixelPoolInit: fills the cube pool while the game loads (loading group 1), so the run itself
-// seldom makes new cubes.
+// seldom makes new cubes, and tops it back up to prepareCount each time a level is placed: cubes
+// kept in the box leave the pool for good.
 
 #include "engine/core/Component.h"
 #include "game/resources/IResource.h"
@@ -16,4 +17,10 @@ public:
 
 protected:
   void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+private:
+  // On a level's placing, before play: new cubes for those the pool lacks.
+  void TopUp();
 };

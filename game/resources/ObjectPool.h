@@ -76,6 +76,13 @@ public:
     if (Pool<T>* pool = PoolFor<T>(NameOf(obj))) pool->Destory(obj);
   }
 
+  // Free objects in the pool that copies of `target` go back to.
+  template <PooledSceneObject T>
+  int FreeCount(const T* target) {
+    Pool<T>* pool = target ? PoolFor<T>(NameOf(target)) : nullptr;
+    return pool ? pool->FreeCount() : 0;
+  }
+
   // Frees the whole pool named like `obj` and forgets it.
   template <PooledSceneObject T>
   void Free(T* obj) {

@@ -90,6 +90,14 @@ public:
     return false;
   }
 
+  // Queued objects that are still alive and inactive: what the next takes get without a copy.
+  int FreeCount() const {
+    int free = 0;
+    for (std::size_t i = 0; i < pool.size(); ++i)
+      if (const T* live = pool[i].get()) free += SceneObject(live)->activeSelf() ? 0 : 1;
+    return free;
+  }
+
   // Takes `obj` back: recycled, under the holder keeping its world position, inactive, queued.
   void Destory(T* obj) {
     if (!obj) return;
@@ -118,6 +126,10 @@ public:
 
 private:
   static engine::GameObject* SceneObject(T* obj) {
+    if constexpr (kIsComponentPool) return obj->gameObject();
+    else return obj;
+  }
+  static const engine::GameObject* SceneObject(const T* obj) {
     if constexpr (kIsComponentPool) return obj->gameObject();
     else return obj;
   }

@@ -16,6 +16,8 @@ public:
   bool empty() const { return count_ == 0; }
 
   T& front() { return slots_[head_]; }
+  // The entry `i` places from the front.
+  const T& operator[](std::size_t i) const { return slots_[(head_ + i) % slots_.size()]; }
 
   void push_back(T value) {
     if (count_ == slots_.size()) Grow();

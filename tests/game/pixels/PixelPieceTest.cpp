@@ -75,6 +75,35 @@ TEST_F(PixelsTest, ThePoolInitLosingItsCubesBeforeReturningThemReturnsWhatIsLeft
   EXPECT_EQ(IdleInPool(), 2);
 }
 
+TEST_F(PixelsTest, PlacingALevelTopsThePoolBackUpWithNewCubesOnly) {
+  engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
+  holder->AddComponent<PixelPoolInit>()->prepareCount = 5;
+  bool complete = false;
+  ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction([&] { complete = true; });
+  GameManager::Instance();
+  for (int i = 0; i < 20 && !complete; ++i) Step();
+  ASSERT_TRUE(complete);
+  engine::GameObject* box = engine::GameObject::Create("Box");
+  std::vector<PixelPiece*> kept;
+  for (int i = 0; i < 3; ++i) kept.push_back(PixelManager::Instance().CreatePiece(box->transform()));
+  ASSERT_EQ(IdleInPool(), 2);
+
+  SwitchTo(GameState::Ready);
+  EXPECT_EQ(IdleInPool(), 5);
+  EXPECT_EQ(box->transform()->childCount(), 3) << "cubes in use stay where they are";
+  for (const PixelPiece* piece : kept) EXPECT_TRUE(piece->gameObject()->activeSelf());
+  const engine::Transform* pooled = ORLEQ::Manager::ObjectPool::Instance().Root()->transform()->Find("PixelPiece");
+  int warmed = 0;
+  for (engine::Transform* child : pooled->children())
+    if (const auto* body = child->gameObject()->GetComponent<engine::Rigidbody>()) warmed += !body->enabled();
+  EXPECT_EQ(warmed, 5);
+
+  // A full pool makes nothing more.
+  SwitchTo(GameState::Playing);
+  SwitchTo(GameState::Ready);
+  EXPECT_EQ(pooled->childCount(), 5);
+}
+
 TEST_F(PixelsTest, PhysicsAddsAFreshBodyAndTheColliderOnlyWhileOn) {
   PixelPiece* piece = PieceAt({0, 5, 0});
   piece->EnablePhysics(true);
