@@ -14,12 +14,15 @@ function(pixelway_library target)
   target_link_libraries(${target} ${scope} ${ARG_DEPS})
 endfunction()
 
-# pixelway_tests(<target> DIR <dir> [DEPS <targets...>] [LAUNCHER <command>])
+# pixelway_tests(<target> DIR <dir> [DEPS <targets...>] [LAUNCHER <command>] [TIMEOUT <s>])
 # One test program from every .cpp below <dir>; each test case runs as its own CTest test, in its
 # own process, so process-wide singletons start fresh for every case. A LAUNCHER runs the program
-# (listing and every case), e.g. inside a virtual display.
+# (listing and every case), e.g. inside a virtual display. TIMEOUT (default 120 s) bounds each case.
 function(pixelway_tests target)
-  cmake_parse_arguments(ARG "" "DIR;LAUNCHER" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LAUNCHER;TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -33,7 +36,7 @@ function(pixelway_tests target)
   if(ARG_LAUNCHER)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_LAUNCHER}")
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # pixelway_bench(<target> SOURCES <files...> [DEPS <targets...>])
