@@ -246,6 +246,7 @@ void World::DestroyObject(GameObject* go) {
   Transform* t = go->transform_;
   if (t->parent_) {
     t->parent_->children_.Remove(t);
+    t->UnlistClean();
     t->parent_ = nullptr;
   } else if (!go->isAsset_) {
     RemoveRoot(t);
@@ -257,6 +258,7 @@ void World::DestroyObject(GameObject* go) {
 void World::DeleteSubtree(GameObject* go) {
   auto& children = go->transform_->children_;
   while (Transform* child = children.PopBack()) {
+    child->UnlistClean();
     child->parent_ = nullptr;
     GameObject* o = child->gameObject();
     // A part an outer destroy still works on is cut loose here; that destroy deletes it.
