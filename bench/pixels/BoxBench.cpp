@@ -4,13 +4,15 @@
 //   and by how they came (made from the pool, or caught from the road with the body of their fall);
 // - the heap each box cube holds (counted at malloc, headers included);
 // - a frame of the shipped game played by the bot with a 30 000-cube box, from a data folder whose
-//   stored settings stand for a long campaign, against the same without the box.
+//   stored settings stand for a long campaign (PIXELWAY_BENCH_BOX=N stores N cubes instead: 0 gives
+//   the same game without the box; one shipped game per process, as its singletons live as long).
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -95,12 +97,16 @@ BENCHMARK(BM_FrameDrivingABox)
     ->Args({30000, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// The shipped game over a data folder with `cubes` stored pixels: the bot plays the level from its
-// first touch; each iteration is one frame of its first five seconds of play (a level lasts longer,
-// so the level in the stored settings is the one played).
+int StoredCubes() {
+  const char* chosen = std::getenv("PIXELWAY_BENCH_BOX");
+  return chosen ? std::atoi(chosen) : 30000;
+}
+
+// The shipped game over a data folder with that many stored pixels: the bot plays the level from its
+// first touch; each iteration is one frame of its first five seconds of play.
 void BM_ShippedGameWithABox(benchmark::State& state) {
   RegisterGameClasses();
-  const int cubes = static_cast<int>(state.range(0));
+  const int cubes = StoredCubes();
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "pixelway-box-bench";
   std::filesystem::remove_all(data);
   engine::test::WriteBigBoxData(data, cubes);
@@ -119,11 +125,12 @@ void BM_ShippedGameWithABox(benchmark::State& state) {
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   const PixelContainer* box = PixelCurrencyManager::Instance().Container();
+  state.counters["stored_cubes"] = cubes;
   state.counters["box_cubes"] = box ? box->PieceCount() : -1;
   state.counters["game_s_per_wall_s"] = (engine::Time::time() - gameBefore) / wall;
   runtime.reset();
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_ShippedGameWithABox)->ArgName("cubes")->Arg(0)->Arg(30000)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedGameWithABox)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
