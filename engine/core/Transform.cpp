@@ -150,10 +150,11 @@ Mat4 Transform::localToWorldMatrix() const {
 Mat4 Transform::worldToLocalMatrix() const {
   Clean();
   if (!inverseValid_) {
-    inverse_ = glm::inverse(world_);
+    if (!inverse_) inverse_ = std::make_unique<Mat4>();
+    *inverse_ = glm::inverse(world_);
     inverseValid_ = true;
   }
-  return inverse_;
+  return *inverse_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }

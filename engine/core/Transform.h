@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -152,9 +153,11 @@ private:
   mutable Transform* firstClean_ = nullptr;
   mutable Transform* nextClean_ = nullptr;
   mutable Transform* prevClean_ = nullptr;
-  // The cached world pose; the inverse matrix is made on first use after each rebuild.
+  // The cached world pose; the inverse matrix is made on first use after each rebuild, in a block of
+  // its own made on the first use ever: parents need it for their children's world moves, and the
+  // leaves that are most transforms (cubes) never do.
   mutable Mat4 world_{1.0f};
-  mutable Mat4 inverse_{1.0f};
+  mutable std::unique_ptr<Mat4> inverse_;
   mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable Vec3 worldScale_{1.0f};
   mutable bool dirty_ = true;
