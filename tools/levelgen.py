@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes every shipped level (content/Resources/Levels/Level_1 .. Level_10) and one pixel-target
+"""Writes every shipped level (content/Resources/Levels/Level_1 .. Level_10), one pixel-target
 template per baked target model (content/Resources/Prefabs/Target_<kind>.json) with the mesh of
-its cubes it is drawn with (content/Resources/Meshes/Target_<kind>.gltf).
+its cubes it is drawn with (content/Resources/Meshes/Target_<kind>.gltf), and the level-authoring
+record that lists the items the levels place (content/Resources/Rule/LevelEditConfig.json).
 
 Usage: tools/levelgen.py CONTENT_DIR
 
@@ -180,6 +181,23 @@ def level(number, plan):
             "children": children}
 
 
+def level_edit_config():
+    # The placeable items are the ones the levels place: the target kinds they use, then the bosses
+    # in the order the levels meet them.
+    def kinds(plan):
+        found = {kind for kind, _, _, _ in plan["targets"]}
+        found |= {kind for _, row, _ in plan.get("walls", []) for kind in row}
+        return found | ({plan["row"][0]} if "row" in plan else set())
+    used = set().union(*(kinds(plan) for plan in LEVELS))
+    bosses = []
+    for plan in LEVELS:
+        if plan.get("boss") and plan["boss"] not in bosses:
+            bosses.append(plan["boss"])
+    items = ["Gate"] + [f"Target_{kind}" for kind in TARGET_KINDS if kind in used] + ["MoneyBlock", "Trap"] + bosses
+    return {"type": "LevelEditConfig", "road": {"asset": "Prefabs/Road"},
+            "items": [{"asset": "Prefabs/" + item} for item in items], "RoadWidth": 5.6}
+
+
 def main():
     if len(sys.argv) != 2:
         sys.stderr.write(__doc__)
@@ -196,6 +214,7 @@ def main():
         cubemesh.dump(os.path.join(resources, "Prefabs", f"Target_{kind}.json"), target_template(kind, datas, half))
     for k, plan in enumerate(LEVELS):
         cubemesh.dump(os.path.join(resources, "Levels", f"Level_{k + 1}.json"), level(k + 1, plan))
+    cubemesh.dump(os.path.join(resources, "Rule", "LevelEditConfig.json"), level_edit_config())
     return 0
 
 

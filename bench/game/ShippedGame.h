@@ -1,7 +1,7 @@
 #pragma once
 // The game as a player starts it, for the benchmarks: a runtime on the shipped content with a fresh
-// data folder (or one prepared beforehand), at the loading scene. One per process: the game's plain
-// singletons live as long as the process.
+// data folder (or one prepared beforehand), at the loading scene. One at a time: the end of one puts
+// the game's singletons back for the next.
 
 #include <filesystem>
 #include <memory>

@@ -5,7 +5,7 @@
 // - the heap each box cube holds (counted at malloc, headers included);
 // - a frame of the shipped game played by the bot with a 30 000-cube box, from a data folder whose
 //   stored settings stand for a long campaign (PIXELWAY_BENCH_BOX=N stores N cubes instead: 0 gives
-//   the same game without the box; one shipped game per process, as its singletons live as long).
+//   the same game without the box).
 
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Gui.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/RuntimeEnd.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -68,11 +69,29 @@ Runtime::~Runtime() {
   world_.reset();
   moduleOrder_.clear();
   modules_.clear();
+  RunEndWork();
   settings_.Close();
   currentRuntime = previous_;
 }
 
 Runtime* Runtime::Current() { return currentRuntime; }
+
+void Runtime::AtEnd(std::function<void()> work) { endWork_.push_back(std::move(work)); }
+
+void Runtime::RunEndWork() {
+  // Latest first, as later state may lean on earlier; work that gives more work is run out too.
+  while (!endWork_.empty()) {
+    std::function<void()> work = std::move(endWork_.back());
+    endWork_.pop_back();
+    work();
+  }
+}
+
+bool AtRuntimeEnd(std::function<void()> work) {
+  if (!currentRuntime) return false;
+  currentRuntime->AtEnd(std::move(work));
+  return true;
+}
 
 void Runtime::SetInputSource(std::unique_ptr<InputSource> source) {
   input_ = std::make_unique<InputState>(std::move(source));

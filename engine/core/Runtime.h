@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -83,8 +84,12 @@ public:
     return it == modules_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
+  // See AtRuntimeEnd (engine/core/RuntimeEnd.h).
+  void AtEnd(std::function<void()> work);
+
 private:
   float NextFrameDelta();
+  void RunEndWork();
 
   RuntimeOptions options_;
   std::filesystem::path dataDir_;
@@ -92,6 +97,7 @@ private:
   std::unique_ptr<InputState> input_;
   std::vector<std::unique_ptr<EngineModule>> moduleOrder_;
   std::unordered_map<std::type_index, EngineModule*> modules_;
+  std::vector<std::function<void()>> endWork_;
   std::unique_ptr<World> world_;  // last member: objects go before the services they may use
   std::chrono::steady_clock::time_point lastFrame_;
   Runtime* previous_ = nullptr;

@@ -34,7 +34,8 @@ void Collider::MarkShapeChanged() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  const BodyBinding* body = PhysicsWorld::FindBody(*this);
+  const PhysicsWorld* world = world_ ? world_ : PhysicsWorld::Existing();
+  const BodyBinding* body = world ? world->FindBody(*this) : nullptr;
   return body ? body->owner : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/DiscreteDynamicsWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBindings.h"
 #include "engine/physics/PhysicsProjectSettings.h"
@@ -220,8 +221,8 @@ PhysicsWorld::PhysicsWorld()
       broadphase_(std::make_unique<SplitBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
+      world_(std::make_unique<DiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                     configuration_.get())),
       contacts_(std::make_unique<ContactTracker>()),
       queue_(std::make_unique<SyncQueue>()) {
   ApplyPhysicsProjectSettings(Resources::ContentRoot());
@@ -325,8 +326,7 @@ void PhysicsWorld::ReattachAround(Transform& top) {
 
 void PhysicsWorld::Add(Rigidbody* rigidbody) {
   GameObject* go = rigidbody->gameObject();
-  for (auto& d : bodies_) {
-    if (!d->owner || d->gameObject != go) continue;
+  if (BodyBinding* d = bodyAt_.Find(go->transform())) {
     // A second body on one object: the newer takes over (the older may be waiting to be destroyed).
     Detach(*d->owner);
     HandOver(*d, *rigidbody);
@@ -358,6 +358,7 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
   d->owner = rigidbody;
   d->gameObject = go;
   d->transform = go->transform();
+  bodyAt_.Set(d->transform, d);
   d->transform->AddObserver(d);
   rigidbody->world_ = this;
   rigidbody->binding_ = d;
@@ -376,6 +377,7 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
     return;
   }
   d->owner = nullptr;
+  bodyAt_.Erase(d->transform);
   d->transform->RemoveObserver(d);
   RemoveFromBullet(*d);
   // Its parts let go now, so the binding can serve the next body before the sync.
@@ -445,11 +447,9 @@ void PhysicsWorld::RemoveFromBullet(BodyBinding& d) {
   d.inWorld = false;
 }
 
-BodyBinding* PhysicsWorld::FindBody(const Collider& collider) {
+BodyBinding* PhysicsWorld::FindBody(const Collider& collider) const {
   for (const Transform* t = collider.transform(); t; t = t->parent())
-    for (const auto& c : t->gameObject()->components())
-      if (auto* rigidbody = dynamic_cast<const Rigidbody*>(c.get()); rigidbody && rigidbody->binding_)
-        return rigidbody->binding_;
+    if (BodyBinding* body = bodyAt_.Find(t)) return body;
   return nullptr;
 }
 
@@ -652,6 +652,11 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
                                         : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   d.body->setMassProps(mass, inertia);
   d.body->updateInertiaTensor();
+  // A body that turns alike about every axis (a cube, a ball) feels no gyroscopic torque: Bullet's
+  // implicit solve for it would cost a good part of a falling cube's step and change nothing.
+  const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+  d.body->setFlags(isotropic ? d.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                             : d.body->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   const auto frozen = [&rb](RigidbodyConstraints axis) {
     return (static_cast<int>(rb.constraints()) & static_cast<int>(axis)) ? 0.0f : 1.0f;
   };
@@ -747,7 +752,8 @@ void PhysicsWorld::WriteBack() {
 // Queries.
 
 template <class Callback>
-void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callback& callback, float& length) {
+void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, Callback& callback,
+                           float& length) {
   length = 0.0f;
   const Vec3 unit = Normalized(direction);
   if (!(maxDistance > 0.0f) || !IsFinite(origin) || !IsFinite(unit) || unit == kVecZero) return;
@@ -759,7 +765,10 @@ void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callb
   float leave = 0.0f;
   if (!CrossBox(origin, unit, FromBullet(lo) - kVecOne, FromBullet(hi) + kVecOne, enter, leave)) return;
   length = std::min(maxDistance, leave);
+  auto& broadphase = static_cast<SplitBroadphase&>(*broadphase_);
+  broadphase.SetRayLayers(layerMask);
   world_->rayTest(ToBullet(origin), ToBullet(origin + unit * length), callback);
+  broadphase.SetRayLayers(~0u);
 }
 
 namespace {
@@ -790,7 +799,7 @@ bool PhysicsWorld::CastNearest(Vec3 origin, Vec3 direction, float maxDistance, s
                                const ColliderBinding* only, RaycastHit& hit) {
   RayCallback callback(layerMask, only, nullptr);
   float length = 0.0f;
-  CastRay(origin, direction, maxDistance, callback, length);
+  CastRay(origin, direction, maxDistance, only ? ~0u : layerMask, callback, length);
   if (!callback.nearest.binding) return false;
   hit = MakeHit(callback.nearest, origin, direction, length);
   return true;
@@ -802,7 +811,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
   std::vector<RayResult> results;
   RayCallback callback(layerMask, nullptr, &results);
   float length = 0.0f;
-  CastRay(origin, direction, maxDistance, callback, length);
+  CastRay(origin, direction, maxDistance, layerMask, callback, length);
   std::sort(results.begin(), results.end(), [](const RayResult& a, const RayResult& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.binding->serial < b.binding->serial;
   });

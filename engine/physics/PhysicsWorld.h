@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/physics/BodyLookup.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -94,7 +95,7 @@ private:
   bool RaycastCollider(const ColliderBinding& only, Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);
 
   // The body a collider moves with: the nearest taking part on its object or a parent.
-  static BodyBinding* FindBody(const Collider& collider);
+  BodyBinding* FindBody(const Collider& collider) const;
   void Refresh();
   // The colliders on `top` and below look for their body again (a body came or went there).
   void ReattachAround(Transform& top);
@@ -109,8 +110,10 @@ private:
   void WriteBack();
   bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
                    const ColliderBinding* only, RaycastHit& hit);
+  // Casts within the world's box; objects off `layerMask` may be left unvisited.
   template <class Callback>
-  void CastRay(Vec3 origin, Vec3 direction, float maxDistance, Callback& callback, float& length);
+  void CastRay(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, Callback& callback,
+               float& length);
 
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -126,6 +129,7 @@ private:
   std::vector<std::unique_ptr<BodyBinding>> bodies_;
   std::vector<ColliderBinding*> freeColliders_;
   std::vector<BodyBinding*> freeBodies_;
+  BodyLookup bodyAt_;  // the binding of each body taking part, by its object's transform
   std::vector<BoxCollider2D*> boxes2D_;                       // in enabling order
   std::vector<ColliderShape> retiredShapes_;  // replaced shapes a body may use until it is rebuilt
   std::uint64_t nextSerial_ = 1;

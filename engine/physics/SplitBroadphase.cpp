@@ -40,6 +40,7 @@ btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const 
                                                 btDispatcher* dispatcher) {
   const bool meetsItsOwn = (collisionFilterGroup & collisionFilterMask) != 0;
   btDbvtBroadphase& tree = meetsItsOwn ? mixed_ : apart_;
+  if (!meetsItsOwn) apartLayers_ |= static_cast<std::uint32_t>(collisionFilterGroup);
   tree.m_gid = lastId_;  // the tree numbers its new proxy one past this
   btBroadphaseProxy* proxy =
       tree.createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher);
@@ -54,11 +55,28 @@ void SplitBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
 
 void SplitBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher* dispatcher) {
+  if (!MeetsItsOwn(*proxy)) return MoveApart(static_cast<btDbvtProxy&>(*proxy), aabbMin, aabbMax);
   const btDbvtNode* leaf = static_cast<btDbvtProxy*>(proxy)->leaf;
   const btDbvtVolume before = leaf->volume;
   TreeOf(*proxy).setAabb(proxy, aabbMin, aabbMax, dispatcher);
   // A box that still fits its fattened leaf meets nothing new.
   if (!SameVolume(before, static_cast<btDbvtProxy*>(proxy)->leaf->volume)) PairAcross(*proxy);
+}
+
+void SplitBroadphase::MoveApart(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax) {
+  const btVector3 moved = aabbMin - proxy.m_aabbMin;
+  proxy.m_aabbMin = aabbMin;
+  proxy.m_aabbMax = aabbMax;
+  btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  btDbvtNode* leaf = proxy.leaf;
+  if (leaf->volume.Contain(box)) return;
+  // A falling cube leaves a tight leaf nearly every step: the new leaf has room for a few more
+  // steps of the same move (a jump elsewhere gets the usual margin only).
+  const bool moving = Intersect(leaf->volume, box);
+  box.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+  if (moving) box.SignedExpand(moved * kApartLookAhead);
+  apart_.m_sets[0].update(leaf, box);
+  PairAcross(proxy);
 }
 
 void SplitBroadphase::PairAcross(btBroadphaseProxy& proxy) {
@@ -78,7 +96,7 @@ void SplitBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVe
 void SplitBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                               const btVector3& aabbMin, const btVector3& aabbMax) {
   mixed_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
-  apart_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+  if (apartLayers_ & rayLayers_) apart_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
 }
 
 void SplitBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {

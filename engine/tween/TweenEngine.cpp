@@ -29,6 +29,14 @@ void RunDetached(std::function<void()>& slot, bool restore) {
 
 }  // namespace
 
+TweenEngine::TweenEngine() : slots_(kInitialCapacity) {
+  // Taken from the back: slot 0 first, as an empty engine would number them.
+  free_.reserve(kInitialCapacity);
+  for (std::size_t index = kInitialCapacity; index-- > 0;) free_.push_back(static_cast<std::uint32_t>(index));
+  order_.reserve(kInitialCapacity);
+  ended_.reserve(kInitialCapacity);
+}
+
 TweenEngine* TweenEngine::Current() {
   Runtime* runtime = Runtime::Current();
   return runtime ? &runtime->Module<TweenEngine>() : nullptr;

@@ -13,6 +13,7 @@
 //
 // Start tweens through Tweens (Tweens.h); this class is their storage and clock. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -29,6 +30,12 @@ namespace engine {
 
 class TweenEngine final : public EngineModule {
 public:
+  // Room for this many tweens at once is made up front, so a busy moment (every cube landing in
+  // the box punches) does not grow the storage mid-frame; more still fit.
+  static constexpr std::size_t kInitialCapacity = 512;
+
+  TweenEngine();
+
   // The current runtime's tween engine, created on first use; nullptr without a runtime.
   static TweenEngine* Current();
   // The current runtime's tween engine if one has been created.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "game/core/TimeHelp.h"
 #include "game/core/UpdateManager.h"
 
 namespace ORLEQ::Coroutine {
@@ -14,6 +15,12 @@ std::shared_ptr<Coroutine> CoroutineManager::Start(Routine task) {
   auto coroutine = std::allocate_shared<Coroutine>(engine::PoolAllocator<Coroutine>(), std::move(task));
   coroutineList.push_back(coroutine);
   return coroutine;
+}
+
+CoroutineManager::~CoroutineManager() {
+  StopAll();
+  TimeHelp::IDMap.clear();
+  TimeHelp::IDEndList.clear();
 }
 
 void CoroutineManager::Stop(const std::shared_ptr<Coroutine>& coroutine) {

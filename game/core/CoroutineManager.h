@@ -27,6 +27,8 @@ public:
 private:
   friend class ORLEQ::Manager::Singleton<CoroutineManager>;
   CoroutineManager() = default;
+  // The end of the run: the tasks still listed go, and with them the ids TimeHelp gave out.
+  ~CoroutineManager();
 
   // Handles and list nodes come and go with every delayed call: both live in the block pool.
   using CoroutineList = std::list<std::shared_ptr<Coroutine>, engine::PoolAllocator<std::shared_ptr<Coroutine>>>;

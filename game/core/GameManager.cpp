@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/RuntimeEnd.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "game/core/DeviceInfo.h"
@@ -18,6 +19,8 @@ namespace ORLEQ::Manager {
 void GameManager::Awake() {
   MonoSingleton::Awake();
   if (instance.get() != this) return;  // a second copy, already on its way out
+  // The state is the process's; the next runtime starts from None again.
+  engine::AtRuntimeEnd([] { state = GameState::None; });
   engine::Application::SetTargetFrameRate(60);
   UIManager::Instance().Initialize();
   AdaptToScreen();

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/RuntimeEnd.h"
 #include "game/core/Extend.h"
 
 namespace ORLEQ::Manager {
@@ -31,7 +32,8 @@ public:
     return instance.get();
   }
 
-  // True from the first time any T is disabled (the application shutting down); never reset.
+  // True from the first time any T is disabled (the application shutting down) until the runtime
+  // ends.
   static bool IsApplicationOut() { return isApplicationOut; }
 
 protected:
@@ -45,7 +47,9 @@ protected:
   }
 
   void OnDisable() override {
-    if (!isApplicationOut) isApplicationOut = true;
+    if (isApplicationOut) return;
+    isApplicationOut = true;
+    engine::AtRuntimeEnd([] { isApplicationOut = false; });
   }
 
   void OnDestroy() override {

@@ -1,5 +1,8 @@
 #pragma once
-// Singleton<T>: base of the plain managers, made on first use and kept for the whole process.
+// Singleton<T>: base of the plain managers, made on first use and kept for the whole run: the end
+// of the runtime it was made in deletes it (one made without a runtime stays for the process), so
+// the next runtime in the process makes a fresh one instead of keeping the last run's windows,
+// pools and listeners.
 //
 // T declares a parameterless constructor that is not public and befriends Singleton<T>, so that
 // nothing but Instance() makes one. Creation happens under a per-T lock, so first use is safe from
@@ -7,6 +10,8 @@
 
 #include <mutex>
 #include <type_traits>
+
+#include "engine/core/RuntimeEnd.h"
 
 namespace ORLEQ::Manager {
 
@@ -17,7 +22,10 @@ public:
   static T& Instance() {
     static_assert(HasNonPublicParameterlessConstructor(), "No NonPublic constructor without 0 parameter");
     std::lock_guard<std::mutex> lock(locker);
-    if (!_instance) _instance = new T();
+    if (!_instance) {
+      _instance = new T();
+      engine::AtRuntimeEnd(&Forget);
+    }
     return *_instance;
   }
 
@@ -34,7 +42,17 @@ protected:
   Singleton& operator=(const Singleton&) = delete;
 
 private:
-  // Never deleted: managers live until the process ends.
+  static void Forget() {
+    T* gone = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(locker);
+      gone = _instance;
+      _instance = nullptr;
+    }
+    // Outside the lock, should the manager's own teardown ask for Instance().
+    delete gone;
+  }
+
   static inline T* _instance = nullptr;
   static inline std::mutex locker;
 };

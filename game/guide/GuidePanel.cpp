@@ -78,16 +78,28 @@ void GuidePanel::ReceiveGuideInfo(const GuideInfo& info) {
   }
 
   if (Rigid) Rigid->SetEnabled(true);
+  presenting_ = true;
   UpdateExtend::Regist(this, UpdateMode::Update);
 }
 
 void GuidePanel::UpdateDialogPosition(GuideDialogDirection direction) {
   if (!Dialog || !DialogBg) return;
-  const int w = engine::Screen::width();
-  const int h = engine::Screen::height();
+  // In the canvas's units, as the dialog's place and size are: where the canvas is scaled (the
+  // reference 1080 x 1920 shown on 540 x 960), screen pixels would put the dialog over the car.
+  const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
+                            static_cast<float>(engine::Screen::height()));
+  const engine::RectTransform* root = ORLEQ::UIFramework::UI::Rect();
+  const engine::Vec2 canvas = root && root->rect().width > 0.0f && root->rect().height > 0.0f
+                                  ? engine::Vec2(root->rect().width, root->rect().height)
+                                  : screen;
+  // Halves of whole units, as the screen's were; the margins are screen pixels.
+  const engine::Vec2 half(static_cast<float>(static_cast<int>(canvas.x) / 2),
+                          static_cast<float>(static_cast<int>(canvas.y) / 2));
+  const engine::Vec2 offsets(OutScreenMark::WidthOffset(), OutScreenMark::HeightOffset());
+  const engine::Vec2 margin = offsets * canvas / glm::max(screen, engine::Vec2(1.0f));
   const engine::Vec2 s = DialogBg->sizeDelta();
-  const float b = std::fabs(static_cast<float>(w / 2) - OutScreenMark::WidthOffset() - s.x);
-  const float c = std::fabs(static_cast<float>(h / 2) - OutScreenMark::HeightOffset() - s.y);
+  const float b = std::fabs(half.x - margin.x - s.x);
+  const float c = std::fabs(half.y - margin.y - s.y);
   engine::Vec2 position{0.0f, 0.0f};
   switch (direction) {
     case GuideDialogDirection::Up: position = {0.0f, c}; break;
@@ -100,6 +112,7 @@ void GuidePanel::UpdateDialogPosition(GuideDialogDirection direction) {
 }
 
 void GuidePanel::GameUpdate() {
+  if (!presenting_) return;  // ended, about to leave the dispatcher
   ORLEQ::Manager::GuideManager* manager = ORLEQ::Manager::GuideManager::Placed();
   if (manager) {
     if (IGuide* guide = manager->CurrentIGuide()) {
@@ -120,7 +133,14 @@ void GuidePanel::GameUpdate() {
 }
 
 void GuidePanel::EndGuide() {
-  UpdateExtend::Remove(this, UpdateMode::Update);
+  presenting_ = false;
+  // Leaves the dispatcher before its next pass, not in this one: leaving mid-pass skips whoever
+  // registered next, and the press that ended the step would not reach them (the tutorial's touch
+  // to start would not start the run).
+  const engine::Ref<GuidePanel> self(this);
+  TimeHelp::Delay(nullptr, [self] {
+    if (self && !self->presenting_) UpdateExtend::Remove(self.get(), UpdateMode::Update);
+  });
   if (Rigid) Rigid->SetEnabled(false);
   if (Mask) Mask->Active(false);
   if (ORLEQ::Manager::GuideManager* manager = ORLEQ::Manager::GuideManager::Placed()) manager->NextGuide(0.3f);

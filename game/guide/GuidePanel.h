@@ -17,4 +17,8 @@ public:
   void GameUpdate() override;
   // Closes the step; the next one follows after 0.3 counted seconds.
   void EndGuide();
+
+private:
+  // A step is shown: the window's ticks watch for its end.
+  bool presenting_ = false;
 };

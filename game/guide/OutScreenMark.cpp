@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/RuntimeEnd.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -22,17 +23,21 @@ Point ToPoint(engine::Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
 OutScreenMark::Values& OutScreenMark::State() {
-  static Values values = [] {
-    Values v;
+  static Values values;
+  static bool measured = false;
+  if (!measured) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    v.leftBottom = {0.0f, 0.0f};
-    v.rightBottom = {w, 0.0f};
-    v.leftTop = {0.0f, h};
-    v.rightTop = {w, h};
-    v.center = {w / 2.0f, h / 2.0f};
-    return v;
-  }();
+    values = Values{};
+    values.leftBottom = {0.0f, 0.0f};
+    values.rightBottom = {w, 0.0f};
+    values.leftTop = {0.0f, h};
+    values.rightTop = {w, h};
+    values.center = {w / 2.0f, h / 2.0f};
+    // The screen is the runtime's: the next runtime measures its own.
+    measured = true;
+    engine::AtRuntimeEnd([] { measured = false; });
+  }
   return values;
 }
 

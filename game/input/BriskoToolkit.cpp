@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RuntimeEnd.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -18,15 +19,20 @@ engine::SystemLanguage BriskoToolkit::Language() {
 
 float BriskoToolkit::Ratio() {
   if (_firstGetRatio) {
+    // The screen is the runtime's: the next runtime measures its own.
     _firstGetRatio = false;
+    engine::AtRuntimeEnd([] { _firstGetRatio = true; });
     _ratio = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
   }
   return _ratio;
 }
 
 engine::Vec2 BriskoToolkit::CanvasSize() {
-  // Kept unset until a canvas of a real size turns up.
-  if (_canvasSize.x < 10.0f) _canvasSize = engine::CanvasToolkit::CanvasSize(engine::CanvasToolkit::FirstCanvas());
+  // Kept unset until a canvas of a real size turns up, and only for the runtime it belongs to.
+  if (_canvasSize.x < 10.0f) {
+    _canvasSize = engine::CanvasToolkit::CanvasSize(engine::CanvasToolkit::FirstCanvas());
+    if (_canvasSize.x >= 10.0f) engine::AtRuntimeEnd([] { _canvasSize = {0.0f, 0.0f}; });
+  }
   return _canvasSize;
 }
 

@@ -26,11 +26,14 @@ public:
     if (found != map.end()) return dynamic_cast<T*>(found->second.get());
     engine::Camera* camera = MainCamera();
     T* behaviour = camera ? camera->gameObject()->GetComponent<T>() : nullptr;
+    if (map.empty()) ForgetAtRuntimeEnd();
     map.emplace(typeid(T), engine::Ref<CameraBehaviour>(behaviour));
     return behaviour;
   }
 
 private:
   static std::map<std::type_index, engine::Ref<CameraBehaviour>>& CameraBehaviourMap();
+  // The answers are the runtime's cameras': its end forgets them, so the next runtime looks again.
+  static void ForgetAtRuntimeEnd();
   static inline engine::Ref<engine::Camera> mainCamera;
 };

@@ -18,6 +18,11 @@ void PieceTag::Awake() {
                                    engine::Color::red));
     datas.clear();
   }
+  // Room up front for the fullest level's cubes, which come one shot at a time during play.
+  std::size_t most = 0;
+  for (const PixelPieceData& data : datas) most = std::max(most, static_cast<std::size_t>(std::max(data.Count(), 0)));
+  pieces.reserve(most);
+  transform()->ReserveChildren(transform()->childCount() + static_cast<int>(most));
 }
 
 void PieceTag::Describe(engine::FieldVisitor& v) {

@@ -33,6 +33,14 @@ void PixelPiece::SetColors() {
   if (engine::MeshRenderer* r = renderer.get()) r->material()->SetColor(ColorID, color);
 }
 
+void PixelPiece::Warm() {
+  if (engine::MeshRenderer* r = renderer.get()) r->material();
+  if (body_.get()) return;
+  engine::Rigidbody* body = gameObject()->AddComponent<engine::Rigidbody>();
+  body->SetEnabled(false);
+  body_ = body;
+}
+
 void PixelPiece::EnablePhysics(bool enabled) {
   if (engine::BoxCollider* box = collider.get()) box->SetEnabled(enabled);
   physicsOn_ = enabled;

@@ -2,8 +2,9 @@
 // PixelPiece: one pooled coloured cube. It falls as a physical body while shed, sits still while
 // placed, hops into container slots and colours its own material instance.
 //
-// The rigid body component is made on the first fall and then only switched on and off, so a warm
-// pool sheds and returns cubes without allocating; `rigidbody()` reads empty while physics is off.
+// The rigid body component is made once (while the pool fills, or else on the first fall) and then
+// only switched on and off, so the pool sheds and returns cubes without allocating; `rigidbody()`
+// reads empty while physics is off.
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -36,6 +37,10 @@ public:
   void SetColors();
   // A falling physical body (fresh: no velocity left from an earlier fall) or a placed cube.
   void EnablePhysics(bool enabled);
+  // Makes now what its first placing and first fall would make (its material instance, its body,
+  // switched off), so that play does not allocate them. For a cube waiting in the pool: an active
+  // one would join the physics world with its new body.
+  void Warm();
   // Hops into `jumpPosition`, a local slot of its parent, then punches.
   void Jump(engine::Vec3 jumpPosition);
   // A landing bounce of its scale.

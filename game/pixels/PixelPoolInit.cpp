@@ -24,6 +24,9 @@ ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int cou
   for (const engine::Ref<PixelPiece>& piece : made)
     if (PixelPiece* live = piece.get()) pieces.push_back(live);
   PixelManager::Instance().RecyclePiece(pieces);
+  // Waiting in the pool now, they can take their body without joining the physics world.
+  for (const engine::Ref<PixelPiece>& piece : made)
+    if (PixelPiece* live = piece.get()) live->Warm();
 }
 
 }  // namespace

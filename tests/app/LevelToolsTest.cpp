@@ -68,7 +68,8 @@ TEST_F(LevelToolsTest, ItemsAndConvertListThePlaceableItems) {
   ASSERT_EQ(Run({"level", "items"}), 0);
   const std::string items = testing::internal::GetCapturedStdout();
   EXPECT_NE(items.find("0\tNone\n1\tGate\n"), std::string::npos) << items;
-  EXPECT_NE(items.find("4\tTrap\n"), std::string::npos);
+  EXPECT_NE(items.find("2\tTarget_House\n"), std::string::npos) << items;
+  EXPECT_NE(items.find("9\tTrap\n"), std::string::npos);
   EXPECT_NE(items.find("RoadWidth 5.6, RoadOffset 54.6"), std::string::npos);
 
   testing::internal::CaptureStdout();

@@ -119,7 +119,9 @@ TEST_F(ProgramWindow, ShippedGameShowsLevel1OnTheMainWindow) {
   EXPECT_TRUE(Shows(main, {0.3f, 0.43f, 0.7f, 0.47f}, {255, 255, 255, 255}, 0.05, 30)) << "\"Tap to start\"";
   EXPECT_TRUE(Shows(main, {0.03f, 0.94f, 0.1f, 0.98f}, {250, 190, 40, 255}, 0.3, 60)) << "the coin of the money counter";
   EXPECT_TRUE(Shows(main, {0.0f, 0.7f, 0.08f, 0.8f}, {48, 77, 120, 255}, 0.95, 12)) << "the camera's background beside the road";
-  EXPECT_TRUE(Shows(main, {0.1f, 0.0f, 0.9f, 0.2f}, {223, 223, 223, 255}, 0.9, 12)) << "the first level's road";
+  EXPECT_TRUE(Shows(main, {0.1f, 0.0f, 0.9f, 0.07f}, {223, 223, 223, 255}, 0.9, 12)) << "the first level's road";
+  EXPECT_TRUE(Shows(main, {0.15f, 0.1f, 0.85f, 0.2f}, {46, 52, 65, 255}, 0.9, 12))
+      << "the tutorial's first tip, below the car and the start hint";
 }
 
 constexpr Color32 kWhite{255, 255, 255, 255};
@@ -129,7 +131,7 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 TEST_F(ProgramWindow, BotsFirstLevelShowsWhatAPlayerSees) {
   NeedWindow();
   if (IsSkipped()) return;
-  const std::vector<Picture> shots = BotPlaysShippedGame({280, 440, 560, 800, 1000});
+  const std::vector<Picture> shots = BotPlaysShippedGame({248, 408, 528, 768, 968});
   if (IsSkipped() || HasFailure()) return;
   const Picture& gates = shots[0];
   const Picture& beforePickup = shots[1];
@@ -156,7 +158,7 @@ TEST_F(ProgramWindow, BotsFirstLevelShowsWhatAPlayerSees) {
 
   EXPECT_TRUE(Shows(complete, {0.2f, 0.75f, 0.8f, 0.82f}, {76, 217, 100, 255}, 0.4, 30)) << "the \"LEVEL COMPLETE!\" banner";
   EXPECT_TRUE(Shows(complete, {0.45f, 0.54f, 0.55f, 0.6f}, {235, 170, 30, 255}, 0.4, 40)) << "the reward's coin";
-  EXPECT_TRUE(Shows(complete, {0.37f, 0.44f, 0.63f, 0.5f}, {255, 214, 70, 255}, 0.15, 30)) << "the reward \"+ 89\"";
+  EXPECT_TRUE(Shows(complete, {0.37f, 0.44f, 0.63f, 0.5f}, {255, 214, 70, 255}, 0.15, 30)) << "the reward counting up";
 }
 
 TEST_F(ProgramWindow, DemoScenesOpenAndDraw) {

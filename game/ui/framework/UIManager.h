@@ -33,7 +33,7 @@ public:
   // there is none.
   template <class T>
   T* Get() {
-    return dynamic_cast<T*>(Get(ShortTypeName<T>()));
+    return dynamic_cast<T*>(Get(KeyOf<T>()));
   }
   // The window registered under `className` ("MainPanel"); nullptr, with a red line, when none.
   UIFramework::UIComponent* Get(std::string_view className);
@@ -42,7 +42,7 @@ public:
   // nothing when there is none.
   template <class T>
   void Destory() {
-    Destory(ShortTypeName<T>());
+    Destory(KeyOf<T>());
   }
   void Destory(std::string_view className);
 
@@ -55,6 +55,15 @@ public:
 
 private:
   friend class Singleton<UIManager>;
+
+  // T's key, built once per type: windows are fetched every frame. The game's classes are
+  // registered before any window is made, and a registered name never changes.
+  template <class T>
+  static const std::string& KeyOf() {
+    static const std::string key = ShortTypeName<T>();
+    return key;
+  }
+
   // Takes the scene object "[UI]" as the UI root (an error line when there is none).
   UIManager();
 

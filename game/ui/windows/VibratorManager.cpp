@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/RuntimeEnd.h"
 #include "engine/core/Time.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/SystemInfo.h"
@@ -18,15 +19,28 @@ void VibratorManager::Guarded(F&& call) {
   }
 }
 
+void VibratorManager::ForgetAtRuntimeEnd() {
+  if (_forgetKept) return;
+  _forgetKept = engine::AtRuntimeEnd([] {
+    _onSwitch.Clear();
+    _vibratorEnable = false;
+    _isGotEnableState = false;
+    _lastTriggerTime = 0.0f;
+    _forgetKept = false;
+  });
+}
+
 bool VibratorManager::VibratorEnable() {
   if (!_isGotEnableState) {
     _vibratorEnable = PlayerPrefsHelp::GetInt(vibratorName, 1) == 1;
     _isGotEnableState = true;
+    ForgetAtRuntimeEnd();
   }
   return _vibratorEnable;
 }
 
 void VibratorManager::SetVibratorEnable(bool enable) {
+  ForgetAtRuntimeEnd();
   _vibratorEnable = enable;
   _isGotEnableState = true;
   PlayerPrefsHelp::Save(vibratorName, enable ? 1 : 0);
@@ -42,6 +56,7 @@ void VibratorManager::UpdateTrigger(HapticTypes type, float interval) {
   const float now = engine::Time::time();
   if (now - _lastTriggerTime < interval) return;
   Trigger(type);
+  ForgetAtRuntimeEnd();
   _lastTriggerTime = now;
 }
 
@@ -59,6 +74,7 @@ void VibratorManager::Switch() { SetVibratorEnable(!VibratorEnable()); }
 
 void VibratorManager::BindEvent(SwitchAction::CallbackType action) {
   if (!action) return;
+  ForgetAtRuntimeEnd();
   _onSwitch += action;
   action(VibratorEnable());
 }

@@ -228,4 +228,27 @@ TEST_F(RigidbodyTest, FrozenAxesHoldWhateverHitsTheBody) {
   }
 }
 
+TEST_F(RigidbodyTest, ABodySpunAboutItsMiddleAxisTumblesWhileACubeSpinsOn) {
+  // Free bodies keep their angular momentum: a brick spun about its middle axis soon tumbles, so
+  // its spin changes; a cube's spin never does.
+  struct Case {
+    Vec3 size;
+    bool tumbles;
+  };
+  const Case cases[] = {{{1, 2, 4}, true}, {Vec3(0.5f), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size.z);
+    GameObject* go = Box("Spinner", {0, 5, 0}, c.size);
+    auto* body = go->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetAngularDrag(0.0f);
+    const Vec3 spin{0.05f, 5.0f, 0.0f};
+    body->SetAngularVelocity(spin);
+    StepPhysics(100);
+    EXPECT_EQ(Distance(body->angularVelocity(), spin) > 1.0f, c.tumbles) << body->angularVelocity().y;
+    Object::DestroyImmediate(go);
+    Step();
+  }
+}
+
 }  // namespace engine::test

@@ -62,6 +62,19 @@ TEST_F(SplitBroadphaseTest, QueriesFindLonersAndOthersAlike) {
   EXPECT_EQ(hit.collider->name(), "Loner");
 }
 
+TEST_F(SplitBroadphaseTest, RaysOffTheLonersLayerPassThemAndTheNextRaySeesThemAgain) {
+  Box("Loner", {0, 0, 5}, kVecOne, kLoner);
+  Box("Plain", {0, 0, 10});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kVecZero, kVecForward, hit, 100.0f, 1u));
+  EXPECT_EQ(hit.collider->name(), "Plain");
+  EXPECT_EQ(Physics::RaycastAll(kVecZero, kVecForward, 100.0f, 1u).size(), 1u);
+  ASSERT_TRUE(Physics::Raycast(kVecZero, kVecForward, hit, 100.0f, 1u << kLoner));
+  EXPECT_EQ(hit.collider->name(), "Loner");
+  ASSERT_TRUE(Physics::Raycast(kVecZero, kVecForward, hit));
+  EXPECT_EQ(hit.collider->name(), "Loner");
+}
+
 TEST_F(SplitBroadphaseTest, ALonerDestroyedWhileTouchingLeavesNoContactBehind) {
   GameObject* ground = Ground();
   Listen(ground, "ground");

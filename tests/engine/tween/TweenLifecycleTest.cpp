@@ -205,6 +205,19 @@ TEST_F(TweenLifecycleTest, StaleAndEmptyHandlesDoNothing) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+TEST_F(TweenLifecycleTest, MoreTweensThanTheRoomMadeUpFrontAllRunAndEndInStartOrder) {
+  const int count = static_cast<int>(TweenEngine::kInitialCapacity) + 50;
+  std::vector<int> finished;
+  std::vector<Tween> tweens;
+  for (int i = 0; i < count; ++i)
+    tweens.push_back(Tweens::To(0.0f, 1.0f, 0.5f, [](float) {}).OnComplete([&finished, i] { finished.push_back(i); }));
+  EXPECT_TRUE(std::all_of(tweens.begin(), tweens.end(), [](const Tween& t) { return t.IsActive(); }));
+  Step(31);
+  ASSERT_EQ(finished.size(), static_cast<std::size_t>(count));
+  EXPECT_TRUE(std::is_sorted(finished.begin(), finished.end()));
+  EXPECT_TRUE(std::none_of(tweens.begin(), tweens.end(), [](const Tween& t) { return t.IsActive(); }));
+}
+
 TEST_F(TweenLifecycleTest, EndedTweensDriversServeNewTweensOfTheirKind) {
   // Killed: its slot and driver go back after the pass, and the next move of the same kind takes
   // them; it starts from where the killed one stopped.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "game/core/MonoSingleton.h"
 #include "game/core/Singleton.h"
@@ -61,6 +62,50 @@ TEST(Singleton, FirstUseFromManyThreadsMakesExactlyOne) {
   for (SlowToMake* s : seen) EXPECT_EQ(s, seen[0]);
 }
 
+// Counts its makings and endings.
+template <int N>
+class Counted : public Singleton<Counted<N>> {
+public:
+  static inline int made = 0;
+  static inline int gone = 0;
+  ~Counted() { ++gone; }
+
+private:
+  friend class Singleton<Counted<N>>;
+  Counted() { ++made; }
+};
+
+engine::RuntimeOptions InMemory() {
+  engine::RuntimeOptions options;
+  options.contentDir = PIXELWAY_CONTENT_DIR;
+  options.storeSettings = false;
+  return options;
+}
+
+TEST(Singleton, ARuntimesEndDeletesTheOnesMadeInItAndTheNextRuntimeMakesItsOwn) {
+  using OutsideAny = Counted<0>;
+  using InARun = Counted<1>;
+  OutsideAny* kept = &OutsideAny::Instance();
+  InARun* first = nullptr;
+  {
+    engine::Runtime runtime(InMemory());
+    first = &InARun::Instance();
+    EXPECT_EQ(&OutsideAny::Instance(), kept);
+    EXPECT_EQ(&InARun::Instance(), first);
+    EXPECT_EQ(InARun::gone, 0);
+  }
+  EXPECT_EQ(InARun::gone, 1);
+  EXPECT_EQ(OutsideAny::gone, 0) << "one made without a runtime lives as long as the process";
+  {
+    engine::Runtime runtime(InMemory());
+    InARun::Instance();
+    EXPECT_EQ(InARun::made, 2);
+    EXPECT_EQ(&OutsideAny::Instance(), kept);
+  }
+  EXPECT_EQ(InARun::gone, 2);
+  EXPECT_EQ(OutsideAny::made, 1);
+}
+
 namespace scene {
 class SceneManagerLike : public MonoSingleton<SceneManagerLike> {};
 }  // namespace scene
@@ -105,6 +150,18 @@ TEST_F(MonoSingletonTest, APlacedOneIsTheInstanceUntilItsSceneGoes) {
   SceneManagerLike* made = SceneManagerLike::Instance();
   EXPECT_NE(made, nullptr);
   EXPECT_EQ(made->gameObject()->name(), "[SceneManagerLike]");
+}
+
+TEST_F(MonoSingletonTest, ARuntimesEndEndsTheShutdownForTheNextRuntime) {
+  engine::GameObject::Create("placed")->AddComponent<SceneManagerLike>();
+  runtime_->world().DestroySceneObjects();
+  ASSERT_TRUE(SceneManagerLike::IsApplicationOut());
+  runtime_.reset();
+  runtime_ = std::make_unique<engine::Runtime>(Options());
+  EXPECT_FALSE(SceneManagerLike::IsApplicationOut());
+  SceneManagerLike* made = SceneManagerLike::Instance();
+  EXPECT_EQ(ObjectsNamed("[SceneManagerLike]"), 1);
+  EXPECT_EQ(SceneManagerLike::Instance(), made);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CircleMaskMaterial.h"
 #include "game/characters/MoveSelf.h"
 #include "game/core/PlayerPrefsHelp.h"
 #include "game/guide/Guide3DSystem.h"
 #include "game/guide/OutScreenMark.h"
+#include "game/ui/framework/UI.h"
 #include "tests/game/guide/GuideTest.h"
 
 namespace guide_test {
@@ -54,6 +56,43 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"Center", GuideDialogDirection::Center, 0, {0, 0}},
                       DialogCase{"None", GuideDialogDirection::None, 0, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The reference layout on a smaller screen, as the 540 x 960 window shows it: the canvas is scaled
+// to 1080 x 1920 and the dialog keeps its place on it, clear of the car in the middle.
+class ScaledScreenGuideTest : public GuideTest {
+protected:
+  engine::RuntimeOptions Options() const override {
+    engine::RuntimeOptions options = GuideTest::Options();
+    options.screenWidth = 540;
+    options.screenHeight = 960;
+    return options;
+  }
+};
+
+TEST_F(ScaledScreenGuideTest, TheDialogKeepsItsPlaceOnTheScaledCanvas) {
+  auto* scaler = uiRoot_->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  StartGuideScene();
+  Step();  // the canvas takes its scaled size
+  ASSERT_FLOAT_EQ(ORLEQ::UIFramework::UI::Rect()->rect().height, 1920.0f);
+  Panel()->transform()->Find("Dialog/Bg")->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({400, 300});
+  const struct {
+    GuideDialogDirection direction;
+    engine::Vec2 expected;
+  } cases[] = {{GuideDialogDirection::Up, {0, 660}},
+               {GuideDialogDirection::Down, {0, -660}},
+               {GuideDialogDirection::Left, {-140, 0}}};
+  for (const auto& c : cases) {
+    Panel()->UpdateDialogPosition(c.direction);
+    const engine::Vec2 position = Panel()->DialogControl()->anchoredPosition();
+    EXPECT_FLOAT_EQ(position.x, c.expected.x) << static_cast<int>(c.direction);
+    EXPECT_FLOAT_EQ(position.y, c.expected.y) << static_cast<int>(c.direction);
+  }
+  OutScreenMark::SetHeightOffset(50.0f);  // screen pixels: 100 canvas units here
+  Panel()->UpdateDialogPosition(GuideDialogDirection::Up);
+  EXPECT_FLOAT_EQ(Panel()->DialogControl()->anchoredPosition().y, 560.0f);
+}
 
 TEST_F(GuideTest, ABlankDialogStaysHiddenAndAWrittenOneFadesInToExactlyOne) {
   WindowTarget("A", {540, 400}, {200, 100});

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/PixelCurrencyManager.h"
 #include "game/pixels/PixelPieceCreator.h"
 #include "game/pixels/PixelPoolInit.h"
+#include "game/resources/ObjectPool.h"
 #include "game/resources/ResourceCollection.h"
 #include "tests/game/pixels/PixelsTest.h"
 
@@ -46,6 +49,12 @@ TEST_F(PixelsTest, ThePoolInitMakesFiveHundredCubesInLoadingGroupOneAndReturnsTh
   ASSERT_TRUE(complete);
   EXPECT_EQ(IdleInPool(), 500);
   EXPECT_EQ(holder->transform()->childCount(), 0);
+  // They wait with their bodies made and switched off, none of them in the physics world.
+  int warmed = 0;
+  for (engine::Transform* child : ORLEQ::Manager::ObjectPool::Instance().Root()->transform()->Find("PixelPiece")->children())
+    if (const auto* body = child->gameObject()->GetComponent<engine::Rigidbody>()) warmed += !body->enabled();
+  EXPECT_EQ(warmed, 500);
+  EXPECT_EQ(engine::PhysicsWorld::Current()->bodyCount(), 0u);
 
   // Taking from a warm pool reuses the idle cubes.
   PixelManager::Instance().CreatePiece(nullptr);
@@ -85,6 +94,38 @@ TEST_F(PixelsTest, PhysicsAddsAFreshBodyAndTheColliderOnlyWhileOn) {
 
   piece->EnablePhysics(true);
   EXPECT_EQ(piece->rigidbody()->velocity(), engine::kVecZero) << "no speed left over from the earlier fall";
+}
+
+TEST_F(PixelsTest, AWarmedCubeWaitsOutsideThePhysicsWorldAndFallsAsAFreshOneDoes) {
+  PixelPiece* warmed = PieceAt(engine::kVecZero);
+  PixelManager::Instance().RecyclePiece(warmed);
+  engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+  const std::size_t bodies = world->bodyCount(), colliders = world->colliderCount();
+  const engine::Material* shared = warmed->renderer->sharedMaterial();
+  warmed->Warm();
+  warmed->Warm();  // a second time changes nothing
+  EXPECT_EQ(world->bodyCount(), bodies);
+  EXPECT_EQ(world->colliderCount(), colliders);
+  std::vector<engine::Rigidbody*> made = warmed->GetComponents<engine::Rigidbody>();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_FALSE(made[0]->enabled());
+  engine::Material* instance = warmed->renderer->sharedMaterial();
+  EXPECT_NE(instance, shared) << "it carries its own material instance already";
+
+  ASSERT_EQ(PixelManager::Instance().CreatePiece(nullptr), warmed) << "the pool gives the warmed cube back";
+  PixelPiece* fresh = PieceAt({3, 5, 0});
+  warmed->transform()->SetPosition({0, 5, 0});
+  warmed->color = engine::Color::red;
+  warmed->SetColors();
+  EXPECT_EQ(warmed->renderer->material(), instance);
+  EXPECT_EQ(instance->GetColor(PixelPiece::ColorID), engine::Color::red);
+  warmed->EnablePhysics(true);
+  fresh->EnablePhysics(true);
+  EXPECT_EQ(warmed->rigidbody(), made[0]) << "the body made in the pool serves the fall";
+  EXPECT_EQ(world->bodyCount(), bodies + 2);
+  Step(30);
+  EXPECT_EQ(warmed->transform()->position().y, fresh->transform()->position().y);
+  EXPECT_EQ(warmed->rigidbody()->velocity(), fresh->rigidbody()->velocity());
 }
 
 struct LandingCase {

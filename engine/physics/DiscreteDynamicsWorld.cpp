@@ -1,0 +1,19 @@
+#include "engine/physics/DiscreteDynamicsWorld.h"
+
+namespace engine {
+
+void DiscreteDynamicsWorld::predictUnconstraintMotion(btScalar step) {
+  if (getDispatchInfo().m_useContinuous) return btDiscreteDynamicsWorld::predictUnconstraintMotion(step);
+  // Damping stays here, where Bullet applies it; the predicted interpolation pose is left out.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (!body->isStaticOrKinematicObject()) body->applyDamping(step);
+  }
+}
+
+void DiscreteDynamicsWorld::createPredictiveContacts(btScalar step) {
+  if (getDispatchInfo().m_useContinuous) return btDiscreteDynamicsWorld::createPredictiveContacts(step);
+  releasePredictiveContacts();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The tutorial's first step asks for a touch to start: one touch ends the step and starts the run,
+// on the shipped first level and on a test level without a swinging row (nothing else is ticked
+// between the guide window and the main window there).
+#include <optional>
+#include <ostream>
+
+#include "engine/input/ScriptedInput.h"
+#include "game/core/PlayerPrefsHelp.h"
+#include "game/guide/GuideManager.h"
+#include "game/resources/SceneManager.h"
+#include "tests/integration/CampaignTest.h"
+
+namespace campaign_test {
+namespace {
+
+using ORLEQ::Manager::GuideManager;
+using ORLEQ::Manager::SceneManager;
+
+struct Start {
+  const char* name;
+  std::optional<int> testLevel;
+};
+void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+
+class FirstTouchRun : public CampaignTest, public ::testing::WithParamInterface<Start> {
+protected:
+  void TearDown() override {
+    CampaignTest::TearDown();
+    SceneManager::SetEditorTestLevel(std::nullopt);
+  }
+};
+
+TEST_P(FirstTouchRun, OneTouchEndsTheFirstStepAndStartsTheRun) {
+  SceneManager::SetEditorTestLevel(GetParam().testLevel);
+  Boot();
+  ASSERT_TRUE(RunUntil(GameState::Ready)) << log_->Text();
+  // The first step is up once the loading window is gone.
+  for (int i = 0; i < 60; ++i) Step();
+  ASSERT_EQ(GameManager::State(), GameState::Ready);
+  const int frame = runtime_->frameCount() + 1;
+  runtime_->SetInputSource(std::make_unique<engine::ScriptedInput>(
+      engine::ScriptedInput().PointerDown(frame, 540, 800).PointerUp(frame + 3)));
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(PlayerPrefsHelp::GetInt(GuideManager::GuideIndexKey, 0), 1) << "the touch ended the first step";
+  EXPECT_EQ(GameManager::State(), GameState::Playing) << "and started the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstTouchRun,
+                         ::testing::Values(Start{"TheFirstLevel", std::nullopt}, Start{"TestLevel2", 2}),
+                         [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace campaign_test
