@@ -1,7 +1,7 @@
 #pragma once
 // The game as a player starts it, for the benchmarks: a runtime on the shipped content with a fresh
-// data folder, at the loading scene. One at a time: the end of one puts the game's singletons back
-// for the next.
+// data folder (or one prepared beforehand), at the loading scene. One at a time: the end of one puts
+// the game's singletons back for the next.
 
 #include <filesystem>
 #include <memory>
@@ -11,8 +11,8 @@
 
 namespace bench {
 
-inline std::unique_ptr<engine::Runtime> StartShippedGame(const std::filesystem::path& data) {
-  std::filesystem::remove_all(data);
+// Over `data` as it is: stored settings written there first stand for a later campaign.
+inline std::unique_ptr<engine::Runtime> StartShippedGameOn(const std::filesystem::path& data) {
   engine::RuntimeOptions options;
   options.contentDir = PIXELWAY_CONTENT_DIR;
   options.dataDir = data;
@@ -20,6 +20,11 @@ inline std::unique_ptr<engine::Runtime> StartShippedGame(const std::filesystem::
   engine::Scenes::LoadBuildList();
   engine::Scenes::LoadSceneNow(0);
   return runtime;
+}
+
+inline std::unique_ptr<engine::Runtime> StartShippedGame(const std::filesystem::path& data) {
+  std::filesystem::remove_all(data);
+  return StartShippedGameOn(data);
 }
 
 }  // namespace bench

@@ -24,7 +24,7 @@ enum class TextureWrapMode { Repeat, Clamp };
 //
 // A texture read from a file knows its size at once and decodes its pixels on their first use
 // (headless runs never draw, so most pictures are never decoded).
-class Texture2D : public Object {
+class Texture2D : public NamedObject {
 public:
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
   // Fills `pixels` (width × height, row 0 at the bottom) or returns false, having said why.
@@ -57,7 +57,7 @@ private:
 };
 
 // A rectangle of a texture shown in the UI.
-class Sprite : public Object {
+class Sprite : public NamedObject {
 public:
   Ref<Texture2D> texture;
   Rect rect;                  // in texture pixels
@@ -74,7 +74,7 @@ struct BoneWeight {
 // A triangle mesh with optional per-vertex normals, texture coordinates and colours. A skinned
 // mesh also names its bones and keeps their bind poses and the per-vertex weights; its vertices
 // are stored in the bind pose.
-class Mesh : public Object {
+class Mesh : public NamedObject {
 public:
   std::vector<Vec3> vertices;
   std::vector<Vec3> normals;
@@ -138,13 +138,13 @@ private:
 };
 
 // A text file's contents.
-class TextAsset : public Object {
+class TextAsset : public NamedObject {
 public:
   std::string text;
 };
 
 // A record: a data object with authored fields, loaded from a JSON file by resource path.
-class ScriptableObject : public Object {
+class ScriptableObject : public NamedObject {
 public:
   virtual void Describe(FieldVisitor& visitor);
 };

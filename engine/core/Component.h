@@ -99,7 +99,7 @@ private:
   enum Tick : int { kUpdateTick, kFixedUpdateTick, kLateUpdateTick, kGuiTick, kTickCount };
   bool started_ = false;
   std::uint8_t idleTicks_ = 0;           // bit per Tick: found not overridden
-  std::size_t tickSlot_[kTickCount] = {};  // position in each tick's list while in it
+  std::uint32_t tickSlot_[kTickCount] = {};  // position in each tick's list while in it
 };
 
 }  // namespace engine

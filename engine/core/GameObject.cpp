@@ -25,12 +25,14 @@ GameObject* FindByPath(std::string_view path) {
 GameObject::GameObject() = default;
 GameObject::~GameObject() {
   // The transform goes last: the other components may still read it (or stop watching it) as they
-  // go. It lives in this object, so its entry is let go rather than deleted.
+  // go. One that lives in this object is let go by its entry rather than deleted.
   std::vector<std::unique_ptr<Component>> owned;
   owned.swap(components_);
   for (std::size_t i = 1; i < owned.size(); ++i) owned[i].reset();
-  if (!owned.empty() && owned[0].get() == transform_) static_cast<void>(owned[0].release());
-  if (transform_) transform_->~Transform();
+  const bool inside = TransformInside();
+  if (inside && !owned.empty() && owned[0].get() == transform_) static_cast<void>(owned[0].release());
+  owned.clear();
+  if (inside) transform_->~Transform();
 }
 
 GameObject* GameObject::Create(std::string name, bool rectTransform) {

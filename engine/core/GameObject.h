@@ -21,7 +21,7 @@ namespace engine {
 
 struct ClassInfo;
 
-class GameObject final : public Object {
+class GameObject final : public NamedObject {
 public:
   // Creates an active root object in the current world, with a plain or a rectangle transform.
   static GameObject* Create(std::string name = "GameObject", bool rectTransform = false);
@@ -114,8 +114,11 @@ private:
   template <class T> static T* Cast(Component* c) { return dynamic_cast<T*>(c); }
   Component* Attach(std::unique_ptr<Component> component);
 
-  Transform* transform_ = nullptr;  // in transformStorage_
-  alignas(RectTransform) std::byte transformStorage_[sizeof(RectTransform)];
+  // A plain transform lives in transformStorage_ (one allocation less per object); a rectangle
+  // transform, found on UI objects only, on the heap, so the storage fits the plain one.
+  Transform* transform_ = nullptr;
+  alignas(Transform) std::byte transformStorage_[sizeof(Transform)];
+  bool TransformInside() const { return static_cast<const void*>(transform_) == transformStorage_; }
   std::vector<std::unique_ptr<Component>> components_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

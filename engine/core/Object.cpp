@@ -63,6 +63,11 @@ Object* ObjectTable::Resolve(ObjectHandle handle) {
 
 std::size_t ObjectTable::LiveCount() { return TheTable().live; }
 
+const std::string& Object::name() const {
+  static const std::string none;
+  return none;
+}
+
 Object::Object() : handle_(ObjectTable::Add(this)), instanceId_(++nextInstanceId) {}
 
 Object::~Object() { ObjectTable::Remove(handle_); }

@@ -36,8 +36,10 @@ public:
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
-  virtual const std::string& name() const { return name_; }
-  virtual void SetName(std::string name) { name_ = std::move(name); }
+  // An object keeps a name only where it needs its own (NamedObject); a component goes by its game
+  // object's. Without one the name reads empty and setting it does nothing.
+  virtual const std::string& name() const;
+  virtual void SetName(std::string /*name*/) {}
   ObjectHandle handle() const { return handle_; }
   // Unique for the object's life; never reused while the process runs.
   std::int64_t GetInstanceID() const { return instanceId_; }
@@ -55,9 +57,22 @@ protected:
 
 private:
   friend class World;
-  std::string name_;
   ObjectHandle handle_;
   std::int64_t instanceId_;
+};
+
+// An object with a name of its own: game objects and assets. Components have none, so the thousands
+// of components of a big scene carry no empty strings.
+class NamedObject : public Object {
+public:
+  const std::string& name() const override { return name_; }
+  void SetName(std::string name) override { name_ = std::move(name); }
+
+protected:
+  NamedObject() = default;
+
+private:
+  std::string name_;
 };
 
 // A checked reference: reads as empty once its object is destroyed. T may be an Object type or an

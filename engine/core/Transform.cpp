@@ -47,7 +47,12 @@ void Transform::MarkMoved() {
   // A dirty transform's subtree is dirty and told already: a read below would have cleaned it.
   if (dirty_) return;
   dirty_ = true;
-  for (Transform* child : children_.View()) child->MarkMoved();
+  // Only the children read since the last change can be clean; the rest are dirty down their
+  // subtrees already.
+  while (Transform* child = firstClean_) {
+    child->UnlistClean();
+    child->MarkMoved();
+  }
 }
 
 void Transform::MarkReparented() {
@@ -65,6 +70,13 @@ void Transform::Clean() const {
     world_ = parent_->world_ * local;
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
     worldScale_ = parent_->worldScale_ * localScale_;
+    if (!listedClean_) {
+      listedClean_ = true;
+      prevClean_ = nullptr;
+      nextClean_ = parent_->firstClean_;
+      if (nextClean_) nextClean_->prevClean_ = const_cast<Transform*>(this);
+      parent_->firstClean_ = const_cast<Transform*>(this);
+    }
   } else {
     world_ = local;
     worldRotation_ = localRotation_;
@@ -73,6 +85,15 @@ void Transform::Clean() const {
   inverseValid_ = false;
   dirty_ = false;
   observersTold_ = false;
+}
+
+void Transform::UnlistClean() {
+  if (!listedClean_) return;
+  listedClean_ = false;
+  if (prevClean_) prevClean_->nextClean_ = nextClean_;
+  else parent_->firstClean_ = nextClean_;
+  if (nextClean_) nextClean_->prevClean_ = prevClean_;
+  prevClean_ = nextClean_ = nullptr;
 }
 
 void Transform::AddObserver(TransformObserver* observer) { observers_.push_back(observer); }
@@ -129,10 +150,11 @@ Mat4 Transform::localToWorldMatrix() const {
 Mat4 Transform::worldToLocalMatrix() const {
   Clean();
   if (!inverseValid_) {
-    inverse_ = glm::inverse(world_);
+    if (!inverse_) inverse_ = std::make_unique<Mat4>();
+    *inverse_ = glm::inverse(world_);
     inverseValid_ = true;
   }
-  return inverse_;
+  return *inverse_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
@@ -181,6 +203,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Transform* old = parent_;
   // Out of the parent's children, or out of the roots (the world hears of it below).
   if (siblingList_) siblingList_->Remove(this);
+  UnlistClean();
   parent_ = parent;
   if (parent) parent->children_.PushBack(this);
   MarkReparented();
@@ -190,7 +213,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = parent ? SafeDivide(scale, parent->lossyScale()) : scale;
   }
   Touch();
-  ++parentChanges_;
   OnParentChanged(worldPositionStays);
   if (World* w = World::Current()) w->OnParentChanged(this, old);
 }

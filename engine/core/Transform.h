@@ -2,12 +2,15 @@
 // Transform: position, rotation and scale of a game object, and its place in the hierarchy.
 //
 // Local values are stored; world values are derived through the parents and cached: a change marks
-// the transform and its subtree dirty, and a read rebuilds only what is dirty on its way up. Children
-// keep their order (the sibling index). Euler angles are degrees applied z, then x, then y, and read back
+// the transform and its subtree dirty, and a read rebuilds only what is dirty on its way up. Each
+// transform lists its children whose cached pose is clean, and a change walks only those: a child
+// already dirty has a dirty subtree, so moving a parent of thousands of unread children (the box of
+// cubes on the car) costs as little as moving a leaf. Children keep their order (the sibling index). Euler angles are degrees applied z, then x, then y, and read back
 // in 0..360. Scale through rotated parents is approximated per axis, as engines usually do.
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +39,8 @@ protected:
 
 class Transform : public Component {
 public:
+  ~Transform() override { UnlistClean(); }
+
   // Local values.
   Vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p);
@@ -102,12 +107,6 @@ public:
 
   void Describe(FieldVisitor& visitor) override;
 
-  // Change counters, so caches of world poses (the physics world) can tell cheaply whether anything
-  // moved since they last looked: this transform's local pose, and every transform's pose and parent.
-  std::uint32_t version() const { return version_; }
-  static std::uint64_t poseChangeCount() { return poseChanges_; }
-  static std::uint64_t parentChangeCount() { return parentChanges_; }
-
   // Observers hear of changes to this transform's world pose (see TransformObserver); each must
   // leave before this transform goes.
   void AddObserver(TransformObserver* observer);
@@ -124,17 +123,16 @@ private:
   friend class World;
   friend class GameObject;
   friend class SiblingList;
-  void Touch() {
-    ++version_;
-    ++poseChanges_;
-    MarkMoved();
-  }
+  void Touch() { MarkMoved(); }
   // Marks this subtree's world poses dirty, telling observers; a dirty transform's subtree is
-  // dirty already, so the walk stops there.
+  // dirty already, so the walk goes only through the children listed clean.
   void MarkMoved();
   void MarkReparented();
-  // Rebuilds the cached world pose if it is dirty (parents first).
+  // Rebuilds the cached world pose if it is dirty (parents first), and lists it clean with its
+  // parent.
   void Clean() const;
+  // Off the parent's list of clean children; called before the parent changes or goes.
+  void UnlistClean();
   // A root's world pose is its local one: read without rebuilding the cache, but the next change
   // is told to the observers again as after any read.
   template <class V> const V& ReadRoot(const V& local) const {
@@ -145,22 +143,27 @@ private:
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
-  std::uint32_t version_ = 0;
-  static inline std::uint64_t poseChanges_ = 0;
-  static inline std::uint64_t parentChanges_ = 0;
   Transform* parent_ = nullptr;
   SiblingList children_;
   SiblingList* siblingList_ = nullptr;  // the parent's children or the world's roots
   std::size_t siblingSlot_ = 0;
   std::vector<TransformObserver*> observers_;
-  // The cached world pose; the inverse matrix is made on first use after each rebuild.
+  // The children listed clean (a child that became dirty by its own change may stay listed): an
+  // intrusive list, so cleaning and marking allocate nothing.
+  mutable Transform* firstClean_ = nullptr;
+  mutable Transform* nextClean_ = nullptr;
+  mutable Transform* prevClean_ = nullptr;
+  // The cached world pose; the inverse matrix is made on first use after each rebuild, in a block of
+  // its own made on the first use ever: parents need it for their children's world moves, and the
+  // leaves that are most transforms (cubes) never do.
   mutable Mat4 world_{1.0f};
-  mutable Mat4 inverse_{1.0f};
+  mutable std::unique_ptr<Mat4> inverse_;
   mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable Vec3 worldScale_{1.0f};
   mutable bool dirty_ = true;
   mutable bool inverseValid_ = false;
   mutable bool observersTold_ = false;  // of a pose change since the pose was last read
+  mutable bool listedClean_ = false;    // in the parent's list of clean children
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace {
 
 World* currentWorld = nullptr;
 constexpr double kEndOfThisFrame = -std::numeric_limits<double>::infinity();
-constexpr std::size_t kNoTickSlot = static_cast<std::size_t>(-1);  // not in a tick's list
+constexpr std::uint32_t kNoTickSlot = static_cast<std::uint32_t>(-1);  // not in a tick's list
 
 
 }  // namespace
@@ -44,10 +44,9 @@ GameObject* World::NewObject(std::string name, bool rectTransform, bool asset) {
   go->isAsset_ = asset;
   go->ownerIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
-  // The transform lives inside its object (one allocation less per object); its entry in the
+  // A plain transform lives inside its object (one allocation less per object); its entry in the
   // component list never deletes it (see ~GameObject).
-  Transform* t = rectTransform ? static_cast<Transform*>(new (go->transformStorage_) RectTransform())
-                               : new (go->transformStorage_) Transform();
+  Transform* t = rectTransform ? static_cast<Transform*>(new RectTransform()) : new (go->transformStorage_) Transform();
   go->transform_ = t;
   t->gameObject_ = go;
   // Nearly every object gets a component besides its transform: room for one at once.
@@ -71,7 +70,7 @@ GameObject* World::CreateAsset(std::string name, bool rectTransform) {
 void World::OnComponentAttached(Component* c) {
   if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
     for (int tick = 0; tick < MonoBehaviour::kTickCount; ++tick) {
-      b->tickSlot_[tick] = ticks_[tick].size();
+      b->tickSlot_[tick] = static_cast<std::uint32_t>(ticks_[tick].size());
       ticks_[tick].push_back(b);
     }
   }
@@ -246,6 +245,7 @@ void World::DestroyObject(GameObject* go) {
   Transform* t = go->transform_;
   if (t->parent_) {
     t->parent_->children_.Remove(t);
+    t->UnlistClean();
     t->parent_ = nullptr;
   } else if (!go->isAsset_) {
     RemoveRoot(t);
@@ -257,6 +257,7 @@ void World::DestroyObject(GameObject* go) {
 void World::DeleteSubtree(GameObject* go) {
   auto& children = go->transform_->children_;
   while (Transform* child = children.PopBack()) {
+    child->UnlistClean();
     child->parent_ = nullptr;
     GameObject* o = child->gameObject();
     // A part an outer destroy still works on is cut loose here; that destroy deletes it.
@@ -357,7 +358,7 @@ void World::Compact() {
     std::size_t out = 0;
     for (MonoBehaviour* b : list) {
       if (!b) continue;
-      b->tickSlot_[tick] = out;
+      b->tickSlot_[tick] = static_cast<std::uint32_t>(out);
       list[out++] = b;
     }
     list.resize(out);

@@ -10,7 +10,7 @@
 #include "engine/base/Delegate.h"
 #include "engine/core/Object.h"
 
-class UpgradeBase : public engine::Object {
+class UpgradeBase : public engine::NamedObject {
 public:
   using UpgradeCallback = engine::Delegate<void(UpgradeBase&)>;
 

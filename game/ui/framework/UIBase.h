@@ -8,7 +8,7 @@
 
 namespace ORLEQ::UIFramework {
 
-class UIBase : public engine::Object {
+class UIBase : public engine::NamedObject {
 public:
   ~UIBase() override = default;
 
