@@ -86,9 +86,22 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
   previousPairs_.swap(pairs_);
 }
 
+ContactTracker::ContactTracker() {
+  AddRoom(exits_);
+  AddRoom(enters_);
+}
+
+void ContactTracker::AddRoom(std::vector<Message>& list) {
+  // New slots come in batches with room for a manifold's points, so a step busier than any before
+  // allocates a few times, not once a message.
+  const std::size_t from = list.size();
+  list.resize(std::max(kFirstMessages, from * 2));
+  for (std::size_t i = from; i < list.size(); ++i) list[i].collision.contacts.reserve(kManifoldPoints);
+}
+
 ContactTracker::Message& ContactTracker::NextMessage(std::vector<Message>& list, std::size_t& count) {
   // Messages are kept from step to step, so their contact lists keep their room.
-  if (count == list.size()) list.emplace_back();
+  if (count == list.size()) AddRoom(list);
   return list[count++];
 }
 

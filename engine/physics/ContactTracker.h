@@ -27,6 +27,8 @@ public:
   // Points closer than this count as touching (Bullet keeps points a little apart too).
   static constexpr float kContactOffset = 0.01f;
 
+  ContactTracker();
+
   // Reads the touching pairs out of the dispatcher's manifolds and prepares the messages.
   void Collect(btDispatcher& dispatcher, const CollisionMatrix& matrix);
   // Sends the prepared messages.
@@ -56,6 +58,10 @@ private:
   static bool StillTakesPart(const Ref<Collider>& collider, std::uint64_t serial);
   void Prepare(const Pair& pair, bool enter, const Touch* touches, std::size_t touchCount,
                std::vector<Message>& out, std::size_t& count);
+  // Slots made up front: enough for a level's busiest step (a wave of cubes landing at once).
+  static constexpr std::size_t kFirstMessages = 512;
+  static constexpr std::size_t kManifoldPoints = 4;  // the most a Bullet manifold holds
+  static void AddRoom(std::vector<Message>& list);
   static Message& NextMessage(std::vector<Message>& list, std::size_t& count);
   void Send(Message& message);
 

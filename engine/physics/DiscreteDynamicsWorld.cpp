@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void DiscreteDynamicsWorld::Reserve(int objects, int bodies) {
+  m_collisionObjects.reserve(objects);
+  m_nonStaticRigidBodies.reserve(bodies);
+}
+
 void DiscreteDynamicsWorld::predictUnconstraintMotion(btScalar step) {
   if (getDispatchInfo().m_useContinuous) return btDiscreteDynamicsWorld::predictUnconstraintMotion(step);
   // Damping stays here, where Bullet applies it; the predicted interpolation pose is left out.

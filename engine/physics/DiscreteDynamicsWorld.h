@@ -12,6 +12,9 @@ class DiscreteDynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+  // Room in the world's object lists for this many more objects and bodies.
+  void Reserve(int objects, int bodies);
+
 protected:
   void predictUnconstraintMotion(btScalar step) override;
   void createPredictiveContacts(btScalar step) override;

@@ -37,6 +37,7 @@ constexpr float kFriction = 0.6f;
 constexpr float kSleepingLinearSpeed = 0.1f;
 constexpr float kSleepingAngularSpeed = 0.1f;
 constexpr float kWakeMargin = 0.05f;
+constexpr std::size_t kPartsAhead = 4;  // room made ahead in a body's list of parts
 
 btTransform PoseOf(const Transform& t) { return ToBullet(t.position(), t.rotation()); }
 
@@ -279,12 +280,45 @@ std::size_t PhysicsWorld::bodyCount() const {
 
 // Joining and leaving.
 
+namespace {
+
+// A binding never used yet: one made ahead, or a new one.
+template <class Binding>
+Binding* NextUnused(std::vector<std::unique_ptr<Binding>>& all, std::size_t& used, SyncQueue* queue) {
+  if (used == all.size()) {
+    all.push_back(std::make_unique<Binding>());
+    all.back()->queue = queue;
+  }
+  return all[used++].get();
+}
+
+template <class Binding>
+void MakeAhead(std::vector<std::unique_ptr<Binding>>& all, std::vector<Binding*>& free, std::size_t count,
+               SyncQueue* queue) {
+  all.reserve(count);
+  free.reserve(count);
+  while (all.size() < count) {
+    all.push_back(std::make_unique<Binding>());
+    all.back()->queue = queue;
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::Reserve(std::size_t colliders, std::size_t bodies) {
+  MakeAhead(colliders_, freeColliders_, colliders, queue_.get());
+  MakeAhead(bodies_, freeBodies_, bodies, queue_.get());
+  // A body's parts: a cube's few colliders.
+  for (std::size_t i = usedBodies_; i < bodies_.size(); ++i) bodies_[i]->parts.reserve(kPartsAhead);
+  queue_->colliders.reserve(colliders);
+  queue_->bodies.reserve(bodies);
+  static_cast<DiscreteDynamicsWorld&>(*world_).Reserve(static_cast<int>(colliders + bodies), static_cast<int>(bodies));
+}
+
 void PhysicsWorld::Add(Collider* collider) {
   ColliderBinding* b = nullptr;
   if (freeColliders_.empty()) {
-    colliders_.push_back(std::make_unique<ColliderBinding>());
-    b = colliders_.back().get();
-    b->queue = queue_.get();
+    b = NextUnused(colliders_, usedColliders_, queue_.get());
   } else {
     // A binding keeps its Bullet object for the next collider; the shape is rebuilt at the sync.
     b = freeColliders_.back();
@@ -335,9 +369,7 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
   }
   BodyBinding* d = nullptr;
   if (freeBodies_.empty()) {
-    bodies_.push_back(std::make_unique<BodyBinding>());
-    d = bodies_.back().get();
-    d->queue = queue_.get();
+    d = NextUnused(bodies_, usedBodies_, queue_.get());
   } else {
     // Starts as a new one would: the owner's velocities, nothing pending, settings as it has them.
     d = freeBodies_.back();
@@ -689,7 +721,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& object) {
-  if (bodies_.empty()) return;  // only bodies sleep: nothing to look for
+  if (usedBodies_ == 0) return;  // only bodies sleep: nothing to look for
   btVector3 lo, hi;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
   const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);

@@ -70,6 +70,10 @@ public:
   btDiscreteDynamicsWorld* bulletWorld() const { return world_.get(); }
   btRigidBody* BulletBody(const Rigidbody& rigidbody) const;
 
+  // Makes room for this many colliders and bodies taking part at once, so joining up to that many
+  // allocates nothing during play (a scene filling an object pool calls it while it loads).
+  void Reserve(std::size_t colliders, std::size_t bodies);
+
   // How many colliders and bodies take part (for checks and measurements).
   std::size_t colliderCount() const;
   std::size_t bodyCount() const;
@@ -129,6 +133,10 @@ private:
   std::vector<std::unique_ptr<BodyBinding>> bodies_;
   std::vector<ColliderBinding*> freeColliders_;
   std::vector<BodyBinding*> freeBodies_;
+  // The first so many bindings have served; the rest were made ahead by Reserve and are handed out
+  // in order, so the lists keep the order a world without them would have.
+  std::size_t usedColliders_ = 0;
+  std::size_t usedBodies_ = 0;
   BodyLookup bodyAt_;  // the binding of each body taking part, by its object's transform
   std::vector<BoxCollider2D*> boxes2D_;                       // in enabling order
   std::vector<ColliderShape> retiredShapes_;  // replaced shapes a body may use until it is rebuilt

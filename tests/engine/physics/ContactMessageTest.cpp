@@ -1,9 +1,13 @@
 // Trigger and collision messages: who hears them, how often, and what a handler may do meanwhile.
 
+#include <string>
+#include <utility>
+
 #include "PhysicsTest.h"
 
 #include "engine/core/Assets.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::test {
 namespace {
@@ -211,6 +215,43 @@ TEST_F(ContactMessageTest, TheSameSceneRunsTheSameEveryTime) {
   const std::vector<float> first = run();
   const std::vector<float> second = run();
   EXPECT_EQ(first, second);
+}
+
+TEST_F(ContactMessageTest, RoomMadeAheadLeavesTheRunAsItWas) {
+  // Bindings made ahead are handed out like new ones, before and after ones freed by a leaving box.
+  auto run = [this](std::size_t colliders, std::size_t bodies) {
+    runtime_.reset();
+    RuntimeOptions options;
+    options.storeSettings = false;
+    runtime_ = std::make_unique<Runtime>(options);
+    journal_.clear();
+    if (colliders + bodies > 0) PhysicsWorld::Current()->Reserve(colliders, bodies);
+    Listen(Ground(), "ground");
+    std::vector<Rigidbody*> boxes;
+    for (int i = 0; i < 12; ++i)
+      boxes.push_back(DynamicBox("Box" + std::to_string(i), {0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.1f * static_cast<float>(i % 2)}));
+    Step(30);
+    boxes[3]->gameObject()->SetActive(false);
+    for (int i = 12; i < 16; ++i)
+      boxes.push_back(DynamicBox("Box" + std::to_string(i), {0.5f, 2.0f + 1.1f * static_cast<float>(i), 0.0f}));
+    boxes[3]->gameObject()->SetActive(true);
+    Step(90);
+    std::vector<float> poses;
+    for (Rigidbody* b : boxes) {
+      const Vec3 p = b->transform()->position();
+      const Quat q = b->transform()->rotation();
+      poses.insert(poses.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+    }
+    return std::make_pair(poses, journal_);
+  };
+  const auto without = run(0, 0);
+  EXPECT_FALSE(without.second.empty());
+  for (const auto& [colliders, bodies] : {std::pair<std::size_t, std::size_t>{4, 2}, {64, 64}}) {
+    SCOPED_TRACE(std::to_string(colliders) + " colliders, " + std::to_string(bodies) + " bodies ahead");
+    const auto with = run(colliders, bodies);
+    EXPECT_EQ(with.first, without.first);
+    EXPECT_EQ(with.second, without.second);
+  }
 }
 
 }  // namespace
