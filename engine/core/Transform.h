@@ -110,6 +110,8 @@ public:
   // Observers hear of changes to this transform's world pose (see TransformObserver); each must
   // leave before this transform goes.
   void AddObserver(TransformObserver* observer);
+  // Room for `count` observers without growing (for pooled objects that join physics in play).
+  void ReserveObservers(int count) { observers_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   void RemoveObserver(TransformObserver* observer);
   // Tells this transform's own observers (not its children's).
   void NotifyObservers(TransformChange change);

@@ -58,8 +58,9 @@ private:
   static bool StillTakesPart(const Ref<Collider>& collider, std::uint64_t serial);
   void Prepare(const Pair& pair, bool enter, const Touch* touches, std::size_t touchCount,
                std::vector<Message>& out, std::size_t& count);
-  // Slots made up front: enough for a level's busiest step (a wave of cubes landing at once).
-  static constexpr std::size_t kFirstMessages = 512;
+  // Slots made up front: enough for a level's busiest step (a wave of a thousand cubes landing at
+  // once sends two messages per pair).
+  static constexpr std::size_t kFirstMessages = 2048;
   static constexpr std::size_t kManifoldPoints = 4;  // the most a Bullet manifold holds
   static void AddRoom(std::vector<Message>& list);
   static Message& NextMessage(std::vector<Message>& list, std::size_t& count);

@@ -35,6 +35,8 @@ void PixelPiece::SetColors() {
 
 void PixelPiece::Warm() {
   if (engine::MeshRenderer* r = renderer.get()) r->material();
+  // Its collider and its body watch its transform once it falls.
+  transform()->ReserveObservers(2);
   if (body_.get()) return;
   engine::Rigidbody* body = gameObject()->AddComponent<engine::Rigidbody>();
   body->SetEnabled(false);

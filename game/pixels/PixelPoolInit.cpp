@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameManager.h"
 #include "game/core/ReadOnly.h"
 #include "game/pixels/PixelManager.h"
@@ -34,8 +35,14 @@ void Return(const std::vector<engine::Ref<PixelPiece>>& made) {
     if (PixelPiece* live = piece.get()) live->Warm();
 }
 
+// Besides the cubes, a level's gates, targets, bullets, car and boss take part in physics.
+constexpr int kOtherColliders = 512, kOtherBodies = 128;
+
 ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int count) {
   co_yield nullptr;
+  // Every pooled cube may fall at once: its collider and body then join without allocating.
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current(); physics && count > 0)
+    physics->Reserve(static_cast<std::size_t>(count + kOtherColliders), static_cast<std::size_t>(count + kOtherBodies));
   const std::vector<engine::Ref<PixelPiece>> made = Make(parent.get(), count);
   co_yield nullptr;
   Return(made);
