@@ -23,6 +23,8 @@ void PieceTag::Awake() {
   for (const PixelPieceData& data : datas) most = std::max(most, static_cast<std::size_t>(std::max(data.Count(), 0)));
   pieces.reserve(most);
   transform()->ReserveChildren(transform()->childCount() + static_cast<int>(most));
+  // Cubes are placed relative to this part: its inverse pose is made now, not on the first shot.
+  if (most > 0) transform()->worldToLocalMatrix();
 }
 
 void PieceTag::Describe(engine::FieldVisitor& v) {
