@@ -36,9 +36,9 @@ public:
   Transform* transform() const { return transform_; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& tag() const { return *tag_; }
+  void SetTag(std::string_view tag);
+  bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -120,7 +120,8 @@ private:
   alignas(Transform) std::byte transformStorage_[sizeof(Transform)];
   bool TransformInside() const { return static_cast<const void*>(transform_) == transformStorage_; }
   std::vector<std::unique_ptr<Component>> components_;
-  std::string tag_ = "Untagged";
+  // Tags are few and shared by thousands of objects: each names one entry of a process-wide set.
+  const std::string* tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
