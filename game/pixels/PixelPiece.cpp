@@ -45,7 +45,6 @@ void PixelPiece::Warm() {
 
 void PixelPiece::EnablePhysics(bool enabled) {
   if (engine::BoxCollider* box = collider.get()) box->SetEnabled(enabled);
-  physicsOn_ = enabled;
   engine::Rigidbody* body = body_.get();
   if (!enabled) {
     if (body) body->SetEnabled(false);
