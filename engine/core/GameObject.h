@@ -6,6 +6,7 @@
 // Template assets (loaded by Resources) are game objects that are never active in the hierarchy,
 // are found by no scene query, and are only copied.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -106,6 +107,9 @@ public:
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Room for `count` components (its transform included) without growing: copies know how many
+  // they get, and the thousands of cubes in the box keep no spare room.
+  void ReserveComponents(int count) { components_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
 private:
   friend class World;

@@ -38,9 +38,15 @@ void PixelPiece::Warm() {
   // Its collider and its body watch its transform once it falls.
   transform()->ReserveObservers(2);
   if (body_.get()) return;
-  engine::Rigidbody* body = gameObject()->AddComponent<engine::Rigidbody>();
+  engine::Rigidbody* body = AddBody();
   body->SetEnabled(false);
   body_ = body;
+}
+
+engine::Rigidbody* PixelPiece::AddBody() {
+  // Room for just one more component: the thousands of cubes in the box keep no spare room.
+  gameObject()->ReserveComponents(static_cast<int>(gameObject()->components().size()) + 1);
+  return gameObject()->AddComponent<engine::Rigidbody>();
 }
 
 void PixelPiece::EnablePhysics(bool enabled) {
@@ -51,7 +57,7 @@ void PixelPiece::EnablePhysics(bool enabled) {
     return;
   }
   if (!body) {
-    body_ = gameObject()->AddComponent<engine::Rigidbody>();
+    body_ = AddBody();
     return;
   }
   body->SetVelocity(engine::kVecZero);

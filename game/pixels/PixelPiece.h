@@ -61,6 +61,8 @@ protected:
 private:
   // Finishes the running tweens at once, their end states applied.
   void KillTweens();
+  // Its body, made now (switched on).
+  engine::Rigidbody* AddBody();
 
   engine::Ref<engine::Rigidbody> body_;
 };
