@@ -6,9 +6,9 @@
 // renderer's `material()` makes a per-renderer copy on first access (see Renderer.h). A copy shares
 // its source's values until either of them writes, and keeps one colour of its own beside them, so
 // the thousands of copies that differ from their source by a colour alone (pooled cubes) cost
-// little. The main
-// colour is the "_Color" value and the main texture the "_MainTex" value. Reading a value the
-// material does not have gives the type's zero (black, 0) and changes nothing; Has*() tells.
+// little. The main colour is the "_Color" value and the main texture the "_MainTex" value. Reading
+// a value the material does not have gives the type's zero (black, 0) and changes nothing; Has*()
+// tells.
 //
 // Record form ("type": "Material"):
 //   {"type": "Material", "shader": "Dissolve",
