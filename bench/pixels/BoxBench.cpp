@@ -1,7 +1,8 @@
 // The box of cubes on the car. A long campaign keeps every pixel won in it (about 28 700 cubes by
 // level 200), so what a box cube costs while it sits there decides the late game:
 // - a frame of a car driving with the box, the box read each frame as the game does, by cubes held
-//   and by how they came (made from the pool, or caught from the road with the body of their fall);
+//   and by how they came (made for the box as a level start makes them, caught from the road with
+//   the body of their fall, or taken from the pool where they were warmed);
 // - the heap each box cube holds (counted at malloc, headers included);
 // - a frame of the shipped game played by the bot with a 30 000-cube box, from a data folder whose
 //   stored settings stand for a long campaign (PIXELWAY_BENCH_BOX=N stores N cubes instead: 0 gives
@@ -46,10 +47,21 @@ benchmark::Counter PerFrame(benchmark::IterationCount frames) {
                             benchmark::Counter::Flags(benchmark::Counter::kIsRate | benchmark::Counter::kInvert));
 }
 
+// How the cubes of the box came.
+enum class Came { Made, Caught, Warmed };
+
+// A cube that waited in the pool, warmed as the pool fill warms it.
+PixelPiece* WarmedPiece() {
+  PixelPiece* piece = PixelManager::Instance().CreatePiece(nullptr);
+  PixelManager::Instance().RecyclePiece(piece);
+  piece->Warm();
+  return PixelManager::Instance().CreatePiece(nullptr);
+}
+
 // A car with the shipped box (6 × 4 slots a layer, 0.12 apart) filled with `cubes` cubes, a few
-// hundred a second as a campaign would (so the tweens of their jumps stay few); with `caught`, each
-// cube fell as a body first, as cubes from the road do.
-PixelContainer* BoxOnACar(engine::Runtime& runtime, int cubes, bool caught) {
+// hundred a second as a campaign would (so the tweens of their jumps stay few); caught cubes fell as
+// a body first, as cubes from the road do.
+PixelContainer* BoxOnACar(engine::Runtime& runtime, int cubes, Came came) {
   engine::GameObject* car = engine::GameObject::Create("Player");
   engine::GameObject* go = engine::GameObject::Create("PixelContainer");
   go->transform()->SetParent(car->transform(), false);
@@ -59,8 +71,8 @@ PixelContainer* BoxOnACar(engine::Runtime& runtime, int cubes, bool caught) {
   box->space = 0.12f;
   go->SetActive(true);
   for (int i = 0; i < cubes; ++i) {
-    PixelPiece* piece = PixelManager::Instance().CreatePiece(nullptr);
-    if (caught) {
+    PixelPiece* piece = came == Came::Warmed ? WarmedPiece() : PixelManager::Instance().CreatePiece(nullptr);
+    if (came == Came::Caught) {
       piece->EnablePhysics(true);
       piece->EnablePhysics(false);
     }
@@ -71,14 +83,14 @@ PixelContainer* BoxOnACar(engine::Runtime& runtime, int cubes, bool caught) {
   return box;
 }
 
-// Arguments: cubes in the box; 1 when they were caught from the road.
+// Arguments: cubes in the box; how they came (0 made for the box, 1 caught, 2 warmed in the pool).
 void BM_FrameDrivingABox(benchmark::State& state) {
   RegisterGameClasses();
   engine::Runtime runtime(Options());
   UpdateManager::Instance();
   const int cubes = static_cast<int>(state.range(0));
   const std::size_t before = HeapInUse();
-  PixelContainer* box = BoxOnACar(runtime, cubes, state.range(1) != 0);
+  PixelContainer* box = BoxOnACar(runtime, cubes, static_cast<Came>(state.range(1)));
   const std::size_t held = HeapInUse() - before;
   engine::Transform* car = box->transform()->parent();
   for (auto _ : state) {
@@ -90,11 +102,12 @@ void BM_FrameDrivingABox(benchmark::State& state) {
   if (cubes > 0) state.counters["heap_bytes_per_cube"] = static_cast<double>(held) / cubes;
 }
 BENCHMARK(BM_FrameDrivingABox)
-    ->ArgNames({"cubes", "caught"})
+    ->ArgNames({"cubes", "came"})
     ->Args({0, 0})
     ->Args({1000, 0})
     ->Args({30000, 0})
     ->Args({30000, 1})
+    ->Args({30000, 2})
     ->Unit(benchmark::kMicrosecond);
 
 int StoredCubes() {

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <set>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
@@ -7,6 +9,14 @@
 
 namespace engine {
 namespace {
+
+// The one copy of a tag (entries never move nor go).
+const std::string* InternTag(std::string_view tag) {
+  static std::set<std::string, std::less<>> tags;
+  auto it = tags.find(tag);
+  if (it == tags.end()) it = tags.emplace(tag).first;
+  return &*it;
+}
 
 GameObject* FindByPath(std::string_view path) {
   const std::size_t slash = path.find('/');
@@ -22,7 +32,7 @@ GameObject* FindByPath(std::string_view path) {
 
 }  // namespace
 
-GameObject::GameObject() = default;
+GameObject::GameObject() : tag_(InternTag("Untagged")) {}
 GameObject::~GameObject() {
   // The transform goes last: the other components may still read it (or stop watching it) as they
   // go. One that lives in this object is let go by its entry rather than deleted.
@@ -56,14 +66,14 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
   std::vector<GameObject*> out;
   if (World* w = World::Current())
     for (const auto& go : w->objects())
-      if (go && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+      if (go && go->activeInHierarchy_ && *go->tag_ == tag) out.push_back(go.get());
   return out;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   if (World* w = World::Current())
     for (const auto& go : w->objects())
-      if (go && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+      if (go && go->activeInHierarchy_ && *go->tag_ == tag) return go.get();
   return nullptr;
 }
 
@@ -83,6 +93,8 @@ void GameObject::SetActive(bool active) {
   World* w = World::Current();
   if (w && !isAsset_ && !w->IsBuilding()) w->RefreshActivation(this);
 }
+
+void GameObject::SetTag(std::string_view tag) { tag_ = InternTag(tag); }
 
 bool GameObject::IsPersistent() const { return transform_->root()->gameObject()->persistent_; }
 

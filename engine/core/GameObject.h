@@ -6,6 +6,7 @@
 // Template assets (loaded by Resources) are game objects that are never active in the hierarchy,
 // are found by no scene query, and are only copied.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -36,9 +37,9 @@ public:
   Transform* transform() const { return transform_; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& tag() const { return *tag_; }
+  void SetTag(std::string_view tag);
+  bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -106,6 +107,9 @@ public:
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Room for `count` components (its transform included) without growing: copies know how many
+  // they get, and the thousands of cubes in the box keep no spare room.
+  void ReserveComponents(int count) { components_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
 private:
   friend class World;
@@ -120,7 +124,8 @@ private:
   alignas(Transform) std::byte transformStorage_[sizeof(Transform)];
   bool TransformInside() const { return static_cast<const void*>(transform_) == transformStorage_; }
   std::vector<std::unique_ptr<Component>> components_;
-  std::string tag_ = "Untagged";
+  // Tags are few and shared by thousands of objects: each names one entry of a process-wide set.
+  const std::string* tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

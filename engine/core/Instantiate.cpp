@@ -29,6 +29,7 @@ GameObject* CopyNode(World& w, const GameObject* src, Transform* parent, bool as
   dst->SetLayer(src->layer());
   dst->SetTag(src->tag());
   dst->SetActive(src->activeSelf());
+  dst->ReserveComponents(static_cast<int>(src->components().size()));
   job.remap.Add(src->handle(), dst->handle());
   job.remap.Add(src->transform()->handle(), dst->transform()->handle());
   job.pairs.emplace_back(src->transform(), dst->transform());

@@ -8,14 +8,17 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
+// A slot holds only its object: a live object knows its own generation (in its handle), and a
+// free slot's next generation waits in the free list. So every object of a big scene (a cube in the
+// box makes six to eight) costs the table one pointer.
+struct FreeSlot {
+  std::uint32_t index;
+  std::uint32_t generation;  // the next object's
 };
 
 struct Table {
-  std::vector<Slot> slots{Slot{}};  // slot 0 stands for "none"
-  std::vector<std::uint32_t> free;
+  std::vector<Object*> objects{nullptr};  // slot 0 stands for "none"
+  std::vector<FreeSlot> free;
   std::size_t live = 0;
 };
 
@@ -30,35 +33,31 @@ std::int64_t nextInstanceId = 0;
 
 ObjectHandle ObjectTable::Add(Object* object) {
   Table& t = TheTable();
-  std::uint32_t index;
+  ObjectHandle handle{static_cast<std::uint32_t>(t.objects.size()), 1};
   if (!t.free.empty()) {
-    index = t.free.back();
+    handle = {t.free.back().index, t.free.back().generation};
     t.free.pop_back();
+    t.objects[handle.index] = object;
   } else {
-    index = static_cast<std::uint32_t>(t.slots.size());
-    t.slots.push_back({});
+    t.objects.push_back(object);
   }
-  t.slots[index].object = object;
   ++t.live;
-  return {index, t.slots[index].generation};
+  return handle;
 }
 
 void ObjectTable::Remove(ObjectHandle handle) {
   Table& t = TheTable();
-  if (handle.index == 0 || handle.index >= t.slots.size()) return;
-  Slot& s = t.slots[handle.index];
-  if (s.generation != handle.generation) return;
-  s.object = nullptr;
-  ++s.generation;
-  t.free.push_back(handle.index);
+  if (Resolve(handle) == nullptr) return;
+  t.objects[handle.index] = nullptr;
+  t.free.push_back({handle.index, handle.generation + 1});
   --t.live;
 }
 
 Object* ObjectTable::Resolve(ObjectHandle handle) {
   const Table& t = TheTable();
-  if (handle.index == 0 || handle.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[handle.index];
-  return s.generation == handle.generation ? s.object : nullptr;
+  if (handle.index == 0 || handle.index >= t.objects.size()) return nullptr;
+  Object* o = t.objects[handle.index];
+  return o && o->handle().generation == handle.generation ? o : nullptr;
 }
 
 std::size_t ObjectTable::LiveCount() { return TheTable().live; }

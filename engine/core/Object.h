@@ -66,7 +66,12 @@ private:
 class NamedObject : public Object {
 public:
   const std::string& name() const override { return name_; }
-  void SetName(std::string name) override { name_ = std::move(name); }
+  // Keeps no spare room: a name built longer and then replaced (a pooled copy's "(Clone)") would
+  // otherwise hold a heap block in each of thousands of objects.
+  void SetName(std::string name) override {
+    name_ = std::move(name);
+    name_.shrink_to_fit();
+  }
 
 protected:
   NamedObject() = default;

@@ -37,56 +37,100 @@ template struct MaterialValue<float>;
 template struct MaterialValue<Vec4>;
 template struct MaterialValue<Ref<Texture2D>>;
 
-Material::Material() { colors_.push_back({std::string(kMainColor), Color::white}); }
+Material::Material() : values_(new Values) { values_->colors.push_back({std::string(kMainColor), Color::white}); }
 
-Material::Material(std::string shaderName) : Material() { shader_ = std::move(shaderName); }
+Material::Material(std::string shaderName) : Material() { values_->shader = std::move(shaderName); }
+
+Material::Material(Values* shared, std::uint32_t ownColorSlot, Color ownColor)
+    : values_(shared), ownColorSlot_(ownColorSlot), ownColor_(ownColor) {
+  ++values_->owners;
+}
+
+Material::~Material() { Release(); }
+
+void Material::Release() {
+  if (--values_->owners == 0) delete values_;
+}
 
 std::unique_ptr<Material> Material::InstanceOf(const Material& source) {
-  auto copy = std::make_unique<Material>();
-  copy->CopyPropertiesFromMaterial(source);
+  std::unique_ptr<Material> copy(new Material(source.values_, source.ownColorSlot_, source.ownColor_));
   copy->SetName(source.name() + " (Instance)");
   return copy;
 }
 
 void Material::CopyPropertiesFromMaterial(const Material& source) {
-  shader_ = source.shader_;
-  colors_ = source.colors_;
-  floats_ = source.floats_;
-  vectors_ = source.vectors_;
-  textures_ = source.textures_;
+  ++source.values_->owners;
+  Release();
+  values_ = source.values_;
+  ownColorSlot_ = source.ownColorSlot_;
+  ownColor_ = source.ownColor_;
 }
 
-bool Material::HasColor(std::string_view name) const { return FindValue(colors_, name) != nullptr; }
-bool Material::HasFloat(std::string_view name) const { return FindValue(floats_, name) != nullptr; }
-bool Material::HasVector(std::string_view name) const { return FindValue(vectors_, name) != nullptr; }
-bool Material::HasTexture(std::string_view name) const { return FindValue(textures_, name) != nullptr; }
+Material::Values& Material::Own() {
+  if (values_->owners > 1) {
+    auto* mine = new Values(*values_);
+    mine->owners = 1;
+    --values_->owners;
+    values_ = mine;
+  }
+  if (ownColorSlot_ != 0) {
+    values_->colors[ownColorSlot_ - 1].value = ownColor_;
+    ownColorSlot_ = 0;
+  }
+  return *values_;
+}
+
+std::uint32_t Material::ColorSlot(std::string_view name) const {
+  const auto& colors = values_->colors;
+  for (std::size_t i = 0; i < colors.size(); ++i)
+    if (colors[i].name == name) return static_cast<std::uint32_t>(i + 1);
+  return 0;
+}
+
+bool Material::HasColor(std::string_view name) const { return ColorSlot(name) != 0; }
+bool Material::HasFloat(std::string_view name) const { return FindValue(values_->floats, name) != nullptr; }
+bool Material::HasVector(std::string_view name) const { return FindValue(values_->vectors, name) != nullptr; }
+bool Material::HasTexture(std::string_view name) const { return FindValue(values_->textures, name) != nullptr; }
 bool Material::HasProperty(std::string_view name) const {
   return HasColor(name) || HasFloat(name) || HasVector(name) || HasTexture(name);
 }
 
 Color Material::GetColor(std::string_view name) const {
-  const auto* v = FindValue(colors_, name);
-  return v ? v->value : Color{0.0f, 0.0f, 0.0f, 0.0f};
+  const std::uint32_t slot = ColorSlot(name);
+  if (slot == 0) return Color{0.0f, 0.0f, 0.0f, 0.0f};
+  return slot == ownColorSlot_ ? ownColor_ : values_->colors[slot - 1].value;
 }
-void Material::SetColor(std::string_view name, Color value) { StoreValue(colors_, name, value); }
+
+void Material::SetColor(std::string_view name, Color value) {
+  if (values_->owners > 1) {
+    // A colour the shared values have, and the first or the same one this copy sets: kept apart.
+    const std::uint32_t slot = ColorSlot(name);
+    if (slot != 0 && (ownColorSlot_ == 0 || ownColorSlot_ == slot)) {
+      ownColorSlot_ = slot;
+      ownColor_ = value;
+      return;
+    }
+  }
+  StoreValue(Own().colors, name, value);
+}
 
 float Material::GetFloat(std::string_view name) const {
-  const auto* v = FindValue(floats_, name);
+  const auto* v = FindValue(values_->floats, name);
   return v ? v->value : 0.0f;
 }
-void Material::SetFloat(std::string_view name, float value) { StoreValue(floats_, name, value); }
+void Material::SetFloat(std::string_view name, float value) { StoreValue(Own().floats, name, value); }
 
 Vec4 Material::GetVector(std::string_view name) const {
-  const auto* v = FindValue(vectors_, name);
+  const auto* v = FindValue(values_->vectors, name);
   return v ? v->value : Vec4(0.0f);
 }
-void Material::SetVector(std::string_view name, Vec4 value) { StoreValue(vectors_, name, value); }
+void Material::SetVector(std::string_view name, Vec4 value) { StoreValue(Own().vectors, name, value); }
 
 Texture2D* Material::GetTexture(std::string_view name) const {
-  const auto* v = FindValue(textures_, name);
+  const auto* v = FindValue(values_->textures, name);
   return v ? v->value.get() : nullptr;
 }
-void Material::SetTexture(std::string_view name, Texture2D* texture) { StoreValue(textures_, name, texture); }
+void Material::SetTexture(std::string_view name, Texture2D* texture) { StoreValue(Own().textures, name, texture); }
 
 bool Material::HasProperty(int id) const { return HasProperty(Shader::PropertyName(id)); }
 Color Material::GetColor(int id) const { return GetColor(Shader::PropertyName(id)); }
@@ -103,11 +147,13 @@ void Material::SetVector(int id, Vec4 value) {
 }
 
 void Material::Describe(FieldVisitor& v) {
-  Field(v, "shader", shader_);
-  Field(v, "colors", colors_);
-  Field(v, "floats", floats_);
-  Field(v, "vectors", vectors_);
-  Field(v, "textures", textures_);
+  // A visitor may write: the values become this material's own.
+  Values& own = Own();
+  Field(v, "shader", own.shader);
+  Field(v, "colors", own.colors);
+  Field(v, "floats", own.floats);
+  Field(v, "vectors", own.vectors);
+  Field(v, "textures", own.textures);
 }
 
 }  // namespace engine

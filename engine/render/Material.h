@@ -3,9 +3,12 @@
 // textures, keyed by shader property name ("_Color", "_Albedo", "_CutoffHeight", "_MainTex").
 //
 // A material loaded from a record or set on a renderer is shared by everyone who uses it; a
-// renderer's `material()` makes a per-renderer copy on first access (see Renderer.h). The main
-// colour is the "_Color" value and the main texture the "_MainTex" value. Reading a value the
-// material does not have gives the type's zero (black, 0) and changes nothing; Has*() tells.
+// renderer's `material()` makes a per-renderer copy on first access (see Renderer.h). A copy shares
+// its source's values until either of them writes, and keeps one colour of its own beside them, so
+// the thousands of copies that differ from their source by a colour alone (pooled cubes) cost
+// little. The main colour is the "_Color" value and the main texture the "_MainTex" value. Reading
+// a value the material does not have gives the type's zero (black, 0) and changes nothing; Has*()
+// tells.
 //
 // Record form ("type": "Material"):
 //   {"type": "Material", "shader": "Dissolve",
@@ -13,6 +16,7 @@
 //    "vectors": [{"name": "_Center", "value": [0, 0, 0, 0]}],
 //    "textures": [{"name": "_MainTex", "value": {"asset": "Textures/Car"}}]}
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,13 +45,14 @@ public:
   // A material with a white main colour.
   Material();
   explicit Material(std::string shaderName);
+  ~Material() override;
   // A copy of `source`'s shader and values, named "<name> (Instance)".
   static std::unique_ptr<Material> InstanceOf(const Material& source);
   // Replaces this material's shader and values with `source`'s.
   void CopyPropertiesFromMaterial(const Material& source);
 
-  const std::string& shader() const { return shader_; }
-  void SetShader(std::string shaderName) { shader_ = std::move(shaderName); }
+  const std::string& shader() const { return values_->shader; }
+  void SetShader(std::string shaderName) { Own().shader = std::move(shaderName); }
 
   Color color() const { return GetColor(kMainColor); }
   void SetColor(Color c) { SetColor(kMainColor, c); }
@@ -78,19 +83,35 @@ public:
   Vec4 GetVector(int id) const;
   void SetVector(int id, Vec4 value);
 
-  // Values in the order they were first set.
-  const std::vector<MaterialValue<Color>>& colors() const { return colors_; }
-  const std::vector<MaterialValue<float>>& floats() const { return floats_; }
-  const std::vector<MaterialValue<Vec4>>& vectors() const { return vectors_; }
-
   void Describe(FieldVisitor& visitor) override;
 
 private:
-  std::string shader_ = "Standard";
-  std::vector<MaterialValue<Color>> colors_;
-  std::vector<MaterialValue<float>> floats_;
-  std::vector<MaterialValue<Vec4>> vectors_;
-  std::vector<MaterialValue<Ref<Texture2D>>> textures_;
+  // The shader and the values, in the order they were first set; shared by a material and its
+  // copies (counted by `owners`) until one of them writes.
+  struct Values {
+    int owners = 1;
+    std::string shader = "Standard";
+    std::vector<MaterialValue<Color>> colors;
+    std::vector<MaterialValue<float>> floats;
+    std::vector<MaterialValue<Vec4>> vectors;
+    std::vector<MaterialValue<Ref<Texture2D>>> textures;
+  };
+
+  Material(Values* shared, std::uint32_t ownColorSlot, Color ownColor);
+  // The values for writing: this material's alone from then on, its own colour folded in.
+  Values& Own();
+  void Release();
+  // Index + 1 in the colours of the value named so, 0 for none.
+  std::uint32_t ColorSlot(std::string_view name) const;
+
+  friend class Renderer;
+  Values* values_;
+  // The renderer whose own copy this is (its handle's index); 0 for none.
+  std::uint32_t owner_ = 0;
+  // While the values are shared: the colour at slot ownColorSlot_ (index + 1; 0 for none) reads
+  // ownColor_ in this material only.
+  std::uint32_t ownColorSlot_ = 0;
+  Color ownColor_;
 };
 
 }  // namespace engine

@@ -7,21 +7,27 @@
 
 namespace engine {
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { DeleteCopiesNotIn({}); }
 
 Material* Renderer::sharedMaterial() const {
   return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0].get();
 }
 
 void Renderer::SetSharedMaterial(Material* material) {
-  if (sharedMaterials_.empty()) sharedMaterials_.emplace_back(material);
-  else sharedMaterials_[0] = material;
-  DropUnusedCopies();
+  if (sharedMaterials_.empty()) {
+    sharedMaterials_.emplace_back(material);
+    return;
+  }
+  Material* replaced = sharedMaterials_[0].get();
+  sharedMaterials_[0] = material;
+  const bool held = std::any_of(sharedMaterials_.begin(), sharedMaterials_.end(),
+                                [&](const Ref<Material>& m) { return m.get() == replaced; });
+  if (Owns(replaced) && !held) delete replaced;
 }
 
 void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
+  DeleteCopiesNotIn(materials);
   sharedMaterials_.assign(materials.begin(), materials.end());
-  DropUnusedCopies();
 }
 
 Material* Renderer::material() { return OwnedCopy(0); }
@@ -34,26 +40,21 @@ std::vector<Material*> Renderer::materials() {
   return out;
 }
 
-bool Renderer::Owns(const Material* material) const {
-  return material && std::any_of(copies_.begin(), copies_.end(), [&](const auto& c) { return c.get() == material; });
-}
+bool Renderer::Owns(const Material* material) const { return material && material->owner_ == handle().index; }
 
 Material* Renderer::OwnedCopy(std::size_t slot) {
   if (sharedMaterials_.size() <= slot) sharedMaterials_.resize(slot + 1);
   Material* current = sharedMaterials_[slot].get();
   if (Owns(current)) return current;
-  std::unique_ptr<Material> copy = current ? Material::InstanceOf(*current) : std::make_unique<Material>();
-  Material* made = copy.get();
-  copies_.push_back(std::move(copy));
+  Material* made = (current ? Material::InstanceOf(*current) : std::make_unique<Material>()).release();
+  made->owner_ = handle().index;
   sharedMaterials_[slot] = made;
   return made;
 }
 
-void Renderer::DropUnusedCopies() {
-  std::erase_if(copies_, [&](const std::unique_ptr<Material>& c) {
-    return std::none_of(sharedMaterials_.begin(), sharedMaterials_.end(),
-                        [&](const Ref<Material>& m) { return m.get() == c.get(); });
-  });
+void Renderer::DeleteCopiesNotIn(std::span<Material* const> kept) {
+  for (const Ref<Material>& slot : sharedMaterials_)
+    if (Material* m = slot.get(); Owns(m) && std::find(kept.begin(), kept.end(), m) == kept.end()) delete m;
 }
 
 Color Renderer::EffectiveColor(int slot, int propertyId) const {

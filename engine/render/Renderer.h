@@ -7,7 +7,7 @@
 // renderer only; the copy lives and dies with the renderer. `materials()` does the same for every
 // slot. Renderers can be switched off (`SetEnabled`); headless nothing is drawn either way.
 
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,12 +55,14 @@ protected:
 
 private:
   Material* OwnedCopy(std::size_t slot);
+  // Whether `material` is one of this renderer's own copies: they carry its mark, so no list of
+  // them is kept beside the slots (a slot holds each copy as long as it lives).
   bool Owns(const Material* material) const;
-  // Drops the copies no slot uses any more.
-  void DropUnusedCopies();
+  // Deletes the slots' copies that `kept` does not hold; each once, since the slots' checked
+  // references to a deleted copy read empty.
+  void DeleteCopiesNotIn(std::span<Material* const> kept);
 
   std::vector<Ref<Material>> sharedMaterials_;
-  std::vector<std::unique_ptr<Material>> copies_;  // this renderer's own materials, made on first access
   MaterialPropertyBlock propertyBlock_;
 };
 

@@ -38,21 +38,26 @@ void PixelPiece::Warm() {
   // Its collider and its body watch its transform once it falls.
   transform()->ReserveObservers(2);
   if (body_.get()) return;
-  engine::Rigidbody* body = gameObject()->AddComponent<engine::Rigidbody>();
+  engine::Rigidbody* body = AddBody();
   body->SetEnabled(false);
   body_ = body;
 }
 
+engine::Rigidbody* PixelPiece::AddBody() {
+  // Room for just one more component: the thousands of cubes in the box keep no spare room.
+  gameObject()->ReserveComponents(static_cast<int>(gameObject()->components().size()) + 1);
+  return gameObject()->AddComponent<engine::Rigidbody>();
+}
+
 void PixelPiece::EnablePhysics(bool enabled) {
   if (engine::BoxCollider* box = collider.get()) box->SetEnabled(enabled);
-  physicsOn_ = enabled;
   engine::Rigidbody* body = body_.get();
   if (!enabled) {
     if (body) body->SetEnabled(false);
     return;
   }
   if (!body) {
-    body_ = gameObject()->AddComponent<engine::Rigidbody>();
+    body_ = AddBody();
     return;
   }
   body->SetVelocity(engine::kVecZero);

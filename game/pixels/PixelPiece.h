@@ -30,8 +30,11 @@ public:
   // The cube's own box collider; enabled only while physics is on.
   engine::Ref<engine::BoxCollider> collider;
 
-  // The physics body while physics is on, else none.
-  engine::Rigidbody* rigidbody() const { return physicsOn_ ? body_.get() : nullptr; }
+  // The physics body while physics is on (the body is switched on just then), else none.
+  engine::Rigidbody* rigidbody() const {
+    engine::Rigidbody* body = body_.get();
+    return body && body->enabled() ? body : nullptr;
+  }
 
   // Writes `color` into "_BaseColor" of the renderer's own material instance.
   void SetColors();
@@ -58,7 +61,8 @@ protected:
 private:
   // Finishes the running tweens at once, their end states applied.
   void KillTweens();
+  // Its body, made now (switched on).
+  engine::Rigidbody* AddBody();
 
   engine::Ref<engine::Rigidbody> body_;
-  bool physicsOn_ = false;
 };

@@ -69,6 +69,34 @@ TEST_F(RendererTest, ReplacingTheMaterialDropsTheOldCopy) {
   EXPECT_EQ(r->sharedMaterial(), &other);
 }
 
+TEST_F(RendererTest, ACopyHeldByTwoSlotsGoesWithTheLastOfThem) {
+  MeshRenderer* r = MakeRenderer("A");
+  Ref<Material> own = r->material();
+  Material other;
+  r->SetSharedMaterials({own.get(), own.get()});
+  r->SetSharedMaterial(&other);
+  ASSERT_TRUE(own) << "slot 1 still holds it";
+  EXPECT_EQ(r->sharedMaterials()[1].get(), own.get());
+  r->SetSharedMaterials({&other, &shared_});
+  EXPECT_FALSE(own);
+  EXPECT_EQ(r->sharedMaterials()[1].get(), &shared_);
+}
+
+TEST_F(RendererTest, ACopyLentToAnotherRendererStaysItsMakers) {
+  MeshRenderer* a = MakeRenderer("A");
+  MeshRenderer* b = MakeRenderer("B");
+  Ref<Material> own = a->material();
+  b->SetSharedMaterial(own.get());
+  Material* bOwn = b->material();
+  EXPECT_NE(bOwn, own.get()) << "B copies what it was lent";
+  b->SetSharedMaterial(own.get());
+  EXPECT_TRUE(own) << "B lets go of its own copy, not of A's";
+  Object::DestroyImmediate(b->gameObject());
+  EXPECT_TRUE(own);
+  Object::DestroyImmediate(a->gameObject());
+  EXPECT_FALSE(own);
+}
+
 TEST_F(RendererTest, MaterialsCopiesEverySlotAndARendererWithoutOneGetsAWhiteMaterial) {
   Material second;
   auto* r = GameObject::Create("A")->AddComponent<MeshRenderer>();
