@@ -11,6 +11,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/PairCache.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -59,7 +61,7 @@ private:
   // Adds the pairs of `proxy` with the objects of the other tree whose boxes its box overlaps.
   void PairAcross(btBroadphaseProxy& proxy);
 
-  btHashedOverlappingPairCache pairs_;
+  PairCache pairs_;
   btDbvtBroadphase mixed_;  // an ordinary broad phase
   btDbvtBroadphase apart_;  // never paired within itself
   int lastId_ = 0;          // proxy ids run across both trees: the pair cache keys pairs by them
