@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -192,6 +193,32 @@ Endpoint EndpointOf(const btCollisionObject& object) {
   return {d, false, !d->kinematic};
 }
 
+// Bullet runs its box-box test on every pair in the cache, every step, though most pairs of falling
+// cubes and the ground are pairs because their tree leaves met, not their boxes. Two boxes whose
+// bounds (with the contact margin) are apart touch nowhere: with no points kept from before, the
+// test would add none and change nothing, so it is left out.
+bool BoxesApartWithoutContacts(const btBroadphasePair& pair) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (a->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE ||
+      b->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+    return false;
+  if (TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax, pair.m_pProxy1->m_aabbMin,
+                           pair.m_pProxy1->m_aabbMax))
+    return false;
+  static btManifoldArray manifolds;  // kept: its room is made once
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i)
+    if (manifolds[i]->getNumContacts() > 0) return false;
+  return true;
+}
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  if (pair.m_algorithm && BoxesApartWithoutContacts(pair)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 // Decides which pairs Bullet examines at all: parts of one body never meet; a trigger pair needs a
@@ -228,6 +255,7 @@ PhysicsWorld::PhysicsWorld()
       queue_(std::make_unique<SyncQueue>()) {
   ApplyPhysicsProjectSettings(Resources::ContentRoot());
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  dispatcher_->setNearCallback(&NearCallback);
   // Static objects change their boxes only when the sync moves them (it updates them itself).
   world_->setForceUpdateAllAabbs(false);
   // Nothing here sweeps its shape between steps; swept boxes would only make the boxes of falling
@@ -312,6 +340,8 @@ void PhysicsWorld::Reserve(std::size_t colliders, std::size_t bodies) {
   for (std::size_t i = usedBodies_; i < bodies_.size(); ++i) bodies_[i]->parts.reserve(kPartsAhead);
   queue_->colliders.reserve(colliders);
   queue_->bodies.reserve(bodies);
+  collidersAt_.Reserve(colliders);
+  bodyAt_.Reserve(bodies);
   static_cast<DiscreteDynamicsWorld&>(*world_).Reserve(static_cast<int>(colliders + bodies), static_cast<int>(bodies));
 }
 
@@ -329,6 +359,8 @@ void PhysicsWorld::Add(Collider* collider) {
   }
   b->collider = collider;
   b->transform = collider->transform();
+  b->nextOnObject = collidersAt_.Find(b->transform);
+  collidersAt_.Set(b->transform, b);
   b->serial = nextSerial_++;  // a new serial: its old contacts end, a returning overlap enters again
   b->body = FindBody(*collider);
   b->transform->AddObserver(b);
@@ -342,6 +374,15 @@ void PhysicsWorld::Remove(Collider* collider) {
   collider->world_ = nullptr;
   collider->binding_ = nullptr;
   b->transform->RemoveObserver(b);
+  ColliderBinding* first = collidersAt_.Find(b->transform);
+  if (first == b) {
+    if (b->nextOnObject) collidersAt_.Set(b->transform, b->nextOnObject);
+    else collidersAt_.Erase(b->transform);
+  } else {
+    while (first->nextOnObject != b) first = first->nextOnObject;
+    first->nextOnObject = b->nextOnObject;
+  }
+  b->nextOnObject = nullptr;
   b->collider = nullptr;
   RemoveFromBullet(*b);
   freeColliders_.push_back(b);
@@ -350,11 +391,10 @@ void PhysicsWorld::Remove(Collider* collider) {
 void PhysicsWorld::OnShapeChanged(Collider* collider) { collider->binding_->MarkRebuild(); }
 
 void PhysicsWorld::ReattachAround(Transform& top) {
-  for (const auto& c : top.gameObject()->components())
-    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->binding_) {
-      collider->binding_->reattach = true;
-      collider->binding_->Queue();
-    }
+  for (ColliderBinding* b = collidersAt_.Find(&top); b; b = b->nextOnObject) {
+    b->reattach = true;
+    b->Queue();
+  }
   for (Transform* child : top.children()) ReattachAround(*child);
 }
 
@@ -402,7 +442,8 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
   BodyBinding* d = rigidbody->binding_;
   Detach(*rigidbody);
   for (const auto& c : d->gameObject->components()) {
-    auto* other = dynamic_cast<Rigidbody*>(c.get());
+    // By exact type (the class is final): cheaper than a cast that walks the type's bases by name.
+    auto* other = typeid(*c) == typeid(Rigidbody) ? static_cast<Rigidbody*>(c.get()) : nullptr;
     if (!other || other == rigidbody || other->binding_ || !other->isActiveAndEnabled()) continue;
     // An older body still enabled on the object takes the simulated body back.
     HandOver(*d, *other);
@@ -545,10 +586,11 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
   }
   if (!moved || !b.shape.shape) return;
 
+  // A part on the body's own object keeps its place in the body.
+  if (b.isPart && t == b.body->transform) return;
   const Vec3 offset = c.ShapeOffset() * b.scale;
   if (b.isPart) {
     const Transform* bodyTransform = b.body->transform;
-    if (t == bodyTransform) return;  // a part on the body's own object keeps its place in the body
     const btTransform local = PartPose(*t, *bodyTransform, offset);
     if (local == b.pose) return;
     b.pose = local;
@@ -775,8 +817,11 @@ void PhysicsWorld::WriteBack() {
     if (!d->owner || !d->inWorld || d->kinematic || !d->body->isActive()) continue;
     const btTransform& pose = d->body->getWorldTransform();
     Transform* t = d->transform;
-    // The move is told to the body and the colliders below it; the next sync finds them in place.
+    // The move is told to the colliders below the body and to other watchers; the next sync finds
+    // them in place.
+    queue_->writing = t;
     t->SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    queue_->writing = nullptr;
     d->pose = PoseOf(*t);
   }
 }

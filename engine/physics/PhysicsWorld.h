@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
-#include "engine/physics/BodyLookup.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TransformLookup.h"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -137,7 +137,9 @@ private:
   // in order, so the lists keep the order a world without them would have.
   std::size_t usedColliders_ = 0;
   std::size_t usedBodies_ = 0;
-  BodyLookup bodyAt_;  // the binding of each body taking part, by its object's transform
+  TransformLookup<BodyBinding> bodyAt_;  // the binding of each body taking part, by its object's transform
+  // The first binding of the colliders taking part on each transform (the rest follow it).
+  TransformLookup<ColliderBinding> collidersAt_;
   std::vector<BoxCollider2D*> boxes2D_;                       // in enabling order
   std::vector<ColliderShape> retiredShapes_;  // replaced shapes a body may use until it is rebuilt
   std::uint64_t nextSerial_ = 1;
