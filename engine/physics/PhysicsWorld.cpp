@@ -39,6 +39,7 @@ constexpr float kSleepingLinearSpeed = 0.1f;
 constexpr float kSleepingAngularSpeed = 0.1f;
 constexpr float kWakeMargin = 0.05f;
 constexpr std::size_t kPartsAhead = 4;  // room made ahead in a body's list of parts
+constexpr int kBoundsNotKept = -1;       // see DiscreteDynamicsWorld::KeepBounds
 
 btTransform PoseOf(const Transform& t) { return ToBullet(t.position(), t.rotation()); }
 
@@ -611,7 +612,7 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
   b.pose = pose;
   b.object->setWorldTransform(pose);
   b.object->setInterpolationWorldTransform(pose);
-  world_->updateSingleAabb(b.object.get());
+  UpdateBounds(*b.object);
   if (staticSolid) WakeAround(*b.object);
 }
 
@@ -652,6 +653,7 @@ void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
   b.object->setWorldTransform(b.pose);
   b.object->setInterpolationWorldTransform(b.pose);
   world_->addCollisionObject(b.object.get(), FilterGroup(b.layerBit()), FilterMask(b.layerBit()));
+  b.object->setUserIndex3(kBoundsNotKept);
   b.inWorld = true;
   if (b.trigger || b.body) {
     // Triggers and followers must sense sleeping bodies too.
@@ -680,7 +682,14 @@ void PhysicsWorld::SyncBody(BodyBinding& d) {
     d.body->setInterpolationWorldTransform(pose);
     d.body->activate(true);
   }
-  world_->updateSingleAabb(d.body.get());
+  UpdateBounds(*d.body);
+}
+
+void PhysicsWorld::UpdateBounds(btCollisionObject& object) {
+  world_->updateSingleAabb(&object);
+  // Cubes under a moving parent are moved here every step: the step need not do it again.
+  if (SplitBroadphase::IsApart(*object.getBroadphaseHandle()))
+    static_cast<DiscreteDynamicsWorld&>(*world_).KeepBounds(object);
 }
 
 void PhysicsWorld::RebuildBody(BodyBinding& d) {
@@ -749,6 +758,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
   d.body->setWorldTransform(d.pose);
   d.body->setInterpolationWorldTransform(d.pose);
   world_->addRigidBody(d.body.get(), FilterGroup(d.layers), FilterMask(d.layers));
+  d.body->setUserIndex3(kBoundsNotKept);  // a box kept before may belong to the other tree
   d.body->setGravity(rb.useGravity() && !d.kinematic ? ToBullet(appliedGravity_) : btVector3(0, 0, 0));
   if (d.kinematic) {
     d.body->forceActivationState(DISABLE_DEACTIVATION);

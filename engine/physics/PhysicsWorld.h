@@ -110,6 +110,8 @@ private:
   void RemoveFromBullet(ColliderBinding& b);
   void RemoveFromBullet(BodyBinding& d);
   void WakeAround(const btCollisionObject& object);
+  // Brings the broad-phase box of an object moved by the sync up to date.
+  void UpdateBounds(btCollisionObject& object);
   void ApplyForces(float step);
   void WriteBack();
   bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,

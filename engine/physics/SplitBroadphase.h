@@ -27,6 +27,10 @@ public:
   SplitBroadphase(const SplitBroadphase&) = delete;
   SplitBroadphase& operator=(const SplitBroadphase&) = delete;
 
+  // Whether `proxy` sits in the tree never paired within itself. Setting such a proxy's box to the
+  // box it has changes nothing.
+  static bool IsApart(const btBroadphaseProxy& proxy) { return !MeetsItsOwn(proxy); }
+
   // Rays cast from now on look for objects on these layers only (a query's layer mask), so a ray
   // that cannot hit a cube does not search the cubes' tree.
   void SetRayLayers(std::uint32_t layers) { rayLayers_ = layers; }
