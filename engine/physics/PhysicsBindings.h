@@ -105,6 +105,7 @@ struct BodyBinding final : TransformObserver {
   SyncQueue* queue = nullptr;
   bool queued = false;
   bool poseDirty = true;
+  std::size_t index = 0;       // its place among the world's body bindings
   std::uint64_t serial = 0;    // joining order
   Rigidbody* owner = nullptr;  // nullptr while free
   GameObject* gameObject = nullptr;

@@ -3,7 +3,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
@@ -313,11 +315,15 @@ namespace {
 
 // A binding never used yet: one made ahead, or a new one.
 template <class Binding>
+void MakeOne(std::vector<std::unique_ptr<Binding>>& all, SyncQueue* queue) {
+  all.push_back(std::make_unique<Binding>());
+  all.back()->queue = queue;
+  if constexpr (std::is_same_v<Binding, BodyBinding>) all.back()->index = all.size() - 1;
+}
+
+template <class Binding>
 Binding* NextUnused(std::vector<std::unique_ptr<Binding>>& all, std::size_t& used, SyncQueue* queue) {
-  if (used == all.size()) {
-    all.push_back(std::make_unique<Binding>());
-    all.back()->queue = queue;
-  }
+  if (used == all.size()) MakeOne(all, queue);
   return all[used++].get();
 }
 
@@ -326,11 +332,10 @@ void MakeAhead(std::vector<std::unique_ptr<Binding>>& all, std::vector<Binding*>
                SyncQueue* queue) {
   all.reserve(count);
   free.reserve(count);
-  while (all.size() < count) {
-    all.push_back(std::make_unique<Binding>());
-    all.back()->queue = queue;
-  }
+  while (all.size() < count) MakeOne(all, queue);
 }
+
+constexpr std::size_t kWordBits = 64;
 
 }  // namespace
 
@@ -343,6 +348,7 @@ void PhysicsWorld::Reserve(std::size_t colliders, std::size_t bodies) {
   queue_->bodies.reserve(bodies);
   collidersAt_.Reserve(colliders);
   bodyAt_.Reserve(bodies);
+  bodiesInBullet_.resize(std::max(bodiesInBullet_.size(), (bodies_.size() + kWordBits - 1) / kWordBits));
   static_cast<DiscreteDynamicsWorld&>(*world_).Reserve(static_cast<int>(colliders + bodies), static_cast<int>(bodies));
 }
 
@@ -519,6 +525,22 @@ void PhysicsWorld::RemoveFromBullet(BodyBinding& d) {
   while (d.body->getNumConstraintRefs() > 0) world_->removeConstraint(d.body->getConstraintRef(0));
   world_->removeRigidBody(d.body.get());
   d.inWorld = false;
+  SetInBullet(d, false);
+}
+
+void PhysicsWorld::SetInBullet(BodyBinding& d, bool inBullet) {
+  const std::size_t word = d.index / kWordBits;
+  const std::uint64_t bit = std::uint64_t{1} << (d.index % kWordBits);
+  if (word >= bodiesInBullet_.size()) bodiesInBullet_.resize(word + 1);
+  if (inBullet) bodiesInBullet_[word] |= bit;
+  else bodiesInBullet_[word] &= ~bit;
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachBodyInBullet(Visit&& visit) {
+  for (std::size_t word = 0; word < bodiesInBullet_.size(); ++word)
+    for (std::uint64_t bits = bodiesInBullet_[word]; bits; bits &= bits - 1)
+      visit(*bodies_[word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits))]);
 }
 
 BodyBinding* PhysicsWorld::FindBody(const Collider& collider) const {
@@ -767,6 +789,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
     d.body->setDeactivationTime(0);
   }
   d.inWorld = true;
+  SetInBullet(d, true);
   d.needsRebuild = false;
   for (btTypedConstraint* joint : joints)
     if (joint->getRigidBodyA().isInWorld() && joint->getRigidBodyB().isInWorld()) world_->addConstraint(joint, true);
@@ -803,37 +826,39 @@ void PhysicsWorld::FixedStep(float step) {
 }
 
 void PhysicsWorld::ApplyForces(float step) {
-  for (auto& d : bodies_) {
-    if (!d->owner || !d->inWorld) continue;
-    btRigidBody& body = *d->body;
-    if (!d->kinematic) {
-      const Rigidbody& rb = *d->owner;
-      if (d->force != kVecZero || d->velocityChange != kVecZero) body.activate(true);
+  ForEachBodyInBullet([step](BodyBinding& d) {
+    if (!d.owner) return;
+    btRigidBody& body = *d.body;
+    if (!d.kinematic) {
+      const Rigidbody& rb = *d.owner;
+      if (d.force != kVecZero || d.velocityChange != kVecZero) body.activate(true);
       if (body.isActive()) {
-        btVector3 velocity = body.getLinearVelocity() + ToBullet(d->velocityChange);
+        btVector3 velocity = body.getLinearVelocity() + ToBullet(d.velocityChange);
         if (rb.drag() > 0.0f) velocity *= 1.0f / (1.0f + rb.drag() * step);
         body.setLinearVelocity(velocity);
         if (rb.angularDrag() > 0.0f) body.setAngularVelocity(body.getAngularVelocity() / (1.0f + rb.angularDrag() * step));
-        body.applyCentralForce(ToBullet(d->force));
+        body.applyCentralForce(ToBullet(d.force));
       }
     }
-    d->force = d->velocityChange = kVecZero;
-    d->velocityBeforeStep = FromBullet(body.getLinearVelocity());
-  }
+    d.force = d.velocityChange = kVecZero;
+    d.velocityBeforeStep = FromBullet(body.getLinearVelocity());
+  });
 }
 
 void PhysicsWorld::WriteBack() {
-  for (auto& d : bodies_) {
-    if (!d->owner || !d->inWorld || d->kinematic || !d->body->isActive()) continue;
-    const btTransform& pose = d->body->getWorldTransform();
-    Transform* t = d->transform;
+  // In the order of the bindings, as ever: a body under another is written after it or before it
+  // by that order, and its pose depends on which.
+  ForEachBodyInBullet([this](BodyBinding& d) {
+    if (!d.owner || d.kinematic || !d.body->isActive()) return;
+    const btTransform& pose = d.body->getWorldTransform();
+    Transform* t = d.transform;
     // The move is told to the colliders below the body and to other watchers; the next sync finds
     // them in place.
     queue_->writing = t;
     t->SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     queue_->writing = nullptr;
-    d->pose = PoseOf(*t);
-  }
+    d.pose = PoseOf(*t);
+  });
 }
 
 // Queries.

@@ -167,6 +167,24 @@ TEST_F(RigidbodyTest, ATriggerOnAFallingBodyFallsWithIt) {
   EXPECT_NEAR(hit.point.y, at.y + 0.75f, 0.02f);
 }
 
+TEST_F(RigidbodyTest, ABodyUnderAnEarlierBodyFallsAsFastAsOneOnItsOwn) {
+  // Poses are written in joining order: the outer body's first, so the inner one's written pose is
+  // the one Bullet gave it, not moved again by its parent. Bindings made ahead and left unused lie
+  // between them.
+  PhysicsWorld::Current()->Reserve(64, 64);
+  Rigidbody* outer = DynamicBox("Outer", {0, 20, 0});
+  for (int i = 0; i < 3; ++i) Object::Destroy(DynamicBox("Gone", {20, 0, 0})->gameObject());
+  Step();
+  Rigidbody* inner = DynamicBox("Inner", {5, 20, 0});
+  inner->transform()->SetParent(outer->transform());
+  Rigidbody* alone = DynamicBox("Alone", {10, 20, 0});
+  StepPhysics(30);
+  const float fallen = alone->transform()->position().y;
+  ASSERT_LT(fallen, 19.0f);
+  EXPECT_NEAR(outer->transform()->position().y, fallen, 1e-4f);
+  EXPECT_NEAR(inner->transform()->position().y, fallen, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, ABodyReplacedWithinOneFrameKeepsOneSimulatedBody) {
   Rigidbody* old = DynamicBox("Cube", {0, 10, 0});
   GameObject* cube = old->gameObject();
