@@ -186,6 +186,7 @@ void ContactTracker::Send(Message& message) {
   collect(self->gameObject());
   if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject())
     collect(body->gameObject());
+
   for (const Ref<MonoBehaviour>& receiver : receivers_) {
     MonoBehaviour* b = receiver.get();
     Collider* other = message.other.get();
