@@ -201,6 +201,14 @@ int RunProgram(const ProgramOptions& options) {
         progress->Done();
         wall.seconds = wallSeconds();
         wall.gameSecondsPerSecond = wall.seconds > 0.0 ? engine::Time::time() / wall.seconds : 0.0;
+        // Without a frame count of its own the campaign's limit only stops a level that never ends.
+        if (options.levels > 0 && options.frames == 0 && record.Finished() < options.levels &&
+            !engine::Application::quitRequested()) {
+          engine::Log::Error(fmt::format("pixelway: the campaign stopped at its frame limit: level {} never ended "
+                                         "({} of {} levels played)",
+                                         record.CurrentLevel() + 1, record.Finished(), options.levels));
+          exitCode = 1;
+        }
       }
     }
     if (!options.summaryFile.empty() &&

@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+// A long session pulses tens of thousands of times; the record keeps at least the latest
+// kKeptPulses and drops older ones in one batch, so it stays bounded at little cost per pulse.
+constexpr std::size_t kKeptPulses = 4096;
+
 struct HapticsState {
   std::vector<HapticPulse> pulses;
   ContinuousHaptic continuous{0.0f, 0.0f, 0.0f, false};
@@ -41,7 +45,9 @@ void Haptics::ThrowIfFailing() {
 
 void Haptics::Play(HapticTypes type) {
   ThrowIfFailing();
-  State().pulses.push_back({type, Time::frameCount(), Time::time()});
+  std::vector<HapticPulse>& pulses = State().pulses;
+  if (pulses.size() == 2 * kKeptPulses) pulses.erase(pulses.begin(), pulses.begin() + kKeptPulses);
+  pulses.push_back({type, Time::frameCount(), Time::time()});
   Log::Info("[Haptics] {0}", HapticTypesName(type));
 }
 

@@ -1,5 +1,6 @@
 // Whole runs of the shipped boss levels: the bot plays each from its start into the boss, whose
 // sequence completes the level; the completion window pays the reward and the counter moves on.
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/gameplay/Boss.h"
 #include "game/gameplay/Level.h"
+#include "game/gameplay/Player.h"
 #include "game/guide/GuideManager.h"
 #include "game/pixels/PieceTag.h"
 #include "game/pixels/PixelModel.h"
@@ -69,11 +71,20 @@ TEST_P(BossLevelRun, TheBotPlaysItFromTheStartIntoTheBossToComplete) {
   Bot();
   int completes = 0;
   GameState last = GameManager::State();
+  // The ragdoll flails against the car while the sequence plays; the car must not take a drift
+  // from it, or it would carry that drift into every later level and out of the upgrade stop.
+  engine::Transform* car = Player::Instance()->transform();
+  engine::Vec3 stoppedAt{0.0f};
+  float drift = 0.0f;
   for (int f = 0; f < 60 * 120 && record_.Finished() < 1; ++f) {
     Step();
+    if (GameManager::State() != last && GameManager::State() == GameState::Pause) stoppedAt = car->position();
+    if (GameManager::State() == GameState::Pause) drift = std::max(drift, engine::Distance(stoppedAt, car->position()));
     if (GameManager::State() != last && GameManager::State() == GameState::Complete) ++completes;
     last = GameManager::State();
   }
+  EXPECT_LT(drift, 1e-4f) << "the car moved while the boss's sequence played";
+  EXPECT_EQ(car->GetComponent<engine::Rigidbody>()->velocity(), engine::Vec3(0.0f));
   ASSERT_EQ(record_.Finished(), 1) << log_->Text();
   EXPECT_EQ(record_.Attempts().front().outcome, "won");
   EXPECT_EQ(completes, 1);

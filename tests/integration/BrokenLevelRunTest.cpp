@@ -1,5 +1,6 @@
 // A shipped content folder with one broken level file: one error line names the file and its fault,
-// and the bot plays on through the levels that loaded.
+// and the bot plays on through the levels that loaded. A level that cannot end (no money block to
+// drive into) stops the campaign at its frame limit, and the program says so and fails.
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "tests/integration/CampaignTest.h"
+#include "tests/support/BigBoxData.h"
 #include "tests/support/TempDir.h"
 
 namespace campaign_test {
@@ -57,6 +59,32 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenLevelRun,
                          ::testing::Values(Breakage{"CutShort", "{\"name\": \"Level_2\", \"children\": [", "malformed JSON"},
                                            Breakage{"NotATemplate", "[1, 2, 3]", "expected an object node"}),
                          [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
+
+TEST(NeverEndingLevelRun, StopsTheCampaignWithAnErrorAndAFailingExit) {
+  engine::test::TempDir dir;
+  const fs::path content = dir.path() / "content";
+  fs::copy(PIXELWAY_CONTENT_DIR, content, fs::copy_options::recursive);
+  const fs::path level = content / "Resources" / "Levels" / "Level_2.json";
+  nlohmann::json tree = ReadJson(level);
+  nlohmann::json kept = nlohmann::json::array();
+  for (const nlohmann::json& item : tree["children"])
+    if (item.value("name", "").rfind("Money", 0) != 0) kept.push_back(item);
+  tree["children"] = kept;
+  std::ofstream(level, std::ios::trunc) << tree.dump();
+  const fs::path data = dir.path() / "data";
+  engine::test::WriteBigBoxData(data, 0, 1);  // past the tutorial, at the second level
+
+  const fs::path summary = dir.path() / "summary.json";
+  EXPECT_EQ(RunBinary("--headless --autoplay --levels 1 --content " + content.string() + " --data-dir " + data.string() +
+                      " --summary " + summary.string()),
+            1);
+  const std::vector<std::string> errors = ErrorLines(data / "pixelway.log");
+  ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string() : errors.back());
+  EXPECT_NE(errors[0].find("level 2 never ended (0 of 1 levels played)"), std::string::npos) << errors[0];
+  const nlohmann::json campaign = ReadJson(summary)["campaign"];
+  ASSERT_TRUE(campaign.is_object()) << "the summary is still written";
+  EXPECT_EQ(campaign["levels"].back()["outcome"], "unfinished");
+}
 
 }  // namespace
 }  // namespace campaign_test

@@ -21,6 +21,15 @@ TEST_F(HapticsTest, PulsesAreRecordedInOrderWithADebugLine) {
   EXPECT_TRUE(Haptics::Pulses().empty());
 }
 
+TEST_F(HapticsTest, ALongSessionKeepsTheLatestPulsesInABoundedRecord) {
+  for (int i = 0; i < 20000; ++i) Haptics::Play(HapticTypes::LightImpact);
+  Haptics::Play(HapticTypes::HeavyImpact);
+  EXPECT_GE(Haptics::Pulses().size(), 4096u);
+  EXPECT_LE(Haptics::Pulses().size(), 8192u);
+  EXPECT_EQ(Haptics::Pulses().back().type, HapticTypes::HeavyImpact);
+  Haptics::Clear();
+}
+
 TEST_F(HapticsTest, AFailureAskedForIsThrownOnceAndNothingIsRecorded) {
   Haptics::FailNext("no motor");
   EXPECT_THROW(Haptics::Play(HapticTypes::Success), std::runtime_error);
