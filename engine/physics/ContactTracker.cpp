@@ -89,6 +89,18 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
 ContactTracker::ContactTracker() {
   AddRoom(exits_);
   AddRoom(enters_);
+  hearing_.reserve(kFirstTypes);
+}
+
+bool ContactTracker::Hears(const Component& c) {
+  // A cast walks the type's bases comparing names, for every component of every message; the
+  // answer is the same for every component of a type.
+  const std::type_info* type = &typeid(c);
+  for (const auto& [known, hears] : hearing_)
+    if (known == type) return hears;
+  const bool hears = dynamic_cast<const MonoBehaviour*>(&c) != nullptr;
+  hearing_.emplace_back(type, hears);
+  return hears;
 }
 
 void ContactTracker::AddRoom(std::vector<Message>& list) {
@@ -169,7 +181,7 @@ void ContactTracker::Send(Message& message) {
   auto collect = [this](GameObject* go) {
     if (!go->activeInHierarchy()) return;
     for (const auto& c : go->components())
-      if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) receivers_.emplace_back(b);
+      if (Hears(*c)) receivers_.emplace_back(static_cast<MonoBehaviour*>(c.get()));
   };
   collect(self->gameObject());
   if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject())

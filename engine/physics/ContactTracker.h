@@ -12,6 +12,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -62,9 +64,12 @@ private:
   // once sends two messages per pair).
   static constexpr std::size_t kFirstMessages = 2048;
   static constexpr std::size_t kManifoldPoints = 4;  // the most a Bullet manifold holds
+  static constexpr std::size_t kFirstTypes = 64;     // component types met in contacts, room made up front
   static void AddRoom(std::vector<Message>& list);
   static Message& NextMessage(std::vector<Message>& list, std::size_t& count);
   void Send(Message& message);
+  // Whether components of c's type hear contact messages (are behaviours), asked once per type.
+  bool Hears(const Component& c);
 
   std::vector<Touch> touches_;
   std::vector<Pair> pairs_;          // this step's, sorted
@@ -75,6 +80,7 @@ private:
   std::size_t exitCount_ = 0;
   std::size_t enterCount_ = 0;
   std::vector<Ref<MonoBehaviour>> receivers_;
+  std::vector<std::pair<const std::type_info*, bool>> hearing_;  // by type, as first met
 };
 
 }  // namespace engine

@@ -38,12 +38,16 @@ struct ColliderBinding;
 struct SyncQueue {
   std::vector<ColliderBinding*> colliders;
   std::vector<BodyBinding*> bodies;
+  // The transform the step is writing a body's pose to: that body and its parts on the same object
+  // hold the pose already, so the move is not news to them.
+  const Transform* writing = nullptr;
 };
 
 // A binding watches its transform and lists itself for the next sync when it changes, so a sync
 // costs what changed, not what exists.
 struct ColliderBinding final : TransformObserver {
-  void OnTransformChanged(Transform&, TransformChange change) override {
+  void OnTransformChanged(Transform& t, TransformChange change) override {
+    if (isPart && &t == queue->writing) return;
     if (change == TransformChange::Parent) reattach = true;
     if (change != TransformChange::Layer) poseDirty = true;
     Queue();
@@ -64,6 +68,7 @@ struct ColliderBinding final : TransformObserver {
   bool reattach = false;   // it or a parent was re-parented, or a body came or went around it
   Collider* collider = nullptr;  // nullptr while free
   Transform* transform = nullptr;  // the collider's, watched while it takes part
+  ColliderBinding* nextOnObject = nullptr;  // another collider taking part on the same transform
   std::uint64_t serial = 0;      // joining order: orders contact pairs and query results
   ColliderShape shape;           // no shape: nothing to collide with (an empty mesh)
   // Its own collision object (triggers, meshes, colliders without a body); a box or sphere of a
@@ -82,7 +87,8 @@ struct ColliderBinding final : TransformObserver {
 };
 
 struct BodyBinding final : TransformObserver {
-  void OnTransformChanged(Transform&, TransformChange change) override {
+  void OnTransformChanged(Transform& t, TransformChange change) override {
+    if (&t == queue->writing) return;
     if (change != TransformChange::Layer) poseDirty = true;
     Queue();
   }
@@ -99,6 +105,7 @@ struct BodyBinding final : TransformObserver {
   SyncQueue* queue = nullptr;
   bool queued = false;
   bool poseDirty = true;
+  std::size_t index = 0;       // its place among the world's body bindings
   std::uint64_t serial = 0;    // joining order
   Rigidbody* owner = nullptr;  // nullptr while free
   GameObject* gameObject = nullptr;

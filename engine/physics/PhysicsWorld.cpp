@@ -3,7 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -38,6 +41,7 @@ constexpr float kSleepingLinearSpeed = 0.1f;
 constexpr float kSleepingAngularSpeed = 0.1f;
 constexpr float kWakeMargin = 0.05f;
 constexpr std::size_t kPartsAhead = 4;  // room made ahead in a body's list of parts
+constexpr int kBoundsNotKept = -1;       // see DiscreteDynamicsWorld::KeepBounds
 
 btTransform PoseOf(const Transform& t) { return ToBullet(t.position(), t.rotation()); }
 
@@ -192,6 +196,32 @@ Endpoint EndpointOf(const btCollisionObject& object) {
   return {d, false, !d->kinematic};
 }
 
+// Bullet runs its box-box test on every pair in the cache, every step, though most pairs of falling
+// cubes and the ground are pairs because their tree leaves met, not their boxes. Two boxes whose
+// bounds (with the contact margin) are apart touch nowhere: with no points kept from before, the
+// test would add none and change nothing, so it is left out.
+bool BoxesApartWithoutContacts(const btBroadphasePair& pair) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (a->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE ||
+      b->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+    return false;
+  if (TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax, pair.m_pProxy1->m_aabbMin,
+                           pair.m_pProxy1->m_aabbMax))
+    return false;
+  static btManifoldArray manifolds;  // kept: its room is made once
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i)
+    if (manifolds[i]->getNumContacts() > 0) return false;
+  return true;
+}
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  if (pair.m_algorithm && BoxesApartWithoutContacts(pair)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 // Decides which pairs Bullet examines at all: parts of one body never meet; a trigger pair needs a
@@ -228,6 +258,7 @@ PhysicsWorld::PhysicsWorld()
       queue_(std::make_unique<SyncQueue>()) {
   ApplyPhysicsProjectSettings(Resources::ContentRoot());
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  dispatcher_->setNearCallback(&NearCallback);
   // Static objects change their boxes only when the sync moves them (it updates them itself).
   world_->setForceUpdateAllAabbs(false);
   // Nothing here sweeps its shape between steps; swept boxes would only make the boxes of falling
@@ -284,11 +315,15 @@ namespace {
 
 // A binding never used yet: one made ahead, or a new one.
 template <class Binding>
+void MakeOne(std::vector<std::unique_ptr<Binding>>& all, SyncQueue* queue) {
+  all.push_back(std::make_unique<Binding>());
+  all.back()->queue = queue;
+  if constexpr (std::is_same_v<Binding, BodyBinding>) all.back()->index = all.size() - 1;
+}
+
+template <class Binding>
 Binding* NextUnused(std::vector<std::unique_ptr<Binding>>& all, std::size_t& used, SyncQueue* queue) {
-  if (used == all.size()) {
-    all.push_back(std::make_unique<Binding>());
-    all.back()->queue = queue;
-  }
+  if (used == all.size()) MakeOne(all, queue);
   return all[used++].get();
 }
 
@@ -297,11 +332,10 @@ void MakeAhead(std::vector<std::unique_ptr<Binding>>& all, std::vector<Binding*>
                SyncQueue* queue) {
   all.reserve(count);
   free.reserve(count);
-  while (all.size() < count) {
-    all.push_back(std::make_unique<Binding>());
-    all.back()->queue = queue;
-  }
+  while (all.size() < count) MakeOne(all, queue);
 }
+
+constexpr std::size_t kWordBits = 64;
 
 }  // namespace
 
@@ -312,6 +346,9 @@ void PhysicsWorld::Reserve(std::size_t colliders, std::size_t bodies) {
   for (std::size_t i = usedBodies_; i < bodies_.size(); ++i) bodies_[i]->parts.reserve(kPartsAhead);
   queue_->colliders.reserve(colliders);
   queue_->bodies.reserve(bodies);
+  collidersAt_.Reserve(colliders);
+  bodyAt_.Reserve(bodies);
+  bodiesInBullet_.resize(std::max(bodiesInBullet_.size(), (bodies_.size() + kWordBits - 1) / kWordBits));
   static_cast<DiscreteDynamicsWorld&>(*world_).Reserve(static_cast<int>(colliders + bodies), static_cast<int>(bodies));
 }
 
@@ -329,6 +366,8 @@ void PhysicsWorld::Add(Collider* collider) {
   }
   b->collider = collider;
   b->transform = collider->transform();
+  b->nextOnObject = collidersAt_.Find(b->transform);
+  collidersAt_.Set(b->transform, b);
   b->serial = nextSerial_++;  // a new serial: its old contacts end, a returning overlap enters again
   b->body = FindBody(*collider);
   b->transform->AddObserver(b);
@@ -342,6 +381,15 @@ void PhysicsWorld::Remove(Collider* collider) {
   collider->world_ = nullptr;
   collider->binding_ = nullptr;
   b->transform->RemoveObserver(b);
+  ColliderBinding* first = collidersAt_.Find(b->transform);
+  if (first == b) {
+    if (b->nextOnObject) collidersAt_.Set(b->transform, b->nextOnObject);
+    else collidersAt_.Erase(b->transform);
+  } else {
+    while (first->nextOnObject != b) first = first->nextOnObject;
+    first->nextOnObject = b->nextOnObject;
+  }
+  b->nextOnObject = nullptr;
   b->collider = nullptr;
   RemoveFromBullet(*b);
   freeColliders_.push_back(b);
@@ -350,11 +398,10 @@ void PhysicsWorld::Remove(Collider* collider) {
 void PhysicsWorld::OnShapeChanged(Collider* collider) { collider->binding_->MarkRebuild(); }
 
 void PhysicsWorld::ReattachAround(Transform& top) {
-  for (const auto& c : top.gameObject()->components())
-    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->binding_) {
-      collider->binding_->reattach = true;
-      collider->binding_->Queue();
-    }
+  for (ColliderBinding* b = collidersAt_.Find(&top); b; b = b->nextOnObject) {
+    b->reattach = true;
+    b->Queue();
+  }
   for (Transform* child : top.children()) ReattachAround(*child);
 }
 
@@ -402,7 +449,8 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
   BodyBinding* d = rigidbody->binding_;
   Detach(*rigidbody);
   for (const auto& c : d->gameObject->components()) {
-    auto* other = dynamic_cast<Rigidbody*>(c.get());
+    // By exact type (the class is final): cheaper than a cast that walks the type's bases by name.
+    auto* other = typeid(*c) == typeid(Rigidbody) ? static_cast<Rigidbody*>(c.get()) : nullptr;
     if (!other || other == rigidbody || other->binding_ || !other->isActiveAndEnabled()) continue;
     // An older body still enabled on the object takes the simulated body back.
     HandOver(*d, *other);
@@ -477,6 +525,22 @@ void PhysicsWorld::RemoveFromBullet(BodyBinding& d) {
   while (d.body->getNumConstraintRefs() > 0) world_->removeConstraint(d.body->getConstraintRef(0));
   world_->removeRigidBody(d.body.get());
   d.inWorld = false;
+  SetInBullet(d, false);
+}
+
+void PhysicsWorld::SetInBullet(BodyBinding& d, bool inBullet) {
+  const std::size_t word = d.index / kWordBits;
+  const std::uint64_t bit = std::uint64_t{1} << (d.index % kWordBits);
+  if (word >= bodiesInBullet_.size()) bodiesInBullet_.resize(word + 1);
+  if (inBullet) bodiesInBullet_[word] |= bit;
+  else bodiesInBullet_[word] &= ~bit;
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachBodyInBullet(Visit&& visit) {
+  for (std::size_t word = 0; word < bodiesInBullet_.size(); ++word)
+    for (std::uint64_t bits = bodiesInBullet_[word]; bits; bits &= bits - 1)
+      visit(*bodies_[word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits))]);
 }
 
 BodyBinding* PhysicsWorld::FindBody(const Collider& collider) const {
@@ -545,10 +609,11 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
   }
   if (!moved || !b.shape.shape) return;
 
+  // A part on the body's own object keeps its place in the body.
+  if (b.isPart && t == b.body->transform) return;
   const Vec3 offset = c.ShapeOffset() * b.scale;
   if (b.isPart) {
     const Transform* bodyTransform = b.body->transform;
-    if (t == bodyTransform) return;  // a part on the body's own object keeps its place in the body
     const btTransform local = PartPose(*t, *bodyTransform, offset);
     if (local == b.pose) return;
     b.pose = local;
@@ -569,7 +634,7 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
   b.pose = pose;
   b.object->setWorldTransform(pose);
   b.object->setInterpolationWorldTransform(pose);
-  world_->updateSingleAabb(b.object.get());
+  UpdateBounds(*b.object);
   if (staticSolid) WakeAround(*b.object);
 }
 
@@ -610,6 +675,7 @@ void PhysicsWorld::RebuildCollider(ColliderBinding& b) {
   b.object->setWorldTransform(b.pose);
   b.object->setInterpolationWorldTransform(b.pose);
   world_->addCollisionObject(b.object.get(), FilterGroup(b.layerBit()), FilterMask(b.layerBit()));
+  b.object->setUserIndex3(kBoundsNotKept);
   b.inWorld = true;
   if (b.trigger || b.body) {
     // Triggers and followers must sense sleeping bodies too.
@@ -638,7 +704,14 @@ void PhysicsWorld::SyncBody(BodyBinding& d) {
     d.body->setInterpolationWorldTransform(pose);
     d.body->activate(true);
   }
-  world_->updateSingleAabb(d.body.get());
+  UpdateBounds(*d.body);
+}
+
+void PhysicsWorld::UpdateBounds(btCollisionObject& object) {
+  world_->updateSingleAabb(&object);
+  // Cubes under a moving parent are moved here every step: the step need not do it again.
+  if (SplitBroadphase::IsApart(*object.getBroadphaseHandle()))
+    static_cast<DiscreteDynamicsWorld&>(*world_).KeepBounds(object);
 }
 
 void PhysicsWorld::RebuildBody(BodyBinding& d) {
@@ -707,6 +780,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
   d.body->setWorldTransform(d.pose);
   d.body->setInterpolationWorldTransform(d.pose);
   world_->addRigidBody(d.body.get(), FilterGroup(d.layers), FilterMask(d.layers));
+  d.body->setUserIndex3(kBoundsNotKept);  // a box kept before may belong to the other tree
   d.body->setGravity(rb.useGravity() && !d.kinematic ? ToBullet(appliedGravity_) : btVector3(0, 0, 0));
   if (d.kinematic) {
     d.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -715,6 +789,7 @@ void PhysicsWorld::RebuildBody(BodyBinding& d) {
     d.body->setDeactivationTime(0);
   }
   d.inWorld = true;
+  SetInBullet(d, true);
   d.needsRebuild = false;
   for (btTypedConstraint* joint : joints)
     if (joint->getRigidBodyA().isInWorld() && joint->getRigidBodyB().isInWorld()) world_->addConstraint(joint, true);
@@ -751,34 +826,39 @@ void PhysicsWorld::FixedStep(float step) {
 }
 
 void PhysicsWorld::ApplyForces(float step) {
-  for (auto& d : bodies_) {
-    if (!d->owner || !d->inWorld) continue;
-    btRigidBody& body = *d->body;
-    if (!d->kinematic) {
-      const Rigidbody& rb = *d->owner;
-      if (d->force != kVecZero || d->velocityChange != kVecZero) body.activate(true);
+  ForEachBodyInBullet([step](BodyBinding& d) {
+    if (!d.owner) return;
+    btRigidBody& body = *d.body;
+    if (!d.kinematic) {
+      const Rigidbody& rb = *d.owner;
+      if (d.force != kVecZero || d.velocityChange != kVecZero) body.activate(true);
       if (body.isActive()) {
-        btVector3 velocity = body.getLinearVelocity() + ToBullet(d->velocityChange);
+        btVector3 velocity = body.getLinearVelocity() + ToBullet(d.velocityChange);
         if (rb.drag() > 0.0f) velocity *= 1.0f / (1.0f + rb.drag() * step);
         body.setLinearVelocity(velocity);
         if (rb.angularDrag() > 0.0f) body.setAngularVelocity(body.getAngularVelocity() / (1.0f + rb.angularDrag() * step));
-        body.applyCentralForce(ToBullet(d->force));
+        body.applyCentralForce(ToBullet(d.force));
       }
     }
-    d->force = d->velocityChange = kVecZero;
-    d->velocityBeforeStep = FromBullet(body.getLinearVelocity());
-  }
+    d.force = d.velocityChange = kVecZero;
+    d.velocityBeforeStep = FromBullet(body.getLinearVelocity());
+  });
 }
 
 void PhysicsWorld::WriteBack() {
-  for (auto& d : bodies_) {
-    if (!d->owner || !d->inWorld || d->kinematic || !d->body->isActive()) continue;
-    const btTransform& pose = d->body->getWorldTransform();
-    Transform* t = d->transform;
-    // The move is told to the body and the colliders below it; the next sync finds them in place.
+  // In the order of the bindings, as ever: a body under another is written after it or before it
+  // by that order, and its pose depends on which.
+  ForEachBodyInBullet([this](BodyBinding& d) {
+    if (!d.owner || d.kinematic || !d.body->isActive()) return;
+    const btTransform& pose = d.body->getWorldTransform();
+    Transform* t = d.transform;
+    // The move is told to the colliders below the body and to other watchers; the next sync finds
+    // them in place.
+    queue_->writing = t;
     t->SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
-    d->pose = PoseOf(*t);
-  }
+    queue_->writing = nullptr;
+    d.pose = PoseOf(*t);
+  });
 }
 
 // Queries.

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
-#include "engine/physics/BodyLookup.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TransformLookup.h"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -110,8 +110,15 @@ private:
   void RemoveFromBullet(ColliderBinding& b);
   void RemoveFromBullet(BodyBinding& d);
   void WakeAround(const btCollisionObject& object);
+  // Brings the broad-phase box of an object moved by the sync up to date.
+  void UpdateBounds(btCollisionObject& object);
   void ApplyForces(float step);
   void WriteBack();
+  // Lists or unlists a body binding among those whose body is in Bullet.
+  void SetInBullet(BodyBinding& d, bool inBullet);
+  // Calls `visit` on the bindings whose body is in Bullet, in the order of bodies_.
+  template <class Visit>
+  void ForEachBodyInBullet(Visit&& visit);
   bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
                    const ColliderBinding* only, RaycastHit& hit);
   // Casts within the world's box; objects off `layerMask` may be left unvisited.
@@ -137,7 +144,12 @@ private:
   // in order, so the lists keep the order a world without them would have.
   std::size_t usedColliders_ = 0;
   std::size_t usedBodies_ = 0;
-  BodyLookup bodyAt_;  // the binding of each body taking part, by its object's transform
+  // One bit per body binding, set while its body is in Bullet: the step goes over the hundreds
+  // falling, not the thousands a pool made room for.
+  std::vector<std::uint64_t> bodiesInBullet_;
+  TransformLookup<BodyBinding> bodyAt_;  // the binding of each body taking part, by its object's transform
+  // The first binding of the colliders taking part on each transform (the rest follow it).
+  TransformLookup<ColliderBinding> collidersAt_;
   std::vector<BoxCollider2D*> boxes2D_;                       // in enabling order
   std::vector<ColliderShape> retiredShapes_;  // replaced shapes a body may use until it is rebuilt
   std::uint64_t nextSerial_ = 1;

@@ -40,7 +40,7 @@ enum class RigidbodyConstraints : int {
   FreezeAll = 126,
 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
   ~Rigidbody() override;
 

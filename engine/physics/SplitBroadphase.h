@@ -11,6 +11,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/PairCache.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -24,6 +26,10 @@ public:
   ~SplitBroadphase() override;
   SplitBroadphase(const SplitBroadphase&) = delete;
   SplitBroadphase& operator=(const SplitBroadphase&) = delete;
+
+  // Whether `proxy` sits in the tree never paired within itself. Setting such a proxy's box to the
+  // box it has changes nothing.
+  static bool IsApart(const btBroadphaseProxy& proxy) { return !MeetsItsOwn(proxy); }
 
   // Rays cast from now on look for objects on these layers only (a query's layer mask), so a ray
   // that cannot hit a cube does not search the cubes' tree.
@@ -59,7 +65,7 @@ private:
   // Adds the pairs of `proxy` with the objects of the other tree whose boxes its box overlaps.
   void PairAcross(btBroadphaseProxy& proxy);
 
-  btHashedOverlappingPairCache pairs_;
+  PairCache pairs_;
   btDbvtBroadphase mixed_;  // an ordinary broad phase
   btDbvtBroadphase apart_;  // never paired within itself
   int lastId_ = 0;          // proxy ids run across both trees: the pair cache keys pairs by them

@@ -103,6 +103,25 @@ TEST_F(ContactMessageTest, ADroppedBoxLandsOnTheGroundWithOneCollisionEnter) {
   }
 }
 
+TEST_F(ContactMessageTest, BoxesTouchUntilTheyPartAndTouchAgainWhenTheyMeet) {
+  // Box pairs whose bounds are apart skip Bullet's box test: a box resting on another must keep
+  // touching, one lifted off must leave at once, and one falling back must touch again.
+  Ground();
+  Rigidbody* box = DynamicBox("Box", {0, 0.5f, 0});
+  Listen(box->gameObject(), "box");
+  StepPhysics(50);
+  EXPECT_EQ(journal_, (Journal{"box.OnCollisionEnter(Ground)"}));
+  EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
+
+  box->transform()->SetPosition({0, 0.6f, 0});  // apart, though close enough to stay a pair
+  StepPhysics(1);
+  EXPECT_EQ(journal_, (Journal{"box.OnCollisionEnter(Ground)", "box.OnCollisionExit(Ground)"}));
+  StepPhysics(60);
+  EXPECT_EQ(journal_, (Journal{"box.OnCollisionEnter(Ground)", "box.OnCollisionExit(Ground)",
+                               "box.OnCollisionEnter(Ground)"}));
+  EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
+}
+
 TEST_F(ContactMessageTest, RebuildingAMeshGroundKeepsTheContactsOnIt) {
   Mesh mesh;
   mesh.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};

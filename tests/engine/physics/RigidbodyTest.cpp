@@ -119,6 +119,72 @@ TEST_F(RigidbodyTest, BodiesAddedAndRemovedAtRunTime) {
   EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
+TEST_F(RigidbodyTest, EveryColliderOnTheObjectOfARemovedBodyStaysBehind) {
+  // Three colliders on one object, one of them leaving first; once the body goes, each of the
+  // others is static again, and none still counts as part of the body that next takes its place.
+  GameObject* cube = GameObject::Create("Cube");
+  cube->transform()->SetPosition({0, 10, 0});
+  auto* sensor = cube->AddComponent<SphereCollider>();
+  sensor->SetRadius(2.0f);
+  sensor->SetIsTrigger(true);
+  auto* solid = cube->AddComponent<BoxCollider>();
+  auto* extra = cube->AddComponent<SphereCollider>();
+  extra->SetRadius(0.25f);
+  Listen(cube, "cube");  // the sensor never senses the body it is part of
+  Rigidbody* body = cube->AddComponent<Rigidbody>();
+  StepPhysics(10);
+  extra->SetEnabled(false);
+  Object::Destroy(body);
+  Step();
+  const Vec3 stopped = cube->transform()->position();
+  Rigidbody* other = DynamicBox("Other", stopped + Vec3(0, 5, 0));  // takes the binding the cube's body left
+  StepPhysics(100);
+
+  EXPECT_EQ(cube->transform()->position(), stopped);
+  EXPECT_NEAR(other->transform()->position().y, stopped.y + 1.0f, 0.03f);  // resting on the solid box
+  EXPECT_EQ(journal_, (Journal{"cube.OnTriggerEnter(Other)", "cube.OnCollisionEnter(Other)"}));
+  const std::vector<Collider*> near = Physics::OverlapSphere(stopped, 0.1f);
+  ASSERT_EQ(near.size(), 2u);
+  EXPECT_EQ(near[0], sensor);
+  EXPECT_EQ(near[1], solid);
+}
+
+TEST_F(RigidbodyTest, ATriggerOnAFallingBodyFallsWithIt) {
+  // The step writes a body's pose without telling its own parts; other colliders on the object
+  // still hear of it and follow.
+  Rigidbody* body = DynamicBox("Body", {0, 10, 0});
+  auto* sensor = body->gameObject()->AddComponent<SphereCollider>();
+  sensor->SetRadius(0.75f);
+  sensor->SetIsTrigger(true);
+  StepPhysics(30);
+  const Vec3 at = body->transform()->position();
+  ASSERT_LT(at.y, 9.0f);
+  const std::vector<Collider*> near = Physics::OverlapSphere(at + Vec3(0.68f, 0, 0), 0.02f);
+  ASSERT_EQ(near.size(), 1u);
+  EXPECT_EQ(near[0], sensor);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(at + Vec3(0, 5, 0), kVecDown, hit));
+  EXPECT_NEAR(hit.point.y, at.y + 0.75f, 0.02f);
+}
+
+TEST_F(RigidbodyTest, ABodyUnderAnEarlierBodyFallsAsFastAsOneOnItsOwn) {
+  // Poses are written in joining order: the outer body's first, so the inner one's written pose is
+  // the one Bullet gave it, not moved again by its parent. Bindings made ahead and left unused lie
+  // between them.
+  PhysicsWorld::Current()->Reserve(64, 64);
+  Rigidbody* outer = DynamicBox("Outer", {0, 20, 0});
+  for (int i = 0; i < 3; ++i) Object::Destroy(DynamicBox("Gone", {20, 0, 0})->gameObject());
+  Step();
+  Rigidbody* inner = DynamicBox("Inner", {5, 20, 0});
+  inner->transform()->SetParent(outer->transform());
+  Rigidbody* alone = DynamicBox("Alone", {10, 20, 0});
+  StepPhysics(30);
+  const float fallen = alone->transform()->position().y;
+  ASSERT_LT(fallen, 19.0f);
+  EXPECT_NEAR(outer->transform()->position().y, fallen, 1e-4f);
+  EXPECT_NEAR(inner->transform()->position().y, fallen, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, ABodyReplacedWithinOneFrameKeepsOneSimulatedBody) {
   Rigidbody* old = DynamicBox("Cube", {0, 10, 0});
   GameObject* cube = old->gameObject();

@@ -49,6 +49,30 @@ TEST_F(SplitBroadphaseTest, TriggersSenseLonersComingAndGoing) {
   EXPECT_EQ(journal_, (Journal{"gate.OnTriggerEnter(Loner)", "gate.OnTriggerExit(Loner)"}));
 }
 
+TEST_F(SplitBroadphaseTest, LonersUnderAMovingParentFallAndLandWhereTheyAre) {
+  // Moving the parent moves the loners' bodies at the sync, which brings their boxes up to date
+  // there; the step then leaves them be, and must not once they fall on their own again.
+  GameObject* ground = Ground();
+  Listen(ground, "ground");
+  GameObject* swing = GameObject::Create("Swing");
+  Rigidbody* early = DynamicBox("Early", {0, 2, 0}, kLoner);  // lands while the swing moves
+  Rigidbody* late = DynamicBox("Late", {3, 6, 0}, kLoner);    // lands after it stops
+  early->transform()->SetParent(swing->transform());
+  late->transform()->SetParent(swing->transform());
+  for (int i = 1; i <= 40; ++i) {
+    swing->transform()->SetPosition({0.01f * static_cast<float>(i), 0, 0});
+    Step();
+  }
+  StepPhysics(100);
+  EXPECT_NEAR(early->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(late->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_EQ(journal_, (Journal{"ground.OnCollisionEnter(Early)", "ground.OnCollisionEnter(Late)"}));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(late->transform()->position() + Vec3(0, 5, 0), kVecDown, hit));
+  EXPECT_EQ(hit.collider->name(), "Late");
+  EXPECT_NEAR(hit.point.y, 1.0f, 0.05f);
+}
+
 TEST_F(SplitBroadphaseTest, QueriesFindLonersAndOthersAlike) {
   Box("Loner", {0, 0, 5}, kVecOne, kLoner);
   Box("Plain", {0, 0, 10});

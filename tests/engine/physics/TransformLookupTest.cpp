@@ -1,25 +1,30 @@
-// The body lookup against a plain map: bodies joining and leaving in any order, through several
-// growths, must leave every other entry findable (removal closes the gap it leaves).
+// The transform lookup against a plain map: bindings joining and leaving in any order, through
+// several growths, must leave every other entry findable (removal closes the gap it leaves).
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
 #include "engine/math/Random.h"
-#include "engine/physics/BodyLookup.h"
+#include "engine/physics/TransformLookup.h"
+
+namespace engine {
+struct BodyBinding;
+}
 
 namespace engine::test {
 namespace {
 
-TEST(BodyLookupTest, FindsWhatWasSetAndNothingThatLeft) {
+TEST(TransformLookupTest, FindsWhatWasSetAndNothingThatLeft) {
   // Stand-in addresses: only their values are looked at.
   std::vector<char> transforms(2000);
   std::vector<char> bodies(2000);
   auto key = [&](int i) { return reinterpret_cast<const Transform*>(&transforms[static_cast<std::size_t>(i)]); };
   auto body = [&](int i) { return reinterpret_cast<BodyBinding*>(&bodies[static_cast<std::size_t>(i)]); };
-  BodyLookup lookup;
+  TransformLookup<BodyBinding> lookup;
   std::map<int, int> expected;
   Random random(5);
+  lookup.Reserve(100);  // room made ahead keeps what it holds through the growths that follow
   for (int round = 0; round < 20000; ++round) {
     const int k = random.Range(0, 2000);
     const int action = random.Range(0, 3);
