@@ -13,6 +13,27 @@
 
 using ORLEQ::Manager::GameManager;
 
+namespace {
+
+// Every container in being, templates included.
+std::vector<const PixelContainer*>& Containers() {
+  static std::vector<const PixelContainer*> containers;
+  return containers;
+}
+
+}  // namespace
+
+PixelContainer::PixelContainer() { Containers().push_back(this); }
+
+PixelContainer::~PixelContainer() { std::erase(Containers(), this); }
+
+bool PixelContainer::Holds(const engine::Transform* t) {
+  if (!t) return false;
+  for (const PixelContainer* container : Containers())
+    if (const engine::Transform* box = container->transform(); box && t->IsChildOf(box)) return true;
+  return false;
+}
+
 void PixelContainer::Awake() {
   if (size.x < 1 || size.y < 1) {
     Extend::Warn(Extend::Colorful(Extend::GetPath(gameObject()) + ": PixelContainer size below 1, taken as 1",

@@ -17,6 +17,13 @@ class PixelContainer : public engine::MonoBehaviour {
 public:
   using RoomChangeAction = engine::Delegate<void(int)>;
 
+  PixelContainer();
+  ~PixelContainer() override;
+  // Whether `t` is a container's object or lies below one, active or not. Every landing cube asks,
+  // so this compares ancestors with the few containers there are instead of searching each
+  // ancestor's components.
+  static bool Holds(const engine::Transform* t);
+
   // Cubes per row and rows per layer (both at least 1).
   Vector2Int size;
   // Distance between neighbouring slots.

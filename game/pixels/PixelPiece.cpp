@@ -94,7 +94,7 @@ void PixelPiece::Recycle() {
 
 void PixelPiece::OnCollisionEnter(const engine::Collision& collision) {
   // Cubes thrown out of the container stay its children and are never picked up again.
-  if (GetComponentInParent<PixelContainer>(true)) return;
+  if (PixelContainer::Holds(transform())) return;
   const engine::GameObject* other = collision.gameObject.get();
   const engine::BoxCollider* box = collider.get();
   if (!other || other->layer() != Layer::Ground || !box || !box->enabled()) return;

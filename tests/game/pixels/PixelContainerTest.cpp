@@ -105,5 +105,26 @@ TEST_F(PixelsTest, AFailedRunWithFewCubesLosesOne) {
   EXPECT_EQ(container->PieceCount(), 8);
 }
 
+TEST_F(PixelsTest, WhatAContainerHoldsIsItsObjectAndEverythingBelowItActiveOrNot) {
+  PixelContainer* container = Container(2, 2, 0.1f);
+  engine::Transform* box = container->transform();
+  engine::GameObject* child = engine::GameObject::Create("Child");
+  child->transform()->SetParent(box);
+  engine::GameObject* grandchild = engine::GameObject::Create("Grandchild");
+  grandchild->transform()->SetParent(child->transform());
+  engine::GameObject* outside = engine::GameObject::Create("Outside");
+
+  EXPECT_TRUE(PixelContainer::Holds(box));
+  EXPECT_TRUE(PixelContainer::Holds(grandchild->transform()));
+  EXPECT_FALSE(PixelContainer::Holds(outside->transform()));
+  EXPECT_FALSE(PixelContainer::Holds(nullptr));
+  container->gameObject()->SetActive(false);
+  EXPECT_TRUE(PixelContainer::Holds(grandchild->transform())) << "an inactive box still holds";
+
+  grandchild->transform()->SetParent(nullptr);
+  engine::Object::DestroyImmediate(container->gameObject());
+  EXPECT_FALSE(PixelContainer::Holds(grandchild->transform())) << "a destroyed box holds nothing";
+}
+
 }  // namespace
 }  // namespace pixels_test
