@@ -76,6 +76,8 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::Current() { return currentRuntime; }
 
+RuntimeState* RuntimeState::OfRuntime() { return currentRuntime ? &currentRuntime->state_ : nullptr; }
+
 void Runtime::AtEnd(std::function<void()> work) { endWork_.push_back(std::move(work)); }
 
 void Runtime::RunEndWork() {
