@@ -108,7 +108,6 @@ int RunProgram(const ProgramOptions& options) {
   engine::Log::AddSink(counts);
 
   RegisterGameClasses();
-  ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
   int exitCode = 0;
   {
     // The window outlives the runtime: the renderer's GL objects go with the runtime's modules.
@@ -122,6 +121,7 @@ int RunProgram(const ProgramOptions& options) {
     auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
     if (file->IsOpen()) engine::Log::AddSink(file);
     engine::Runtime runtime(ro);
+    ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
 
     std::unique_ptr<engine::InputSource> script;
     if (options.autoplay && !options.inputFile.empty()) {
