@@ -1,3 +1,4 @@
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/Bullet.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void Bullet::GameUpdate() {
       if (gunBehaviour && gunBehaviour->gun) target->ReciveDamage(gunBehaviour->gun->damage);
     }
     VibratorManager::Trigger(HapticTypes::LightImpact);
+    GameSounds::Play(GameSound::Hit);
     FXManager::Instance()->PlayBulletHitFX(hit.point);
   }
   time += delta;

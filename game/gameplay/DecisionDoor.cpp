@@ -1,3 +1,4 @@
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/DecisionDoor.h"
 
 #include <fmt/format.h>
@@ -46,6 +47,7 @@ void DecisionDoor::Execute(Gun& gun) {
   }
   if (engine::Transform* render = Player::Instance()->render()) FXManager::Instance()->PlayItemHitFX(render->position());
   VibratorManager::Trigger(HapticTypes::Selection);
+  GameSounds::Play(GameSound::Gate);
   if (LinkDoor* link = GetComponentInParent<LinkDoor>()) link->Active(false);
   else Active(false);
 }

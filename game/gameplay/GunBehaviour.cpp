@@ -1,3 +1,4 @@
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/GunBehaviour.h"
 
 #include "engine/core/Time.h"
@@ -20,6 +21,7 @@ void GunBehaviour::GameUpdate() {
   const float now = engine::Time::time();
   if (now - lastUpdateTime <= g->shootInterval) return;
   lastUpdateTime = now;
+  GameSounds::Play(GameSound::Shot);
   const engine::Transform* anchor = g->shootTransform ? g->shootTransform.get() : g->transform();
   const engine::Quat anchorRotation = anchor->rotation();
   const engine::Vec3 anchorEuler = anchor->eulerAngles();

@@ -1,3 +1,4 @@
+#include "game/effects/GameSounds.h"
 #include "game/pixels/PixelPiece.h"
 
 #include <utility>
@@ -106,5 +107,6 @@ void PixelPiece::OnCollisionEnter(const engine::Collision& collision) {
   }
   KillTweens();
   EnablePhysics(false);
+  GameSounds::Play(GameSound::CubeInBox);
   container->AddPiece(this);
 }

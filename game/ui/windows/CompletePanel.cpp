@@ -1,3 +1,4 @@
+#include "game/effects/GameSounds.h"
 #include "game/ui/windows/CompletePanel.h"
 
 #include <fmt/format.h>
@@ -26,6 +27,7 @@ void CompletePanel::Awake() {
 
 void CompletePanel::Show() {
   CompletePanelProp::Show();
+  GameSounds::Play(GameSound::LevelComplete);
   const auto count = [this] {
     const int reward = Reward(ORLEQ::Manager::LevelManager::Instance().Level());
     engine::Tweens::To(rewardCount, reward, 0.3f, [this](int value) {

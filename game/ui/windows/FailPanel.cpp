@@ -1,3 +1,4 @@
+#include "game/effects/GameSounds.h"
 #include "game/ui/windows/FailPanel.h"
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ void FailPanel::ShowButton() {
 
 void FailPanel::Show() {
   FailPanelProp::Show();
+  GameSounds::Play(GameSound::LevelFailed);
   // Without an effect there is nothing to pop in; the retry button must still come.
   if (failFXs.empty()) {
     ShowButton();

@@ -1,3 +1,4 @@
+#include "game/effects/GameSounds.h"
 #include "game/ui/windows/MainPanel.h"
 
 #include <memory>
@@ -111,6 +112,7 @@ void MainPanel::EarnCurrency(CurrencyType type, int value, engine::Vec2 originPo
       if (PixelContainer* container = PixelCurrencyManager::Instance().Container()) container->AddPiece(value);
     } else {
       MoneyManager::Instance().Earn(value);
+      GameSounds::Play(GameSound::Coin);
     }
     if (onTweenEnd) onTweenEnd();
   });

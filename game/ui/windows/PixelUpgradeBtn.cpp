@@ -1,3 +1,4 @@
+#include "game/effects/GameSounds.h"
 #include "game/ui/windows/PixelUpgradeBtn.h"
 
 #include <algorithm>
@@ -137,6 +138,7 @@ void PixelUpgradeBtn::GameUpdate() {
   });
   if (!onPixelUpdate.Empty()) onPixelUpdate(UpgradeLevel() - 1, fraction);
   VibratorManager::Trigger(HapticTypes::Selection);
+  GameSounds::Play(GameSound::Paving);
   PlayerPrefsHelp::Save(ValueKey(), value);
 }
 
