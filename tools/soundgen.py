@@ -134,7 +134,7 @@ def main(argv):
         sys.stderr.write(__doc__)
         return 2
     content = rest[0] if rest else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-    folder = os.path.join(content, "Resources", "Sounds")
+    folder = os.path.normpath(os.path.join(content, "Resources", "Sounds"))
     if checking:
         return check(folder)
     write_all(folder)
