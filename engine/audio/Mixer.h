@@ -1,9 +1,9 @@
 #pragma once
 // Mixer: the sound effects of one run, mixed in software into 16-bit mono samples.
 //
-// A fixed set of voices and sounds loaded before they play, so starting and mixing allocate
-// nothing; a sound asked for again within its gap (measured in mixed output) is not stacked; sums
-// are clamped, never wrapped. The output is pulled by the audio device in a window, or by a test;
+// A fixed set of voices; a sound is read on its first use, and after that starting and mixing
+// allocate nothing. A sound asked for again within its gap (measured in mixed output) is not
+// stacked; sums are clamped, never wrapped. The output is pulled by the audio device in a window, or by a test;
 // a run without a device makes no mixer (headless runs are silent and unchanged). Starting sounds
 // (the frame loop) and mixing (the device's thread) may happen at once.
 
