@@ -1,4 +1,3 @@
-#include "game/effects/GameSounds.h"
 #include "game/gameplay/Bullet.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "game/core/Layer.h"
 #include "game/core/UpdateExtend.h"
 #include "game/effects/FXManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/AttackObject.h"
 #include "game/gameplay/Gun.h"
 #include "game/gameplay/GunBehaviour.h"

@@ -1,4 +1,3 @@
-#include "game/effects/GameSounds.h"
 #include "game/gameplay/DecisionDoor.h"
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "game/core/GameRules.h"
 #include "game/core/ReadOnly.h"
 #include "game/effects/FXManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/Gun.h"
 #include "game/gameplay/LinkDoor.h"
 #include "game/gameplay/Player.h"

@@ -1,9 +1,9 @@
-#include "game/effects/GameSounds.h"
 #include "game/gameplay/GunBehaviour.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/Bullet.h"
 #include "game/gameplay/Player.h"
 

@@ -1,4 +1,3 @@
-#include "game/effects/GameSounds.h"
 #include "game/pixels/PixelPiece.h"
 
 #include <utility>
@@ -13,6 +12,7 @@
 #include "game/core/GameRules.h"
 #include "game/core/Layer.h"
 #include "game/economy/PixelCurrencyManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/pixels/PixelContainer.h"
 #include "game/pixels/PixelManager.h"
 

@@ -1,4 +1,3 @@
-#include "game/effects/GameSounds.h"
 #include "game/ui/windows/CompletePanel.h"
 
 #include <fmt/format.h>
@@ -7,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/windows/MainPanel.h"
 #include "game/ui/windows/VibratorManager.h"

@@ -1,10 +1,10 @@
-#include "game/effects/GameSounds.h"
 #include "game/ui/windows/FailPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/effects/GameSounds.h"
 
 void FailPanel::Awake() {
   FailPanelProp::Awake();

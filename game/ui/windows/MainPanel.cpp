@@ -1,4 +1,3 @@
-#include "game/effects/GameSounds.h"
 #include "game/ui/windows/MainPanel.h"
 
 #include <memory>
@@ -16,6 +15,7 @@
 #include "game/core/UpdateExtend.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PixelCurrencyManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/pixels/PixelContainer.h"
 #include "game/pixels/PixelManager.h"
 #include "game/ui/framework/UIManager.h"

@@ -1,4 +1,3 @@
-#include "game/effects/GameSounds.h"
 #include "game/ui/windows/PixelUpgradeBtn.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "game/core/UpdateExtend.h"
 #include "game/economy/PixelCurrencyManager.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/windows/MainPanel.h"
 #include "game/ui/windows/VibratorManager.h"
