@@ -72,7 +72,7 @@ TEST_F(MeshEffectsScene, EveryEffectRunsAndTheBladeCutsOnAPress) {
   EXPECT_NE(editor->mesh()->vertices, editedBefore);
 
   engine::Transform* shelf = engine::GameObject::Find("CombinedShelf")->transform();
-  ASSERT_NE(shelf->Find("CubeOrange"), nullptr);
+  ASSERT_NE(shelf->Find("Painted"), nullptr);
   EXPECT_FALSE(shelf->Find("BoxA")->gameObject()->activeSelf());
   EXPECT_TRUE(shelf->Find("BoxD")->gameObject()->activeSelf());
 
