@@ -11,7 +11,9 @@
 
 #include <fmt/format.h>
 
+#include "app/OptionChecks.h"
 #include "app/PartModelWriter.h"
+#include "app/ResourcePath.h"
 #include "app/ProgressLine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
@@ -56,6 +58,10 @@ bool Finite(const PixelPieceData& level) {
 
 int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& progress) {
   const auto started = std::chrono::steady_clock::now();
+  if (!IsResourcePath(options.output)) {
+    Fail("\"" + options.output + "\": the part-model record must be a resource path below Resources/");
+    return 2;
+  }
   PixelCreatorConfig* config = Extend::Load<PixelCreatorConfig>(options.config);
   const fs::path configFile = engine::Resources::ResourcesFolder() / (options.config + ".json");
   if (!config) {
@@ -146,7 +152,7 @@ int RunBake(int argc, char** argv) {
   app.add_option("model", options.model, "Model file to convert (.obj with .mtl, .gltf, .glb)")->required();
   app.add_option("output", options.output, "Part-model record's resource path, e.g. PixelModels/Car")->required();
   app.add_option("--level", options.level, "Level to write, from 0 (default: a new level after the last)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(AtLeast(0));
   app.add_flag("--human", options.human, "Convert the skinned meshes in their bind pose instead of the static ones");
   app.add_option("--content", options.contentDir, "Content folder (default: the shipped content)");
   app.add_option("--config", options.config, "Conversion settings record (default: Rule/PixelCreatorConfig)");

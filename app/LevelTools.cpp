@@ -1,5 +1,7 @@
 #include "app/LevelTools.h"
 
+#include "app/ResourcePath.h"
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -26,15 +28,6 @@
 namespace {
 
 using nlohmann::json;
-
-// Resource paths name files under Resources/: nothing absolute, nothing that climbs out.
-bool IsResourcePath(const std::string& path) {
-  const std::filesystem::path p(path);
-  if (path.empty() || p.is_absolute()) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
-  return true;
-}
 
 std::string PathBelow(const engine::Transform* node, const engine::Transform* root) {
   std::string path;

@@ -10,6 +10,7 @@
 // node's local position, rotation and scale and the meshes it holds. Coordinates are taken as the
 // file gives them (y up).
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,7 +51,11 @@ struct ModelData {
   std::vector<ModelNode> nodes;  // parents before children; node 0 is the root
 };
 
-// Reads `file` into `out`. False, with one error line naming the file, when it is missing or not a
+// What one model may ask for; a file over either is refused before its meshes are made.
+inline constexpr std::uint64_t kModelVertexLimit = 50'000'000;
+inline constexpr std::uint64_t kModelFaceLimit = 50'000'000;
+
+// Reads `file` into `out` (.obj, .gltf or .glb). False, with one error line naming the file, when it is missing or not a
 // model; a texture that cannot be read is one error line naming the texture, and its material
 // keeps its colour.
 bool ReadModelFile(const std::filesystem::path& file, ModelData& out);

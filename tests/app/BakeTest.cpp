@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -63,6 +64,22 @@ protected:
     const int code = RunBake(argv.argc(), argv.argv());
     BakeRun run{code, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     return run;
+  }
+
+  // A glTF whose one triangle list claims 9 000 000 000 corners from a buffer of 36 bytes.
+  static std::string HugeGltf() {
+    return R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
+           R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+           R"("buffers":[{"byteLength":36,"uri":"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}],)"
+           R"("bufferViews":[{"buffer":0,"byteLength":36}],)"
+           R"("accessors":[{"bufferView":0,"componentType":5126,"count":9000000000,"type":"VEC3"}]})";
+  }
+  // `json` as a binary glTF: the 12-byte header and one JSON chunk.
+  static std::string Glb(std::string json) {
+    while (json.size() % 4) json += ' ';
+    auto word = [](std::uint32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); };
+    return "glTF" + word(2) + word(static_cast<std::uint32_t>(20 + json.size())) +
+           word(static_cast<std::uint32_t>(json.size())) + "JSON" + json;
   }
 
   nlohmann::json Record() const { return nlohmann::json::parse(engine::test::ReadAll(record()), nullptr, false); }
@@ -140,6 +157,19 @@ TEST_F(BakeTest, BadInputIsOneErrorLineExitCode2AndLeavesTheRecordAsItWas) {
       {"missing config", {model(), "PixelModels/Quad", "--config", "Rule/None"}, "Rule/None.json", [] {}},
       {"malformed config", {model(), "PixelModels/Quad", "--config", "Rule/Bad"}, "Bad.json",
        [this] { engine::test::WriteText(content() / "Resources/Rule/Bad.json", "{\"type\": \"PixelCreatorConfig\","); }},
+      // A header that asks for 3.5 trillion vertices in a few hundred bytes.
+      {"model kind not named", {(dir_.path() / "huge.off").string(), "PixelModels/Quad"}, "(.obj, .gltf, .glb)",
+       [this] { engine::test::WriteText(dir_.path() / "huge.off", "OFF\n3500000000000 1 0\n0 0 0\n"); }},
+      {"glTF asking for too many vertices", {(dir_.path() / "huge.gltf").string(), "PixelModels/Quad"},
+       "model asks for 9 000 000 000 vertices; the limit is 50 000 000",
+       [this] { engine::test::WriteText(dir_.path() / "huge.gltf", HugeGltf()); }},
+      {"glb asking for too many vertices", {(dir_.path() / "huge.glb").string(), "PixelModels/Quad"},
+       "model asks for 9 000 000 000 vertices", [this] { engine::test::WriteText(dir_.path() / "huge.glb", Glb(HugeGltf())); }},
+      {"model with no meshes", {(dir_.path() / "empty.gltf").string(), "PixelModels/Quad"}, "not a readable model: it holds no meshes",
+       [this] {
+         engine::test::WriteText(dir_.path() / "empty.gltf",
+                                 R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"name":"n"}],"scene":0})");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +180,38 @@ TEST_F(BakeTest, BadInputIsOneErrorLineExitCode2AndLeavesTheRecordAsItWas) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(engine::test::ReadAll(record()), before);
   }
+}
+
+TEST_F(BakeTest, ARecordPathOutsideResourcesIsRefusedAndNothingIsWritten) {
+  for (const std::string output : {std::string("../Escaped"), std::string("PixelModels/../../Escaped"),
+                                   (dir_.path() / "Escaped").string(), std::string()}) {
+    SCOPED_TRACE(output);
+    const BakeRun run = Bake({model(), output});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("must be a resource path below Resources/"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(content() / "Escaped.json"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "Escaped.json"));
+  EXPECT_FALSE(fs::exists(content() / "Resources/.json"));
+}
+
+TEST_F(BakeTest, TexturesNamedWithBackslashesAreFoundAndAMissingOneIsOneLine) {
+  fs::create_directories(dir_.path() / "tex");
+  ASSERT_TRUE(engine::test::WritePng(dir_.path() / "tex" / "paint.png", 2, 1, {{255, 0, 0, 255}, {0, 0, 255, 255}}));
+  WriteQuad(".\\tex\\paint.png");
+  const BakeRun found = Bake({model(), "PixelModels/Quad"});
+  EXPECT_EQ(found.code, 0) << found.err;
+  EXPECT_EQ(found.err, "");
+  const nlohmann::json stored = Record();
+  const nlohmann::json& colors = stored["datas"][0]["colors"];
+  EXPECT_TRUE(std::count(colors.begin(), colors.end(), nlohmann::json({1, 0, 0, 1})) > 0) << "the texture's red was read: " << colors;
+
+  WriteQuad(".\\tex\\missing.jpg");
+  const BakeRun missing = Bake({model(), "PixelModels/Quad"});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("missing.jpg"), std::string::npos) << missing.err;
+  EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
 }
 
 TEST_F(BakeTest, ADamagedRecordIsNotOverwritten) {

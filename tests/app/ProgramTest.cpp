@@ -46,6 +46,9 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
       {{"--window-size", "540x960x2"}, "--window-size"},
       {{"--screenshot-at", "0"}, "--screenshot-at"},
       {{"--screenshot-at", "10,soon"}, "--screenshot-at"},
+      {{"--frame-delta", "nan"}, "--frame-delta"},
+      {{"--frame-delta", "inf"}, "--frame-delta"},
+      {{"--seed", "-3"}, "--seed"},
   };
   for (const BadFlagCase& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -60,6 +63,30 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
     EXPECT_EQ(*code, 2);
     EXPECT_NE(err.find(c.named), std::string::npos) << err;
     EXPECT_NE(err.find("--headless"), std::string::npos) << "usage follows the error";
+  }
+}
+
+TEST(ProgramOptions, ARangeErrorSaysTheBoundInWords) {
+  const BadFlagCase cases[] = {
+      {{"--frames", "0"}, "must be 1 or more"},
+      {{"--levels", "-2"}, "must be 1 or more"},
+      {{"--seed", "-3"}, "must be 0 or more"},
+      {{"--test-level", "-1"}, "must be 0 or more"},
+      {{"--frame-delta", "nan"}, "from 0.001 to 1"},
+  };
+  for (const BadFlagCase& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    Argv argv(c.args);
+    ProgramOptions options;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const auto code = ParseOptions(argv.argc(), argv.argv(), options);
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, std::optional<int>(2));
+    const std::string firstLine = err.substr(0, err.find('\n'));
+    EXPECT_NE(firstLine.find(c.named), std::string::npos) << err;
+    EXPECT_LT(firstLine.size(), 120u) << "no 309-digit bound: " << firstLine;
   }
 }
 
