@@ -183,7 +183,7 @@ TEST_F(BakeTest, BadInputIsOneErrorLineExitCode2AndLeavesTheRecordAsItWas) {
 }
 
 TEST_F(BakeTest, ARecordPathOutsideResourcesIsRefusedAndNothingIsWritten) {
-  for (const std::string output : {std::string("../Escaped"), std::string("PixelModels/../../Escaped"),
+  for (const std::string& output : {std::string("../Escaped"), std::string("PixelModels/../../Escaped"),
                                    (dir_.path() / "Escaped").string(), std::string()}) {
     SCOPED_TRACE(output);
     const BakeRun run = Bake({model(), output});
