@@ -56,6 +56,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
 
   CLI::App* level = app.add_subcommand("level", "Level-authoring tools (they read and write content/Resources)");
   level->require_subcommand(1);
+  // The program's own flags (--content above all) may come after the tool's name as well.
+  level->fallthrough();
   CLI::App* items = level->add_subcommand("items", "List the placeable items of Rule/LevelEditConfig by index");
   items->callback([&out] { out.levelTool = "items"; });
   CLI::App* convert =
@@ -69,6 +71,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
   replace->add_option("object", out.levelObject, "Path of the object under the template's root (Row/Markers)")
       ->required();
   replace->callback([&out] { out.levelTool = "replace"; });
+  for (CLI::App* tool : {items, convert, replace}) tool->fallthrough();
   try {
     app.parse(argc, argv);
     if (!windowSize.empty()) {
