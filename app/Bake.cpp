@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "app/ResourcePath.h"
 #include "app/ProgressLine.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/ModelFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -30,6 +32,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Blocks one bake may make: each is an object of its own while the model is converted.
+constexpr std::uint64_t kBlockLimit = 10'000'000;
 
 struct BakeOptions {
   std::string model;
@@ -106,6 +111,12 @@ int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& 
   creator->CopySettings(*config);
   creator->prefab = model->transform();
   creator->onProgress = [&](std::string_view stage, long done, long total) { progress.Show(fmt::format("bake: {} {}/{}", stage, done, total)); };
+  const std::string over =
+      engine::OverModelLimit("blocks", 3 * static_cast<std::uint64_t>(creator->Triangles(options.human)), kBlockLimit);
+  if (!over.empty()) {
+    Fail(options.model + ": " + over);
+    return 2;
+  }
   if (options.human) creator->Create3DPixel_Human();
   else creator->Create3DPixel();
   progress.Done();

@@ -134,11 +134,8 @@ std::string Grouped(std::uint64_t n) {
 
 // The one line for a model over a limit, or empty.
 std::string OverLimit(std::uint64_t vertices, std::uint64_t faces) {
-  if (vertices > kModelVertexLimit)
-    return fmt::format("model asks for {} vertices; the limit is {}", Grouped(vertices), Grouped(kModelVertexLimit));
-  if (faces > kModelFaceLimit)
-    return fmt::format("model asks for {} faces; the limit is {}", Grouped(faces), Grouped(kModelFaceLimit));
-  return {};
+  const std::string over = OverModelLimit("vertices", vertices, kModelVertexLimit);
+  return over.empty() ? OverModelLimit("faces", faces, kModelFaceLimit) : over;
 }
 
 // The JSON part of a glTF file (.gltf: all of it; .glb: its first chunk), or discarded.
@@ -188,6 +185,11 @@ std::string GltfOverLimit(const fs::path& file, bool binary) {
 }
 
 }  // namespace
+
+std::string OverModelLimit(std::string_view what, std::uint64_t asked, std::uint64_t limit) {
+  return asked > limit ? fmt::format("model asks for {} {}; the limit is {}", Grouped(asked), what, Grouped(limit))
+                       : std::string();
+}
 
 bool ReadModelFile(const fs::path& file, ModelData& out) {
   out = ModelData{};

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -54,6 +55,10 @@ struct ModelData {
 // What one model may ask for; a file over either is refused before its meshes are made.
 inline constexpr std::uint64_t kModelVertexLimit = 50'000'000;
 inline constexpr std::uint64_t kModelFaceLimit = 50'000'000;
+
+// "model asks for 9 000 000 000 faces; the limit is 50 000 000" when `asked` is over `limit`, else
+// empty: the line for a model that asks for more `what` than one model may have.
+std::string OverModelLimit(std::string_view what, std::uint64_t asked, std::uint64_t limit);
 
 // Reads `file` into `out` (.obj, .gltf or .glb). False, with one error line naming the file, when it is missing or not a
 // model; a texture that cannot be read is one error line naming the texture, and its material

@@ -74,12 +74,28 @@ protected:
            R"("bufferViews":[{"buffer":0,"byteLength":36}],)"
            R"("accessors":[{"bufferView":0,"componentType":5126,"count":9000000000,"type":"VEC3"}]})";
   }
-  // `json` as a binary glTF: the 12-byte header and one JSON chunk.
-  static std::string Glb(std::string json) {
+  // One triangle's corners (at the origin) named 4 000 000 times by one-byte indices: within the
+  // face limit, over the block limit.
+  static std::string ManyTrianglesGlb() {
+    const std::string json =
+        R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
+        R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1}]}],)"
+        R"("buffers":[{"byteLength":12000036}],)"
+        R"("bufferViews":[{"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":12000000}],)"
+        R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[0,0,0]},)"
+        R"({"bufferView":1,"componentType":5121,"count":12000000,"type":"SCALAR"}]})";
+    return Glb(json, std::string(12000036, '\0'));
+  }
+  // `json` (and `binary`) as a binary glTF: the 12-byte header, the JSON chunk, the binary chunk.
+  static std::string Glb(std::string json, std::string binary = {}) {
     while (json.size() % 4) json += ' ';
+    while (binary.size() % 4) binary += '\0';
     auto word = [](std::uint32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); };
-    return "glTF" + word(2) + word(static_cast<std::uint32_t>(20 + json.size())) +
-           word(static_cast<std::uint32_t>(json.size())) + "JSON" + json;
+    const std::size_t total = 12 + 8 + json.size() + (binary.empty() ? 0 : 8 + binary.size());
+    std::string out = "glTF" + word(2) + word(static_cast<std::uint32_t>(total)) +
+                      word(static_cast<std::uint32_t>(json.size())) + "JSON" + json;
+    if (!binary.empty()) out += word(static_cast<std::uint32_t>(binary.size())) + std::string("BIN\0", 4) + binary;
+    return out;
   }
 
   nlohmann::json Record() const { return nlohmann::json::parse(engine::test::ReadAll(record()), nullptr, false); }
@@ -165,6 +181,9 @@ TEST_F(BakeTest, BadInputIsOneErrorLineExitCode2AndLeavesTheRecordAsItWas) {
        [this] { engine::test::WriteText(dir_.path() / "huge.gltf", HugeGltf()); }},
       {"glb asking for too many vertices", {(dir_.path() / "huge.glb").string(), "PixelModels/Quad"},
        "model asks for 9 000 000 000 vertices", [this] { engine::test::WriteText(dir_.path() / "huge.glb", Glb(HugeGltf())); }},
+      {"model asking for too many blocks", {(dir_.path() / "many.glb").string(), "PixelModels/Quad"},
+       "model asks for 12 000 000 blocks; the limit is 10 000 000",
+       [this] { engine::test::WriteText(dir_.path() / "many.glb", ManyTrianglesGlb()); }},
       {"model with no meshes", {(dir_.path() / "empty.gltf").string(), "PixelModels/Quad"}, "not a readable model: it holds no meshes",
        [this] {
          engine::test::WriteText(dir_.path() / "empty.gltf",
