@@ -24,6 +24,7 @@ struct ProgramOptions {
   std::string screenshotDir = ".";
   std::string scene;  // empty: the game scene
   bool autoplay = false;  // the bot plays
+  bool verbose = false;   // information lines on the terminal too, not only in the log file
   int levels = 0;         // with the bot: stop after this many level attempts (0: run the frames)
   // --test-level K: play as the editor would, the K-th level template (0: the scene's own choice).
   std::optional<int> testLevel;
