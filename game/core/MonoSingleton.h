@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -32,8 +33,12 @@ public:
     return instance.get();
   }
 
-  // True from the first time any T is disabled (the application shutting down) until the runtime
-  // ends.
+  // The live T for a clean-up: none once the application is quitting, or when there is none (a
+  // clean-up has nothing to remove from a manager that has gone, and must not make one).
+  static T* InstanceIfLive() { return isApplicationOut ? nullptr : instance.get(); }
+
+  // True from the first time a T is disabled while the application quits until the runtime ends.
+  // A copy destroying itself, or a scene's manager unloaded with its scene, is no quitting.
   static bool IsApplicationOut() { return isApplicationOut; }
 
 protected:
@@ -47,7 +52,7 @@ protected:
   }
 
   void OnDisable() override {
-    if (isApplicationOut) return;
+    if (isApplicationOut || engine::Application::isPlaying()) return;
     isApplicationOut = true;
     engine::AtRuntimeEnd([] { isApplicationOut = false; });
   }

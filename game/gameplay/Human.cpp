@@ -23,7 +23,7 @@ void Human::Awake() {
 }
 
 void Human::OnDestroy() {
-  if (!GameManager::IsApplicationOut()) GameManager::Instance()->RemoveOnStateChangeAction({this, &Human::OnStateChange});
+  if (GameManager* manager = GameManager::InstanceIfLive()) manager->RemoveOnStateChangeAction({this, &Human::OnStateChange});
 }
 
 void Human::Start() { Player::Instance()->RegistPixelUpgradeAction(PixelPieceTag::Car, {this, &Human::OnCarUpgrade}); }

@@ -40,11 +40,13 @@ void Level::Wake() {
   ResetState();
 }
 
-void Level::Recycle() { GameManager::Instance()->RemoveStateAction(GameState::Ready, {this, &Level::ResetState}); }
+void Level::Recycle() { LeaveReady(GameManager::Instance()); }
 
 void Level::OnDestroy() {
-  if (!GameManager::IsApplicationOut()) Recycle();
+  if (GameManager* manager = GameManager::InstanceIfLive()) LeaveReady(manager);
 }
+
+void Level::LeaveReady(GameManager* manager) { manager->RemoveStateAction(GameState::Ready, {this, &Level::ResetState}); }
 
 void Level::EnableMoneyCollider() {
   for (const auto& money : moneyItems)
