@@ -58,8 +58,12 @@ std::string JsonFieldReader::Where(std::string_view name) const {
 }
 
 void JsonFieldReader::Fail(std::string_view name, std::string_view expected) {
+  Refuse(name, "expected " + std::string(expected));
+}
+
+void JsonFieldReader::Refuse(std::string_view name, std::string_view message) {
   ++errors_;
-  Log::Error(file_ + ": " + Where(name) + ": expected " + std::string(expected));
+  Log::Error(file_ + ": " + Where(name) + ": " + std::string(message));
 }
 
 bool JsonFieldReader::ReadFloats(const json& j, float* out, std::size_t min, std::size_t max,

@@ -52,6 +52,9 @@ public:
     ReportUnknown(typeName, {});
   }
   int errors() const { return errors_; }
+  // A value the JSON gave that its class refuses: one error line naming the file, the place and
+  // the field, as a wrong value type gets.
+  void Refuse(std::string_view name, std::string_view message);
 
   void Visit(std::string_view name, bool& value, const FieldInfo& info) override;
   void Visit(std::string_view name, int& value, const FieldInfo& info) override;
