@@ -11,7 +11,8 @@
 
 using ORLEQ::Manager::GameManager;
 
-void Level::Describe(engine::FieldVisitor& v) { engine::Field(v, "startPoint", startPoint); }
+// Without its start point a level would start the player wherever the last one ended.
+void Level::Describe(engine::FieldVisitor& v) { engine::Field(v, "startPoint", startPoint, {.required = true}); }
 
 namespace {
 
