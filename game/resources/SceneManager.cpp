@@ -30,6 +30,10 @@ void SceneManager::Awake() {
 
 Level* SceneManager::curLevel() const { return curLevel_.get(); }
 
+bool SceneManager::PlaysTestLevel() {
+  return editorTestLevel && (*editorTestLevel != 0 || (instance && instance->testLevelIndex != 0));
+}
+
 Level* SceneManager::CurrentLevel() { return instance ? instance->curLevel() : nullptr; }
 
 std::vector<std::string> SceneManager::GetLevels() const {
