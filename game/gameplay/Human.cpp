@@ -24,6 +24,7 @@ void Human::Awake() {
 
 void Human::OnDestroy() {
   if (GameManager* manager = GameManager::InstanceIfLive()) manager->RemoveOnStateChangeAction({this, &Human::OnStateChange});
+  if (Player* player = Player::InstanceIfLive()) player->RemovePixelUpgradeAction(PixelPieceTag::Car, {this, &Human::OnCarUpgrade});
 }
 
 void Human::Start() { Player::Instance()->RegistPixelUpgradeAction(PixelPieceTag::Car, {this, &Human::OnCarUpgrade}); }
