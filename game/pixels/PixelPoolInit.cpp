@@ -55,8 +55,8 @@ void PixelPoolInit::Awake() { ORLEQ::Manager::ResourceCollection::Instance().Reg
 void PixelPoolInit::Start() { GameManager::Instance()->RegistStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp}); }
 
 void PixelPoolInit::OnDestroy() {
-  if (!GameManager::IsApplicationOut())
-    GameManager::Instance()->RemoveStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
+  if (GameManager* manager = GameManager::InstanceIfLive())
+    manager->RemoveStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
 }
 
 void PixelPoolInit::TopUp() {
