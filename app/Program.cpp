@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
 #include "app/CampaignRecord.h"
+#include "app/LevelProfile.h"
 #include "app/ProgressLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -46,7 +48,7 @@ struct WallClock {
 };
 
 bool WriteSummary(const std::string& file, const ProgramOptions& options, const CountingSink& counts,
-                  const CampaignRecord* record, const WallClock& wall) {
+                  const CampaignRecord* record, const WallClock& wall, const LevelProfile* profile) {
   nlohmann::json summary = {
       {"frames", engine::Time::frameCount()},
       {"seed", options.seed},
@@ -59,6 +61,7 @@ bool WriteSummary(const std::string& file, const ProgramOptions& options, const 
     summary["wallSeconds"] = wall.seconds;
     summary["gameSecondsPerWallSecond"] = wall.gameSecondsPerSecond;
   }
+  if (profile) summary["profile"] = profile->Summary();
   std::ofstream out(file);
   out << summary.dump(2) << '\n';
   return static_cast<bool>(out);
@@ -167,6 +170,8 @@ int RunProgram(const ProgramOptions& options) {
     if (exitCode == 0 && !engine::Scenes::LoadSceneNow(sceneIndex)) exitCode = 1;
     CampaignRecord record;
     WallClock wall;
+    std::optional<LevelProfile> profile;
+    if (options.profile) profile.emplace();
     if (exitCode == 0) {
       // The real clock is capped at the game's rate until the game sets its own.
       if (window) engine::Application::SetTargetFrameRate(kTargetFrameRate);
@@ -184,7 +189,9 @@ int RunProgram(const ProgramOptions& options) {
         while (shot != options.screenshotFrames.end() && *shot < next) ++shot;
         if (renderer && shot != options.screenshotFrames.end() && *shot == next)
           renderer->RequestCapture(CaptureFile(options, next));
+        if (profile) profile->BeginFrame();
         runtime.Step();
+        if (profile) profile->EndFrame();
         if (!options.autoplay) continue;
         // The bot's campaign ends once `options.levels` attempts are decided, shown on one terminal line.
         record.Observe(runtime.frameCount());
@@ -212,7 +219,8 @@ int RunProgram(const ProgramOptions& options) {
       }
     }
     if (!options.summaryFile.empty() &&
-        !WriteSummary(options.summaryFile, options, *counts, options.autoplay ? &record : nullptr, wall)) {
+        !WriteSummary(options.summaryFile, options, *counts, options.autoplay ? &record : nullptr, wall,
+                    profile ? &*profile : nullptr)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);
       exitCode = 1;
     }

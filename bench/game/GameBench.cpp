@@ -15,7 +15,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CampaignRecord.h"
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "bench/game/ShippedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -67,7 +67,7 @@ void BM_ShippedLevelPlayedByTheBot(benchmark::State& state) {
     for (int i = 0; i < 60 * 60 * 30 && ORLEQ::Manager::LevelManager::Instance().Level() <= level; ++i) {
       const bool measured = ORLEQ::Manager::LevelManager::Instance().Level() == level;
       const float gameBefore = engine::Time::time();
-      const bench::AllocationScope allocations;
+      const heap::AllocationScope allocations;
       const auto t0 = std::chrono::steady_clock::now();
       runtime->Step();
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

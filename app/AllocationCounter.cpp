@@ -1,4 +1,4 @@
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 
 #include <atomic>
 #include <cerrno>
@@ -8,13 +8,17 @@
 // allocations count as well as operator new's, which goes through malloc.
 
 namespace {
+std::atomic<bool> counting{false};
 std::atomic<std::uint64_t> allocations{0};
-void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
+void Count() {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace
 
-namespace bench {
+namespace heap {
+void StartCounting() { counting.store(true, std::memory_order_relaxed); }
 std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
-}  // namespace bench
+}  // namespace heap
 
 extern "C" {
 void* __libc_malloc(std::size_t size);
