@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameManager.h"
 #include "game/core/ReadOnly.h"
+#include "game/core/UpdateManager.h"
 #include "game/pixels/PixelManager.h"
 #include "game/resources/ResourceCollection.h"
 
@@ -35,6 +36,9 @@ void Return(const std::vector<engine::Ref<PixelPiece>>& made) {
     if (PixelPiece* live = piece.get()) live->Warm();
 }
 
+// Seconds between two looks for cubes that fell off the road: they are far out of sight by then.
+constexpr float kLostSweepInterval = 1.0f;
+
 // Besides the cubes, a level's gates, targets, bullets, car and boss take part in physics.
 constexpr int kOtherColliders = 512, kOtherBodies = 128;
 
@@ -43,6 +47,7 @@ ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int cou
   // Every pooled cube may fall at once: its collider and body then join without allocating.
   if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current(); physics && count > 0)
     physics->Reserve(static_cast<std::size_t>(count + kOtherColliders), static_cast<std::size_t>(count + kOtherBodies));
+  if (count > 0) PixelManager::Instance().ReserveFalling(static_cast<std::size_t>(count));
   const std::vector<engine::Ref<PixelPiece>> made = Make(parent.get(), count);
   co_yield nullptr;
   Return(made);
@@ -52,12 +57,18 @@ ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int cou
 
 void PixelPoolInit::Awake() { ORLEQ::Manager::ResourceCollection::Instance().Regist(this, 1); }
 
-void PixelPoolInit::Start() { GameManager::Instance()->RegistStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp}); }
+void PixelPoolInit::Start() {
+  GameManager::Instance()->RegistStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
+  UpdateManager::Instance()->Regist(this, kLostSweepInterval);
+}
 
 void PixelPoolInit::OnDestroy() {
-  if (!GameManager::IsApplicationOut())
-    GameManager::Instance()->RemoveStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
+  if (GameManager::IsApplicationOut()) return;
+  GameManager::Instance()->RemoveStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
+  UpdateManager::Instance()->RemoveSpaceUpdate(this);
 }
+
+void PixelPoolInit::GameUpdate() { PixelManager::Instance().RecycleLost(); }
 
 void PixelPoolInit::TopUp() {
   // Takes hand out the free cubes first: taking prepareCount makes just the lacking ones, and

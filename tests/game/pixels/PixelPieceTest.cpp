@@ -186,6 +186,29 @@ INSTANTIATE_TEST_SUITE_P(States, LandingTest,
                                            LandingCase{GameState::Complete, false}),
                          [](const auto& info) { return std::string(GameStateName(info.param.state)); });
 
+TEST_F(PixelsTest, ACubeFallingOffTheRoadGoesBackToThePoolFarBelowItWhateverTheState) {
+  engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
+  holder->AddComponent<PixelPoolInit>()->prepareCount = 0;
+  Ground();
+  SwitchTo(GameState::Pause);
+  PixelPiece* landed = PieceAt({0, 1, 0});
+  PixelPiece* off = PieceAt({1000, 1, 0});  // beside the ground: nothing below it
+  landed->EnablePhysics(true);
+  off->EnablePhysics(true);
+  EXPECT_EQ(PixelManager::Instance().FallingCount(), 2);
+  StepSeconds(3.0f);  // some 45 below the road: still falling
+  EXPECT_TRUE(off->gameObject()->activeSelf());
+  EXPECT_NE(off->rigidbody(), nullptr);
+  StepSeconds(4.0f);  // past LostHeight after 4.5 s, taken back within the second after
+  EXPECT_FALSE(off->gameObject()->activeSelf());
+  EXPECT_EQ(off->rigidbody(), nullptr);
+  EXPECT_EQ(PixelManager::Instance().FallingCount(), 1);
+  // The one that landed while paused lies where it fell.
+  EXPECT_TRUE(landed->gameObject()->activeSelf());
+  EXPECT_NE(landed->rigidbody(), nullptr);
+  EXPECT_NEAR(landed->transform()->position().y, 0.06f, 0.02f);
+}
+
 TEST_F(PixelsTest, OneLandingInSixReachesTheContainerAndTheRestGoBackToThePoolAtOnce) {
   constexpr int kCubes = 240;
   // The draws the landings make, in whatever order the cubes land.
