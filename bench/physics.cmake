@@ -1,5 +1,6 @@
 pixelway_bench(physics_bench
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/physics/FloorBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/physics/PeakBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/physics/PhysicsBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/physics/ScaleBench.cpp

@@ -39,11 +39,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
         touches_.push_back({b->serial, a->serial, b, a, touches_.size(), onB, onA, -normalOnB, distance});
     }
   }
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-    if (x.low != y.low) return x.low < y.low;
-    if (x.high != y.high) return x.high < y.high;
-    return x.order < y.order;
-  });
+  SortTouches();
 
   pairs_.clear();
   pairTouch_.clear();
@@ -84,6 +80,26 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
     }
   }
   previousPairs_.swap(pairs_);
+}
+
+void ContactTracker::SortTouches() {
+  // By runs, not by points: a resting cube's manifold holds four points of one pair.
+  runs_.clear();
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    const Touch& t = touches_[i];
+    if (!runs_.empty() && runs_.back().end == i && runs_.back().low == t.low && runs_.back().high == t.high)
+      ++runs_.back().end;
+    else
+      runs_.push_back({t.low, t.high, i, i + 1});
+  }
+  std::sort(runs_.begin(), runs_.end(), [](const Run& x, const Run& y) {
+    if (x.low != y.low) return x.low < y.low;
+    if (x.high != y.high) return x.high < y.high;
+    return x.begin < y.begin;
+  });
+  sorted_.clear();
+  for (const Run& r : runs_) sorted_.insert(sorted_.end(), touches_.begin() + r.begin, touches_.begin() + r.end);
+  touches_.swap(sorted_);
 }
 
 ContactTracker::ContactTracker() {

@@ -71,7 +71,18 @@ private:
   // Whether components of c's type hear contact messages (are behaviours), asked once per type.
   bool Hears(const Component& c);
 
+  // A manifold's points of one pair of colliders, touches_[begin, end): sorting these sorts the
+  // touches, as each run's points are in order and runs never interleave.
+  struct Run {
+    std::uint64_t low, high;
+    std::size_t begin, end;
+  };
+  // Orders the touches by pair, each pair's in the order they were read.
+  void SortTouches();
+
   std::vector<Touch> touches_;
+  std::vector<Touch> sorted_;  // room for SortTouches
+  std::vector<Run> runs_;
   std::vector<Pair> pairs_;          // this step's, sorted
   std::vector<Pair> previousPairs_;  // the step before's, sorted
   std::vector<std::size_t> pairTouch_;  // first touch of each pair in pairs_
