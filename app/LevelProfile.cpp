@@ -37,10 +37,7 @@ LevelProfile::LevelProfile() {
 
 void LevelProfile::BeginFrame() {
   level_ = LevelManager::Instance().Level();
-  const GameState state = GameManager::State();
-  // A boss's sequence pauses the game before the outcome: it is still played.
-  if (state == GameState::Playing) played_ = true;
-  else if (state != GameState::Pause) played_ = false;
+  played_ = GameManager::State() == GameState::Playing;
   gameBefore_ = engine::Time::time();
   physicsBefore_ = PhysicsSeconds();
   allocationsBefore_ = heap::AllocationCount();
@@ -64,9 +61,9 @@ void LevelProfile::EndFrame() {
   l.physicsSeconds += PhysicsSeconds() - physicsBefore_;
   if (const engine::PhysicsWorld* physics = engine::PhysicsWorld::Existing())
     l.fallingCubesPeak = std::max(l.fallingCubesPeak, static_cast<int>(physics->apartBodyCount()));
-  // Played: it began in play and is not the frame of the outcome (which opens a window).
-  const GameState state = GameManager::State();
-  if (!played_ || (state != GameState::Playing && state != GameState::Pause)) return;
+  l.worstFrameMsAll = std::max(l.worstFrameMsAll, thread * 1e3);
+  // Played: it began and ended in play (not the frame of the outcome, the stop or the boss).
+  if (!played_ || GameManager::State() != GameState::Playing) return;
   ++l.playedFrames;
   l.worstFrameMs = std::max(l.worstFrameMs, thread * 1e3);
   l.allocations += allocations;
@@ -81,6 +78,7 @@ nlohmann::json LevelProfile::Summary() const {
                       {"cpuSeconds", l.cpuSeconds},
                       {"gameSecondsPerCpuSecond", l.speed()},
                       {"worstFrameMs", l.worstFrameMs},
+                      {"worstFrameMsAll", l.worstFrameMsAll},
                       {"allocationsPerFrame", {{"mean", l.allocationsPerFrame()}, {"peak", l.peakAllocations}}},
                       {"fallingCubesPeak", l.fallingCubesPeak},
                       {"physicsShare", l.physicsShare()}});

@@ -4,8 +4,9 @@
 // malloc), the most cubes falling at once and the physics step's share. Made only for
 // `pixelway --profile` and the game benchmark; without one nothing is counted or timed.
 //
-// A level is every frame while the level counter shows it: its placing, its attempts, a boss's
-// sequence and the completion window. Its played frames run from the first touch to the outcome.
+// A level is every frame while the level counter shows it: its placing, its attempts, the upgrade
+// stop, a boss's sequence and the completion window. Its played frames are those in `Playing`
+// from start to end (the run itself); the worst frame of all of them is kept too.
 
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,8 @@ public:
     double threadSeconds = 0.0;  // the game thread's CPU
     double physicsSeconds = 0.0;
     int playedFrames = 0;
-    double worstFrameMs = 0.0;  // of the played frames, thread CPU
+    double worstFrameMs = 0.0;     // of the played frames, thread CPU
+    double worstFrameMsAll = 0.0;  // of every frame of the level
     std::uint64_t allocations = 0;  // in played frames
     std::uint64_t peakAllocations = 0;
     int fallingCubesPeak = 0;
@@ -42,13 +44,13 @@ public:
   void EndFrame();
 
   const std::vector<Level>& Levels() const { return levels_; }
-  // One entry per level: cpuSeconds, worstFrameMs, allocationsPerFrame (mean and peak),
-  // fallingCubesPeak, physicsShare, and the frames and speed they come from.
+  // One entry per level: cpuSeconds, worstFrameMs (and worstFrameMsAll), allocationsPerFrame (mean
+  // and peak), fallingCubesPeak, physicsShare, and the frames and speed they come from.
   nlohmann::json Summary() const;
 
 private:
   int level_ = -1;
-  bool played_ = false;  // between the first touch and the outcome
+  bool played_ = false;  // the frame began in `Playing`
   float gameBefore_ = 0.0f;
   double cpuBefore_ = 0.0, threadBefore_ = 0.0, physicsBefore_ = 0.0;
   std::uint64_t allocationsBefore_ = 0;

@@ -1,8 +1,9 @@
 // The campaign the bot plays from a fresh data folder, headless, measured level by level with the
 // game's own profile (LevelProfile, as `pixelway --profile` reports it): game seconds per second of
 // the game thread's CPU over the whole level (its placing, attempts, a boss's sequence and the
-// completion window), the worst played frame in thread CPU time, allocations per played frame
-// (mean and peak, counted at malloc), the most cubes falling at once and the physics step's share.
+// completion window), the worst played frame (and the worst of all) in thread CPU time, allocations
+// per played frame (mean and peak, counted at malloc), the most cubes falling at once and the
+// physics step's share.
 //
 // Prints the campaign table: levels 1-20 each and every tenth level to the last.
 // PIXELWAY_BENCH_LEVELS sets how many levels the campaign runs (200).
@@ -32,11 +33,12 @@ int CampaignLevels() {
 bool InTable(int level) { return level <= 20 || level % 10 == 0; }
 
 void PrintTable(const LevelProfile& profile) {
-  std::printf("\n| level | speed (x real time) | worst frame (ms) | allocations per frame, mean / peak | falling cubes, peak | physics share |\n");
+  std::printf("\n| level | speed (x real time) | worst frame in play / of all (ms) | allocations per frame, mean / peak | falling cubes, peak | physics share |\n");
   std::printf("|---|---|---|---|---|---|\n");
   for (const LevelProfile::Level& l : profile.Levels()) {
     if (!InTable(l.level + 1)) continue;
-    std::printf("| %d | %.0f | %.2f | %.2f / %llu | %d | %.0f%% |\n", l.level + 1, l.speed(), l.worstFrameMs,
+    std::printf("| %d | %.0f | %.2f / %.2f | %.2f / %llu | %d | %.0f%% |\n", l.level + 1, l.speed(), l.worstFrameMs,
+                l.worstFrameMsAll,
                 l.allocationsPerFrame(), static_cast<unsigned long long>(l.peakAllocations), l.fallingCubesPeak,
                 l.physicsShare() * 100.0);
   }

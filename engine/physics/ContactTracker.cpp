@@ -120,11 +120,22 @@ bool ContactTracker::Hears(const Component& c) {
 }
 
 void ContactTracker::AddRoom(std::vector<Message>& list) {
-  // New slots come in batches with room for a manifold's points, so a step busier than any before
-  // allocates a few times, not once a message.
+  // New slots come in batches, so a step busier than any before allocates a few times, not once a
+  // message.
+  Grow(list, std::max(kFirstMessages, list.size() * 2));
+}
+
+void ContactTracker::Grow(std::vector<Message>& list, std::size_t size) {
+  // Each slot with room for a manifold's points.
   const std::size_t from = list.size();
-  list.resize(std::max(kFirstMessages, from * 2));
+  if (size <= from) return;
+  list.resize(size);
   for (std::size_t i = from; i < list.size(); ++i) list[i].collision.contacts.reserve(kManifoldPoints);
+}
+
+void ContactTracker::Reserve(std::size_t messages) {
+  Grow(enters_, messages);
+  Grow(exits_, messages);
 }
 
 ContactTracker::Message& ContactTracker::NextMessage(std::vector<Message>& list, std::size_t& count) {

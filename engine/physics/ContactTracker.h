@@ -35,6 +35,8 @@ public:
   void Collect(btDispatcher& dispatcher, const CollisionMatrix& matrix);
   // Sends the prepared messages.
   void Dispatch();
+  // Room for this many messages of each kind in one step, so such a step allocates nothing.
+  void Reserve(std::size_t messages);
 
 private:
   struct Touch {
@@ -66,6 +68,7 @@ private:
   static constexpr std::size_t kManifoldPoints = 4;  // the most a Bullet manifold holds
   static constexpr std::size_t kFirstTypes = 64;     // component types met in contacts, room made up front
   static void AddRoom(std::vector<Message>& list);
+  static void Grow(std::vector<Message>& list, std::size_t size);
   static Message& NextMessage(std::vector<Message>& list, std::size_t& count);
   void Send(Message& message);
   // Whether components of c's type hear contact messages (are behaviours), asked once per type.

@@ -350,6 +350,8 @@ void PhysicsWorld::Reserve(std::size_t colliders, std::size_t bodies) {
   bodyAt_.Reserve(bodies);
   bodiesInBullet_.resize(std::max(bodiesInBullet_.size(), (bodies_.size() + kWordBits - 1) / kWordBits));
   static_cast<DiscreteDynamicsWorld&>(*world_).Reserve(static_cast<int>(colliders + bodies), static_cast<int>(bodies));
+  // Each body landing at once begins one touch: a message to either side.
+  contacts_->Reserve(2 * bodies);
 }
 
 void PhysicsWorld::Add(Collider* collider) {

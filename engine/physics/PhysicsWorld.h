@@ -71,7 +71,8 @@ public:
   btRigidBody* BulletBody(const Rigidbody& rigidbody) const;
 
   // Makes room for this many colliders and bodies taking part at once, so joining up to that many
-  // allocates nothing during play (a scene filling an object pool calls it while it loads).
+  // (and all of them landing in one step) allocates nothing during play (a scene filling an object
+  // pool calls it while it loads).
   void Reserve(std::size_t colliders, std::size_t bodies);
 
   // Measurement: from now on each fixed step adds the time it took on `clock` (seconds) to

@@ -1,8 +1,8 @@
 #pragma once
 // PixelPoolInit: fills the cube pool while the game loads (loading group 1), so the run itself
-// seldom makes new cubes, and tops it back up to prepareCount each time a level is placed: cubes
-// kept in the box leave the pool for good. Once a second it takes back the cubes that fell off the
-// road (PixelManager::RecycleLost).
+// seldom makes new cubes, and tops it back up each time a level is placed (to prepareCount, or to
+// what the level's models can shed if that is more): cubes kept in the box leave the pool for good.
+// Once a second it takes back the cubes that fell off the road (PixelManager::RecycleLost).
 
 #include "engine/core/Component.h"
 #include "game/core/IUpdate.h"

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/PixelCurrencyManager.h"
+#include "game/pixels/PieceTag.h"
 #include "game/pixels/PixelPieceCreator.h"
 #include "game/pixels/PixelPoolInit.h"
 #include "game/resources/ObjectPool.h"
@@ -102,6 +103,37 @@ TEST_F(PixelsTest, PlacingALevelTopsThePoolBackUpWithNewCubesOnly) {
   SwitchTo(GameState::Playing);
   SwitchTo(GameState::Ready);
   EXPECT_EQ(pooled->childCount(), 5);
+}
+
+TEST_F(PixelsTest, PlacingALevelTopsThePoolUpToWhatItsActiveModelsCanShed) {
+  engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
+  holder->AddComponent<PixelPoolInit>()->prepareCount = 5;
+  bool complete = false;
+  ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction([&] { complete = true; });
+  GameManager::Instance();
+  for (int i = 0; i < 20 && !complete; ++i) Step();
+  ASSERT_TRUE(complete);
+  // A target of 12 cubes (its first level) with 2 shed, and a model of 40 left inactive.
+  const auto model = [](const char* name, int cubes, bool active) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetActive(active);
+    auto* tag = go->AddComponent<PieceTag>();
+    tag->datas.emplace_back(std::vector<Vec3>(static_cast<std::size_t>(cubes)),
+                            std::vector<engine::Color>(static_cast<std::size_t>(cubes)));
+    return tag;
+  };
+  PieceTag* target = model("Target", 12, true);
+  model("Stored", 40, false);
+  target->UpdatePiece(0, 2.0f / 12.0f, true);
+  ASSERT_EQ(target->pieces.size(), 2u);
+  EXPECT_EQ(PieceTag::FirstLevelCubesToCome(), 10);
+
+  SwitchTo(GameState::Ready);
+  EXPECT_EQ(IdleInPool(), 10) << "the ten still to come, more than prepareCount";
+  // The pool's cubes may all fall at once, bodies and contact messages ready for them.
+  target->UpdatePiece(0, 1.0f, true);
+  EXPECT_EQ(IdleInPool(), 0);
+  EXPECT_EQ(PixelManager::Instance().FallingCount(), 12);
 }
 
 TEST_F(PixelsTest, PhysicsAddsAFreshBodyAndTheColliderOnlyWhileOn) {
