@@ -50,6 +50,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
   app.add_flag("--autoplay", out.autoplay, "Let the bot play: touches, slides and holds, as a person would");
   app.add_option("--levels", out.levels, "With --autoplay: stop after this many levels (won or lost)")
       ->check(AtLeast(1));
+  app.add_flag("--profile", out.profile, "Add to the summary what each level cost: CPU, worst frame, allocations");
   app.add_option("--test-level", out.testLevel,
                  "Play the K-th level template whatever the level counter (0: the scene's test level)")
       ->check(AtLeast(0));

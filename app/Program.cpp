@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
 #include "app/CampaignRecord.h"
+#include "app/LevelProfile.h"
 #include "app/ProgressLine.h"
 #include "app/ResourcePath.h"
 #include "app/StopSignals.h"
@@ -51,7 +53,7 @@ struct WallClock {
 
 // `signal`: the one that stopped the run, or 0.
 bool WriteSummary(const std::string& file, const ProgramOptions& options, const CountingSink& counts,
-                  const CampaignRecord* record, const WallClock& wall, int signal) {
+                  const CampaignRecord* record, const WallClock& wall, int signal, const LevelProfile* profile) {
   nlohmann::json summary = {
       {"frames", engine::Time::frameCount()},
       {"seed", options.seed},
@@ -68,6 +70,7 @@ bool WriteSummary(const std::string& file, const ProgramOptions& options, const 
     summary["outcome"] = "interrupted";
     summary["signal"] = signal;
   }
+  if (profile) summary["profile"] = profile->Summary();
   std::ofstream out(file);
   out << summary.dump(2) << '\n';
   return static_cast<bool>(out);
@@ -201,6 +204,8 @@ int RunProgram(const ProgramOptions& options) {
     CampaignRecord record;
     const bool played = options.autoplay || !options.inputFile.empty();
     WallClock wall;
+    std::optional<LevelProfile> profile;
+    if (options.profile) profile.emplace();
     if (exitCode == 0) {
       // The real clock is capped at the game's rate until the game sets its own.
       if (window) engine::Application::SetTargetFrameRate(kTargetFrameRate);
@@ -218,7 +223,9 @@ int RunProgram(const ProgramOptions& options) {
         while (shot != options.screenshotFrames.end() && *shot < next) ++shot;
         if (renderer && shot != options.screenshotFrames.end() && *shot == next)
           renderer->RequestCapture(CaptureFile(options, next));
+        if (profile) profile->BeginFrame();
         runtime.Step();
+        if (profile) profile->EndFrame();
         if (played) record.Observe(runtime.frameCount());
         if (!options.autoplay) continue;
         // The bot's campaign ends once `options.levels` attempts are settled (the last one's reward paid
@@ -253,7 +260,8 @@ int RunProgram(const ProgramOptions& options) {
       exitCode = 128 + signal;
     }
     if (!options.summaryFile.empty() &&
-        !WriteSummary(options.summaryFile, options, *counts, played ? &record : nullptr, wall, signal)) {
+        !WriteSummary(options.summaryFile, options, *counts, played ? &record : nullptr, wall, signal,
+                      profile ? &*profile : nullptr)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);
       exitCode = 1;
     }
