@@ -30,6 +30,7 @@ void Boss::Describe(engine::FieldVisitor& v) { engine::Field(v, "lookTime", look
 void Boss::Awake() {
   LevelItemBase::Awake();
   pieceTag_ = GetComponentInChildren<PieceTag>(true);
+  if (pieceTag_) pieceTag_->lieWhereLanded = true;
   if (auto* skinned = GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {
     // The body is drawn by one renderer per bone; those authored with the same material take this
     // copy too, so the whole body dissolves at once.
@@ -46,7 +47,11 @@ void Boss::Awake() {
 
 void Boss::ResetState() {
   if (dissolveMat) dissolveMat->SetFloat(dissolveKey(), cullValue);
-  if (pieceTag_) pieceTag_->RecyclePieces();
+  if (pieceTag_) {
+    // The cubes it left lying on the road last time would lie there for good, more each time.
+    pieceTag_->RecycleLeftBehind();
+    pieceTag_->RecyclePieces();
+  }
   PuppetReset();
 }
 
@@ -80,6 +85,12 @@ void Boss::PuppetDeath() {
       0.1f);
 }
 
+void Boss::Land() {
+  // Its own body meets nothing but the player (a trigger): it would fall through the road for
+  // good, dragging the ragdoll and every cube it shed and left lying there down with it.
+  if (rigidbody && !rigidbody->isKinematic()) rigidbody->SetIsKinematic(true);
+}
+
 void Boss::OnTriggerEnter(engine::Collider* other) {
   if (!other || other->gameObject()->layer() != Layer::Player) return;
   if (engine::Transform* model = Player::Instance()->render()) FXManager::Instance()->PlayItemHitFX(model->position());
@@ -100,9 +111,11 @@ void Boss::GameUpdate() {
       follow->follow = true;
     }
     startSub = false;
+    Land();
     return;
   }
   if (!startSub && transform()->localPosition().y >= 5.0f) startSub = true;
+  if (rigidbody && rigidbody->velocity().y < 0.0f && transform()->localPosition().y <= position.y) Land();
   if (startSub && dissolveMat) dissolveMat->SetFloat(dissolveKey(), dissolveMat->GetFloat(dissolveKey()) - 0.3f);
   if (engine::Transform* camera = CameraExtend::transform()) camera->LookAt(transform());
   if (pieceTag_) pieceTag_->UpdatePiece(0, updateTime / lookTime, true);

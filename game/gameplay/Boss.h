@@ -41,5 +41,8 @@ protected:
   void Awake() override;
 
 private:
+  // Stops its body where it is: back at the height it stood at, or at the end of its sequence.
+  void Land();
+
   engine::Ref<PieceTag> pieceTag_;
 };

@@ -114,6 +114,12 @@ void PieceTag::UpdatePiece(int index, float precent, bool physics) {
 
 void PieceTag::RecyclePieces() { pieces.clear(); }
 
+void PieceTag::RecycleLeftBehind() {
+  // A cube listed twice went back to the pool and came here again: the first return moved it away.
+  for (PixelPiece* piece : pieces)
+    if (piece->transform()->parent() == transform()) PixelManager::Instance().RecyclePiece(piece);
+}
+
 void PieceTag::SavePiecePositions() {
   std::vector<PixelPiece*> found = GetComponentsInChildren<PixelPiece>();
   std::stable_sort(found.begin(), found.end(), [](const PixelPiece* a, const PixelPiece* b) {

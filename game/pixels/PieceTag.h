@@ -24,6 +24,9 @@ public:
   std::vector<PixelPieceData> datas;
   // The cubes shown now, in data order.
   std::vector<PixelPiece*> pieces;
+  // Its shed cubes that land while nothing picks them up (the game neither playing nor failed) lie
+  // there with physics off: a boss's, which nothing picks up before its level is placed again.
+  bool lieWhereLanded = false;
 
   // Shows level `index` in full, reusing the shown cubes first and returning the surplus.
   void UpdatePiece(int index);
@@ -32,6 +35,8 @@ public:
   void UpdatePiece(int index, float precent, bool physics);
   // Forgets the shown cubes (returns nothing to the pool: they have left by then).
   void RecyclePieces();
+  // Returns to the pool the shown cubes still under the model (a boss's left lying on the road).
+  void RecycleLeftBehind();
   // False when `index` is not a level.
   bool GetData(int index, const PixelPieceData*& data) const;
   // Records the cubes now under the model as a new level, highest first.

@@ -13,6 +13,7 @@
 #include "game/core/Layer.h"
 #include "game/economy/PixelCurrencyManager.h"
 #include "game/effects/GameSounds.h"
+#include "game/pixels/PieceTag.h"
 #include "game/pixels/PixelContainer.h"
 #include "game/pixels/PixelManager.h"
 
@@ -73,6 +74,18 @@ void PixelPiece::EnablePhysics(bool enabled) {
   body->SetEnabled(true);
 }
 
+void PixelPiece::LieDown(const engine::Collision& collision) {
+  // Nothing picks it up: it lies where it landed as a placed cube, so the world does not step
+  // thousands of bodies that would only settle (and that a ragdoll beside them keeps awake). It
+  // comes to lie on the ground, not in it as far as this step's fall took it.
+  const engine::ContactPoint* deepest = nullptr;
+  for (const engine::ContactPoint& contact : collision.contacts)
+    if (!deepest || contact.separation < deepest->separation) deepest = &contact;
+  if (deepest && deepest->separation < 0.0f)
+    transform()->SetPosition(transform()->position() - deepest->normal * deepest->separation);
+  EnablePhysics(false);
+}
+
 void PixelPiece::KillTweens() {
   // Dropped before completing: a jump's completion punches, which kills tweens again.
   if (jumpTween.IsActive()) std::exchange(jumpTween, {}).Complete();
@@ -106,7 +119,12 @@ void PixelPiece::OnCollisionEnter(const engine::Collision& collision) {
   const engine::GameObject* other = collision.gameObject.get();
   const engine::BoxCollider* box = collider.get();
   if (!other || other->layer() != Layer::Ground || !box || !box->enabled()) return;
-  if (!GameManager::IsStateEqual({GameState::Playing, GameState::Fail})) return;
+  if (!GameManager::IsStateEqual({GameState::Playing, GameState::Fail})) {
+    const engine::Transform* parent = transform()->parent();
+    const PieceTag* model = parent ? parent->gameObject()->GetComponent<PieceTag>() : nullptr;
+    if (model && model->lieWhereLanded) LieDown(collision);
+    return;
+  }
   PixelContainer* container = PixelCurrencyManager::Instance().Container();
   if (engine::Random::Shared().Range(0, GameRules::Cubes::boxChance) != 0 || !container) {
     PixelManager::Instance().RecyclePiece(this);

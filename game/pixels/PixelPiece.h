@@ -60,6 +60,9 @@ protected:
   void OnDestroy() override;
 
 private:
+  // Landed where nothing picks it up, on a model that lays such cubes down: physics off, on the
+  // ground it touches.
+  void LieDown(const engine::Collision& collision);
   // Finishes the running tweens at once, their end states applied.
   void KillTweens();
   // Its body, made now (switched on).

@@ -88,7 +88,7 @@ TEST_P(BossLevelRun, TheBotPlaysItFromTheStartIntoTheBossToComplete) {
   ASSERT_EQ(record_.Finished(), 1) << log_->Text();
   EXPECT_EQ(record_.Attempts().front().outcome, "won");
   EXPECT_EQ(completes, 1);
-  EXPECT_FALSE(boss->rigidbody->isKinematic()) << "the level was ended by the boss's sequence";
+  EXPECT_EQ(boss->ragdollController->state(), engine::PuppetMaster::State::Dead) << "the level was ended by the boss's sequence";
   EXPECT_FALSE(boss->pieceTag()->pieces.empty()) << "the boss shed cubes";
 
   // The completion window: the bot takes the reward, the counter advances and the next level is placed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Instantiate.h"
 #include "engine/input/Input.h"
@@ -125,6 +126,35 @@ TEST_F(BossTest, LevelStartPutsTheBossBack) {
   EXPECT_TRUE(boss->pieceTag()->pieces.empty());
 }
 
+// Its own body meets nothing but the player: it comes to rest back at the height it stood at
+// instead of falling through the road for good with everything below it. Its cubes land there and
+// lie with physics off; the next start of its level returns those to the pool.
+TEST_F(BossTest, TheBodyStopsBackAtItsHeightAndItsLyingCubesGoBackAtTheNextStart) {
+  Loader({6});
+  Player* player = Boot();
+  Boss* boss = BossOf();
+  const float stood = boss->transform()->position().y;
+  Switch(GameState::Playing);
+  boss->OnTriggerEnter(player->GetComponent<engine::BoxCollider>());
+  float highest = stood;
+  for (int f = 0; f < 400; ++f) {
+    Step();
+    highest = std::max(highest, boss->transform()->position().y);
+  }
+  ASSERT_EQ(GameManager::State(), GameState::Complete);
+  EXPECT_GT(highest, stood + 5.0f) << "it rose";
+  EXPECT_TRUE(boss->rigidbody->isKinematic());
+  EXPECT_NEAR(boss->transform()->position().y, stood, 0.5f) << "and stopped where it stood";
+  const std::vector<PixelPiece*> shed = boss->pieceTag()->pieces;
+  ASSERT_FALSE(shed.empty());
+  int lying = 0;
+  for (PixelPiece* piece : shed)
+    lying += piece->gameObject()->activeSelf() && !piece->rigidbody() && piece->transform()->position().y < 0.5f;
+  EXPECT_GT(lying, static_cast<int>(shed.size()) / 2) << "most lie on the road as placed cubes";
+  Switch(GameState::Ready);
+  for (PixelPiece* piece : shed) EXPECT_NE(piece->transform()->parent(), boss->pieceTag()->transform());
+}
+
 // The whole boss level, headless: the first touch starts the run, the car drives the middle lane
 // past the upgrade stop into the boss, and the sequence ends the level.
 TEST_F(BossTest, ScriptedBossLevelFromFirstTouchToComplete) {
@@ -154,7 +184,7 @@ TEST_F(BossTest, ScriptedBossLevelFromFirstTouchToComplete) {
     EXPECT_TRUE(money->collider->enabled()) << "closing the window made the money blocks live";
   EXPECT_EQ(Count(GameState::Fail), 0);
   EXPECT_EQ(Count(GameState::Complete), 1);
-  EXPECT_FALSE(BossOf()->rigidbody->isKinematic()) << "ended by the boss";
+  EXPECT_EQ(BossOf()->ragdollController->state(), PuppetMaster::State::Dead) << "ended by the boss";
 }
 
 }  // namespace

@@ -138,5 +138,42 @@ TEST_F(PieceTagTest, RecordingStoresTheCubesHighestFirstInTheModelsSpace) {
   EXPECT_EQ(level.Colors()[2], Color(2.0f / 3.0f, 0, 0, 1));
 }
 
+// A model's shed cubes landing while nothing picks them up: a boss's model lays them down as placed
+// cubes where they land, so the world stops stepping them; any other model's keep their bodies (a
+// later touch in play may still pick them up).
+class LyingTest : public PieceTagTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LyingTest, ShedCubesLandingWhileNothingPicksThemUpLieAsPlacedCubesWhereTheirModelSaysSo) {
+  Ground();
+  PieceTag* model = Model({Level(6)});
+  model->lieWhereLanded = GetParam();
+  SwitchTo(GameState::Pause);
+  model->UpdatePiece(0, 1.0f, true);
+  ASSERT_EQ(PixelManager::Instance().FallingCount(), 6);
+  StepSeconds(3.0f);
+  for (PixelPiece* piece : model->pieces) {
+    EXPECT_TRUE(piece->gameObject()->activeSelf()) << "neither boxed nor pooled";
+    EXPECT_EQ(piece->transform()->parent(), model->transform());
+    // On the ground, not in it: a tilted cube stands on an edge or a corner.
+    EXPECT_GE(piece->transform()->position().y, 0.045f) << "it lies where it fell";
+    EXPECT_LE(piece->transform()->position().y, 0.09f) << "it lies where it fell";
+    EXPECT_EQ(piece->rigidbody() == nullptr, GetParam());
+    EXPECT_EQ(piece->collider->enabled(), !GetParam());
+  }
+  EXPECT_EQ(PixelManager::Instance().FallingCount(), GetParam() ? 0 : 6);
+  // Whatever lies there goes back to the pool when the model is told to; cubes that left it stay
+  // where they are.
+  PixelPiece* left = model->pieces.front();
+  PixelManager::Instance().RecyclePiece(left);
+  const int idle = IdleInPool();
+  model->RecycleLeftBehind();
+  EXPECT_EQ(IdleInPool(), idle + 5);
+  EXPECT_FALSE(left->gameObject()->activeSelf());
+  for (PixelPiece* piece : model->pieces) EXPECT_EQ(piece->rigidbody(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, LyingTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Boss" : "Target"; });
+
 }  // namespace
 }  // namespace pixels_test
