@@ -28,3 +28,21 @@ if (typeof document !== "undefined") {
     return {};
   };
 }
+
+// The console is not a terminal: stdout and stderr as plain line devices (the loader's defaults
+// are terminals, which would bring colour codes and a redrawn progress line into the console).
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  const lines = (write) => {
+    let bytes = [];
+    return (code) => {
+      if (code === null || code === 10) {
+        write(UTF8ArrayToString(bytes, 0));
+        bytes = [];
+      } else if (code !== 0) {
+        bytes.push(code);
+      }
+    };
+  };
+  FS.init(null, lines(text => console.log(text)), lines(text => console.warn(text)));
+});

@@ -128,12 +128,16 @@ void WebPage::SyncStorage() {
   pixelway_sync_storage();
 }
 
+bool WebPage::FrameWillShow() {
+  const PageState& page = Page();
+  return !page.virtualClock || emscripten_get_now() - page.sliceStart >= kVirtualSliceMs;
+}
+
 void WebPage::EndFrame() {
   SyncStorage();
   PageState& page = Page();
   if (!page.virtualClock) return pixelway_next_animation_frame();
-  const double now = emscripten_get_now();
-  if (now - page.sliceStart < kVirtualSliceMs) return;
+  if (emscripten_get_now() - page.sliceStart < kVirtualSliceMs) return;
   pixelway_yield();
   page.sliceStart = emscripten_get_now();
 }

@@ -25,6 +25,9 @@ public:
   static bool OpenStorage(const std::string& folder);
   // Puts the frame loop on the virtual clock (see above).
   static void SetVirtualClock(bool on);
+  // Whether the browser shows the coming frame (false for the frames a virtual-clock slice runs
+  // before it yields: nobody sees them, so they need not be drawn).
+  static bool FrameWillShow();
   // The end of a frame: stores what the frame wrote, then yields to the browser.
   static void EndFrame();
   // Sets the text of the page element with this id (created as a <pre> when missing) and logs it.

@@ -117,6 +117,14 @@ float Window::pixelScale() const {
   return units > 0 ? static_cast<float>(width()) / static_cast<float>(units) : 1.0f;
 }
 
+bool Window::FrameWillShow() const {
+#ifdef __EMSCRIPTEN__
+  return WebPage::FrameWillShow();
+#else
+  return true;
+#endif
+}
+
 void Window::Swap() {
   SDL_GL_SwapWindow(window_);
 #ifdef __EMSCRIPTEN__

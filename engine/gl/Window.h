@@ -39,6 +39,9 @@ public:
   float pixelScale() const;
   // "OpenGL 4.5 (Core Profile) Mesa 22.3.6" and the like.
   const std::string& glVersion() const { return glVersion_; }
+  // Whether the frame about to be drawn reaches the screen: always on the desktop; in the browser
+  // on the virtual clock only the frames before the page yields do (see WebPage).
+  bool FrameWillShow() const;
   // Shows the frame drawn (in the browser: ends the frame, see WebPage).
   void Swap();
 
