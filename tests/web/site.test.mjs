@@ -1,0 +1,216 @@
+// The browser build in a real browser: headless chromium on the built site (build/web/site).
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import * as h from "./harness.mjs";
+
+// One frame delta, written as the flag's text, for the browser and the native program alike.
+const campaignFlags = ["--autoplay", "--levels", "2", "--seed", "7", "--frame-delta", "0.016666668"];
+const campaignQuery = "?autoplay&levels=2&seed=7&frameDelta=0.016666668";
+// The fields that are the wall clock's, not the game's.
+const wallFields = ["wallSeconds", "gameSecondsPerWallSecond"];
+
+// Every leaf of a summary as "path": value.
+function leaves(value, prefix = "", out = {}) {
+  if (value && typeof value === "object") {
+    for (const [key, item] of Object.entries(value)) leaves(item, prefix ? `${prefix}.${key}` : key, out);
+  } else {
+    out[prefix] = value;
+  }
+  return out;
+}
+
+// Where the browser's summary may differ from the native one, and why.
+const knownDifferences = {
+  // The page always has a window (the canvas), and the program logs one line naming it; the
+  // native run it is compared with is headless.
+  "log.info": (web, native) => web === native + 1,
+};
+
+// Red car pixels and light-grey road pixels of a canvas picture.
+const isCar = (r, g, b) => r > 150 && g < 90 && b < 90;
+const isRoad = (r, g, b) => Math.abs(r - g) < 8 && Math.abs(g - b) < 8 && r > 190 && r < 240;
+
+// Shares of the lower part of the picture, and where the car stands across the road (the camera
+// follows the car, so a steered car shows as the road moving under it).
+function census(pixels, top = 0.5) {
+  let car = 0, road = 0, carX = 0, roadX = 0, count = 0;
+  const { width, height, data } = pixels;
+  for (let y = Math.floor(height * top); y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const i = 4 * (y * width + x);
+      const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+      ++count;
+      if (isCar(r, g, b)) { ++car; carX += x; }
+      if (isRoad(r, g, b)) { ++road; roadX += x; }
+    }
+  }
+  return { car: car / count, road: road / count, across: car && road ? (carX / car - roadX / road) / width : NaN };
+}
+
+// The game is ready for its first touch once its state reaches Ready.
+async function gameReady(page) {
+  const start = Date.now();
+  while (!page.lines.some(line => line.includes("切换Ready"))) {
+    assert.ok(Date.now() - start < 60000, "the game never became ready:\n" + page.lines.slice(-20).join("\n"));
+    await new Promise(resolve => setTimeout(resolve, 200));
+  }
+}
+
+async function touch(page, x, y) {
+  await page.touchscreen.tap(x, y);
+  await new Promise(resolve => setTimeout(resolve, 1500));
+}
+
+// The settings table the page keeps in IndexedDB, read with SQLite.
+async function storedSettings(page) {
+  const files = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/pixelway");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction("FILE_DATA").objectStore("FILE_DATA");
+      const all = store.getAll(), keys = store.getAllKeys();
+      all.onsuccess = () => keys.onsuccess = () => {
+        const out = {};
+        keys.result.forEach((key, i) => { if (all.result[i].contents) out[key] = Array.from(all.result[i].contents); });
+        resolve(out);
+      };
+    };
+  }));
+  const dir = h.scratch("idb");
+  try {
+    for (const [name, bytes] of Object.entries(files))
+      fs.writeFileSync(path.join(dir, path.basename(name)), Buffer.from(bytes));
+    const script = "import json, sqlite3, sys\n" +
+      "rows = sqlite3.connect(sys.argv[1]).execute('select * from settings').fetchall()\n" +
+      "print(json.dumps({r[0]: r[1:] for r in rows}))";
+    return JSON.parse(execFileSync("python3", ["-c", script, path.join(dir, "settings.db")], { encoding: "utf8" }));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+function nativeSettings(flags) {
+  const dir = h.scratch("native-settings");
+  try {
+    execFileSync(h.nativeProgram, ["--headless", ...flags, "--data-dir", dir],
+                 { stdio: "ignore", env: { ...process.env, HOME: dir, XDG_DATA_HOME: dir } });
+    const script = "import json, sqlite3, sys\n" +
+      "rows = sqlite3.connect(sys.argv[1]).execute('select * from settings').fetchall()\n" +
+      "print(json.dumps({r[0]: r[1:] for r in rows}))";
+    return JSON.parse(execFileSync("python3", ["-c", script, path.join(dir, "settings.db")], { encoding: "utf8" }));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+describe("pixelway in the browser", () => {
+  let server;
+  before(async () => { server = await h.serve(); });
+  after(async () => { await server.stop(); });
+
+  // Each case its own browser and profile, so no case sees another's storage or offline copy.
+  async function withBrowser(work) {
+    const { browser, close } = await h.launch();
+    try { await work(browser); } finally { await close(); }
+  }
+
+  test("the bot wins a two-level campaign, and its summary is the native one", () => withBrowser(async browser => {
+    const page = await h.openPage(browser);
+    await page.goto(server.url + campaignQuery);
+    const web = await h.summaryOf(page);
+    assert.equal(web.campaign.levelsWon, 2, JSON.stringify(web.campaign));
+    assert.ok(page.lines.some(line => line.includes("\"levelsWon\": 2")), "the summary reaches the console too");
+    const native = h.nativeSummary(campaignFlags);
+    const a = leaves(web), b = leaves(native);
+    for (const field of wallFields) { delete a[field]; delete b[field]; }
+    assert.deepEqual(Object.keys(a).sort(), Object.keys(b).sort());
+    for (const field of Object.keys(b)) {
+      const known = knownDifferences[field];
+      if (known) assert.ok(known(a[field], b[field]), `${field}: browser ${a[field]}, native ${b[field]}`);
+      else assert.equal(a[field], b[field], `${field}: browser ${a[field]}, native ${b[field]}`);
+    }
+  }));
+
+  test("after the first touch the canvas shows the road and the car", () => withBrowser(async browser => {
+    const page = await h.openPage(browser);
+    await page.goto(server.url);
+    await gameReady(page);
+    await touch(page, 180, 400);
+    const seen = census(await h.canvasPixels(page));
+    assert.ok(seen.road > 0.2, `road covers ${seen.road} of the lower half`);
+    assert.ok(seen.car > 0.005, `car covers ${seen.car} of the lower half`);
+  }));
+
+  test("a touch drag steers the car", () => withBrowser(async browser => {
+    const page = await h.openPage(browser);
+    await page.goto(server.url);
+    await gameReady(page);
+    await touch(page, 180, 400);
+    const before = census(await h.canvasPixels(page)).across;
+    await page.touchscreen.touchStart(180, 500);
+    for (let x = 180; x <= 300; x += 10) await page.touchscreen.touchMove(x, 500);
+    await new Promise(resolve => setTimeout(resolve, 500));
+    const during = census(await h.canvasPixels(page)).across;
+    await page.touchscreen.touchEnd();
+    assert.ok(during > before + 0.05, `the car went from ${before} to ${during} of the width across the road`);
+  }));
+
+  test("a reload keeps the level and the money", () => withBrowser(async browser => {
+    const page = await h.openPage(browser);
+    await page.goto(server.url + campaignQuery);
+    const first = await h.summaryOf(page);
+    assert.equal(first.campaign.levelCounter, 1);
+    // What the browser stored is what the native program stores for the same run.
+    const expected = nativeSettings(campaignFlags);
+    for (const key of ["Level", "Money", "PixelCurrency", "GuideIndexKey", "Income"])
+      assert.deepEqual((await storedSettings(page))[key], expected[key], key);
+    // The next visit goes on from there: the bot's first level is the stored one.
+    await page.goto(server.url + "?autoplay&levels=1&seed=7&frameDelta=0.016666668");
+    const second = await h.summaryOf(page);
+    assert.equal(second.campaign.levels[0].level, first.campaign.levelCounter);
+    assert.equal(second.campaign.guideIndex, first.campaign.guideIndex);
+  }));
+
+  test("blocked storage is one console line, and the game still plays", () => withBrowser(async browser => {
+    const page = await h.openPage(browser);
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, "indexedDB", { get() { throw new DOMException("blocked", "SecurityError"); } });
+    });
+    await page.goto(server.url + campaignQuery);
+    const summary = await h.summaryOf(page);
+    assert.equal(summary.campaign.levelsWon, 2);
+    assert.equal(page.lines.filter(line => line.startsWith("storage:")).length, 1, page.lines.join("\n"));
+  }));
+
+  test("a demo scene opens from the URL", () => withBrowser(async browser => {
+    const page = await h.openPage(browser);
+    await page.goto(server.url + "?scene=Demo/Characters");
+    await page.waitForFunction(() => !document.getElementById("loading"), { timeout: 60000 });
+    await new Promise(resolve => setTimeout(resolve, 3000));
+    const { width, height, data } = await h.canvasPixels(page);
+    let ground = 0;
+    for (let i = 0; i < data.length; i += 4)
+      if (data[i + 1] > data[i] + 20 && data[i + 1] > data[i + 2] + 20) ++ground;
+    assert.ok(ground / (width * height) > 0.1, `green ground covers ${ground / (width * height)}`);
+    assert.ok(!page.lines.some(line => /error/i.test(line)), page.lines.join("\n"));
+  }));
+
+  test("after one visit the page loads and plays with the server stopped", async () => {
+    const local = await h.serve();
+    await withBrowser(async browser => {
+      const page = await h.openPage(browser);
+      await page.goto(local.url);
+      await page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        return registration.active && navigator.serviceWorker.controller !== null;
+      }, { timeout: 60000, polling: 500 });
+      await local.stop();
+      await page.goto(local.url + campaignQuery);
+      const summary = await h.summaryOf(page);
+      assert.equal(summary.campaign.levelsWon, 2);
+    });
+  });
+});
