@@ -1,6 +1,7 @@
 // The browser's pixelway: the same program as main.cpp, given its flags by the page (from the URL's
 // parameters, see app/web/index.html). In a page the data folder is kept in IndexedDB and a bot
-// campaign's summary is shown on the page; under node it runs headless, as natively.
+// campaign's summary is shown on the page; under node it runs headless, as natively, and the
+// summary goes to the console (the program's files are in memory there).
 
 #include <fstream>
 #include <sstream>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     if (options.autoplay && options.summaryFile.empty()) options.summaryFile = kSummaryFile;
   }
   const int code = RunProgram(options);
-  if (page && options.autoplay) {
+  if (options.autoplay && !options.summaryFile.empty()) {
     std::ifstream in(options.summaryFile);
     std::stringstream summary;
     summary << in.rdbuf();

@@ -61,6 +61,8 @@ EM_JS(void, pixelway_yield, (), {
 
 EM_JS(void, pixelway_publish, (const char* id, const char* text), {
   const name = UTF8ToString(id), value = UTF8ToString(text);
+  console.log(value);
+  if (typeof document === "undefined") return;
   let element = document.getElementById(name);
   if (!element) {
     element = document.createElement("pre");
@@ -68,7 +70,6 @@ EM_JS(void, pixelway_publish, (const char* id, const char* text), {
     document.body.appendChild(element);
   }
   element.textContent = value;
-  console.log(value);
 });
 // clang-format on
 

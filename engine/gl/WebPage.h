@@ -30,7 +30,8 @@ public:
   static bool FrameWillShow();
   // The end of a frame: stores what the frame wrote, then yields to the browser.
   static void EndFrame();
-  // Sets the text of the page element with this id (created as a <pre> when missing) and logs it.
+  // Logs the text and, in a page, sets the text of the element with this id (a new <pre> when
+  // there is none).
   static void Publish(const std::string& elementId, const std::string& text);
 
 private:
