@@ -7,7 +7,7 @@ endif()
 set(web "${PIXELWAY_WEB_PREFIX}")
 
 # C++ exceptions as WebAssembly's own, for our code and every library alike.
-add_compile_options(-fwasm-exceptions)
+add_compile_options(-fwasm-exceptions -msimd128)
 add_link_options(-fwasm-exceptions)
 # emscripten 3.1.6's libc++ 13 lacks a few C++20 library parts the sources use: cmake/web has them.
 include_directories(SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web" "${web}/include")

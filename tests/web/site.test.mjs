@@ -33,21 +33,35 @@ const knownDifferences = {
 const isCar = (r, g, b) => r > 150 && g < 90 && b < 90;
 const isRoad = (r, g, b) => Math.abs(r - g) < 8 && Math.abs(g - b) < 8 && r > 190 && r < 240;
 
-// Shares of the lower part of the picture, and where the car stands across the road (the camera
-// follows the car, so a steered car shows as the road moving under it).
-function census(pixels, top = 0.5) {
-  let car = 0, road = 0, carX = 0, roadX = 0, count = 0;
+// Shares of the lower half of the picture that are car and road.
+function census(pixels) {
+  let car = 0, road = 0, count = 0;
   const { width, height, data } = pixels;
-  for (let y = Math.floor(height * top); y < height; ++y) {
+  for (let y = Math.floor(height / 2); y < height; ++y) {
     for (let x = 0; x < width; ++x) {
       const i = 4 * (y * width + x);
-      const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
       ++count;
-      if (isCar(r, g, b)) { ++car; carX += x; }
-      if (isRoad(r, g, b)) { ++road; roadX += x; }
+      if (isCar(data[i], data[i + 1], data[i + 2])) ++car;
+      if (isRoad(data[i], data[i + 1], data[i + 2])) ++road;
     }
   }
-  return { car: car / count, road: road / count, across: car && road ? (carX / car - roadX / road) / width : NaN };
+  return { car: car / count, road: road / count };
+}
+
+// The middle of the road on a row below the car's front (where the whole road is in the picture),
+// as a share of the width. The camera follows
+// the car, so a car steered to the right shows as the road moving left under it.
+function roadMiddle(pixels) {
+  const { width, height, data } = pixels;
+  const y = Math.floor(height * 0.6);
+  let first = -1, last = -1;
+  for (let x = 0; x < width; ++x) {
+    const i = 4 * (y * width + x);
+    if (!isRoad(data[i], data[i + 1], data[i + 2])) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return first < 0 ? NaN : (first + last) / 2 / width;
 }
 
 // The game is ready for its first touch once its state reaches Ready.
@@ -149,13 +163,16 @@ describe("pixelway in the browser", () => {
     await page.goto(server.url);
     await gameReady(page);
     await touch(page, 180, 400);
-    const before = census(await h.canvasPixels(page)).across;
+    const before = roadMiddle(await h.canvasPixels(page));
     await page.touchscreen.touchStart(180, 500);
-    for (let x = 180; x <= 300; x += 10) await page.touchscreen.touchMove(x, 500);
-    await new Promise(resolve => setTimeout(resolve, 500));
-    const during = census(await h.canvasPixels(page)).across;
+    for (let x = 180; x <= 300; x += 10) {
+      await page.touchscreen.touchMove(x, 500);
+      await new Promise(resolve => setTimeout(resolve, 50));
+    }
+    await new Promise(resolve => setTimeout(resolve, 1000));
+    const during = roadMiddle(await h.canvasPixels(page));
     await page.touchscreen.touchEnd();
-    assert.ok(during > before + 0.05, `the car went from ${before} to ${during} of the width across the road`);
+    assert.ok(during < before - 0.05, `the road's middle went from ${before} to ${during} of the width`);
   }));
 
   test("a reload keeps the level and the money", () => withBrowser(async browser => {
