@@ -30,7 +30,7 @@ const knownDifferences = {
 };
 
 // Red car pixels and light-grey road pixels of a canvas picture.
-const isCar = (r, g, b) => r > 150 && g < 90 && b < 90;
+const isCar = (r, g, b) => r > 110 && g < 80 && b < 80 && r > 2 * Math.max(g, b);
 const isRoad = (r, g, b) => Math.abs(r - g) < 8 && Math.abs(g - b) < 8 && r > 190 && r < 240;
 
 // Shares of the lower half of the picture that are car and road.
