@@ -81,7 +81,10 @@ to_chars_result FloatToChars(char* first, char* last, T value) {
     const int count = static_cast<int>(ds.size());
     string fixed = negative ? "-" : "";
     if (exponent >= count - 1) {
-      fixed += ds + string(exponent - (count - 1), '0');
+      // A whole number: its exact digits, as long as the rounded ones and nearer the value.
+      char whole[64];
+      snprintf(whole, sizeof whole, "%.0f", static_cast<double>(value));
+      fixed = whole;
     } else if (exponent >= 0) {
       fixed += ds.substr(0, exponent + 1) + "." + ds.substr(exponent + 1);
     } else {
