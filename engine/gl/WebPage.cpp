@@ -4,14 +4,15 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
 // clang-format off
 EM_JS(int, pixelway_in_browser, (), { return typeof document !== "undefined"; });
 
-// The page waits through the functions that give a promise: the page suspends the program on them
-// (WebAssembly's JavaScript promise integration, see app/web/pre.js) until the promise settles.
+// The page waits through the functions that give a promise: the page's loader suspends the program
+// on them (WebAssembly's JavaScript promise integration) until the promise settles.
 EM_JS(int, pixelway_open_storage, (const char* folder), {
   const path = UTF8ToString(folder);
   return (async () => {
