@@ -175,6 +175,30 @@ describe("pixelway in the browser", () => {
     assert.ok(during < before - 0.05, `the road's middle went from ${before} to ${during} of the width`);
   }));
 
+  test("the canvas fills a portrait phone, frames a desktop, and follows resizes and rotation", () =>
+    withBrowser(async browser => {
+      const page = await h.openPage(browser);
+      await page.goto(server.url);
+      await gameReady(page);
+      const cases = [
+        // viewport (CSS pixels and device pixel ratio) -> the canvas's CSS size
+        { width: 360, height: 640, scale: 2, css: [360, 640] },          // a phone: all of it
+        { width: 640, height: 360, scale: 2, css: [360 * 9 / 16, 360] }, // turned: a portrait frame
+        { width: 1200, height: 800, scale: 1, css: [450, 800] },         // a desktop: a centred frame
+      ];
+      for (const c of cases) {
+        await page.setViewport({ width: c.width, height: c.height, deviceScaleFactor: c.scale,
+                                 isMobile: c.scale > 1, hasTouch: c.scale > 1 });
+        await new Promise(resolve => setTimeout(resolve, 1500));
+        const [w, h2, cssW, cssH, left] = await page.$eval("#canvas", canvas =>
+          [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight, canvas.getBoundingClientRect().left]);
+        const what = `${c.width}x${c.height}@${c.scale}: canvas ${w}x${h2}, CSS ${cssW}x${cssH} at ${left}`;
+        assert.ok(Math.abs(cssW - c.css[0]) <= 1 && Math.abs(cssH - c.css[1]) <= 1, what);
+        assert.ok(Math.abs(w - cssW * c.scale) <= 2 && Math.abs(h2 - cssH * c.scale) <= 2, what);
+        assert.ok(Math.abs(left - (c.width - cssW) / 2) <= 1, what);
+      }
+    }));
+
   test("a reload keeps the level and the money", () => withBrowser(async browser => {
     const page = await h.openPage(browser);
     await page.goto(server.url + campaignQuery);
