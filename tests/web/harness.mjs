@@ -43,7 +43,8 @@ export async function serve() {
 }
 
 // Debian's chromium, headless, WebGL 2 through SwiftShader, a fresh profile, nothing fetched from
-// elsewhere. The sandbox needs an unprivileged user: off only when the tests run as root.
+// elsewhere, and its home (where it would keep its certificate store and caches) the scratch
+// profile too. The sandbox needs an unprivileged user: off only when the tests run as root.
 export async function launch() {
   const profile = scratch("profile");
   const args = [
@@ -52,7 +53,8 @@ export async function launch() {
     `--user-data-dir=${profile}`,
   ];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args,
+  const env = { ...process.env, HOME: profile, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile };
+  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args, env,
                                            userDataDir: profile, protocolTimeout: 600000 });
   return { browser, close: async () => { await browser.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
 }
