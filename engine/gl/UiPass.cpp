@@ -202,13 +202,18 @@ void UiPass::DrawWorld(const Camera& camera, int /*frame*/, GlTextures& textures
   for (const ParticleSystem* system : systems) {
     if (!seen(system->gameObject()) || system->particles().empty()) continue;
     begin();
+    const float nearFade = system->renderer.NearFade();
     for (const Particle& particle : system->particles()) {
+      Color color = system->ColorOf(particle);
+      if (nearFade > 0.0f) color.a *= std::clamp(glm::dot(particle.position - eye->position(), forward) / nearFade - 1.0f, 0.0f, 1.0f);
+      if (color.a <= 0.0f) continue;
+      const float size = system->SizeOf(particle);
       Mat4 toWorld(1.0f);
-      toWorld[0] = Vec4(right * particle.size, 0.0f);
-      toWorld[1] = Vec4(up * particle.size, 0.0f);
+      toWorld[0] = Vec4(right * size, 0.0f);
+      toWorld[1] = Vec4(up * size, 0.0f);
       toWorld[2] = Vec4(forward, 0.0f);
       toWorld[3] = Vec4(particle.position, 1.0f);
-      AddPolygon(toWorld, corners, dotUvs, 6, particle.color, Hole{});
+      AddPolygon(toWorld, corners, dotUvs, 6, color, Hole{});
     }
     stats.uiQuads += system->particleCount();
   }
