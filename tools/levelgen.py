@@ -117,7 +117,7 @@ def middle(zs, first):
 # The first level is the tutorial: its steps point at the objects renamed in "names".
 LEVELS = [
     {"gates": [(14, (FIRE_RATE, 5), (FIRE_DISTANCE, 2)), (42, (MUZZLE_COUNT, 1), (FIRE_RATE, 10))],
-     "targets": [("Tree", 0, 22, 3), ("House", -2.5, 30, 4), ("Mushroom", 2.5, 50, 4), ("Snowman", 0, 58, 4)],
+     "targets": [("Tree", 0, 22, 3), ("House", -2.5, 30, 12), ("Mushroom", 2.5, 50, 4), ("Snowman", 0, 58, 4)],
      "traps": [(0, 34)], "money": None,
      "names": {"Gates_1": "GuideGate", "UpgradeStop": "UpgradeTrigger", "Money_2": "GuideMoneyBlock"}},
     {"gates": [(14, (FIRE_RATE, 8), (FIRE_DISTANCE, -2)), (34, (MUZZLE_COUNT, 1), (FIRE_RATE, -4))],
@@ -129,7 +129,7 @@ LEVELS = [
      "walls": [(56, ("House", "Tower", "House"), 14)],
      "traps": [(2.5, 30), (-2.5, 44)], "money": None},
     {"gates": [(12, (MUZZLE_COUNT, 1), (FIRE_RATE, 4)), (32, (FIRE_RATE, 10), (MUZZLE_COUNT, -1))],
-     "targets": [("Snowman", 2.5, 22, 12)] + middle([24, 28, 36, 45], 1),
+     "targets": [("Snowman", 2.5, 22, 12)] + middle([26, 36, 45], 1),
      "walls": [(50, ("Mushroom", "Robot", "Mushroom"), 18)],
      "row": ("Tree", 60, 10, 2, 1.0, 1.2), "traps": [(-2.5, 40)], "money": 36},
     {"gates": [(12, (FIRE_RATE, 10), (FIRE_DISTANCE, -4)), (32, (MUZZLE_COUNT, -1), (MUZZLE_COUNT, 1))],

@@ -29,8 +29,9 @@ TEST(ProgramRun, ARestartKeepsLevelMoneyPixelsUpgradesAndTheTutorial) {
   ASSERT_EQ(RunBinary(Args(dir, "first.json", "--levels 3")), 0);
   const nlohmann::json first = ReadJson(dir.path() / "first.json")["campaign"];
   ASSERT_TRUE(first.is_object());
-  // A few frames of a second run read the stored progress back.
-  ASSERT_EQ(RunBinary(Args(dir, "second.json", "--frames 300")), 0);
+  // A few frames of a second run read the stored progress back, before the bot's gun breaks the
+  // first target of the level (the next level's cubes would change the pixels).
+  ASSERT_EQ(RunBinary(Args(dir, "second.json", "--frames 150")), 0);
   const nlohmann::json second = ReadJson(dir.path() / "second.json")["campaign"];
   ASSERT_TRUE(second.is_object());
   EXPECT_EQ(second["levelCounter"], first["levelCounter"]);
