@@ -15,11 +15,12 @@ using ORLEQ::Coroutine::WaitForSeconds;
 
 namespace {
 
-void MarkEnded(int id) { TimeHelp::IDMap[id] = false; }
+void MarkEnded(int id) { TimeHelp::ids().IDMap[id] = false; }
 
 bool IsRunning(int id) {
-  const auto it = TimeHelp::IDMap.find(id);
-  return it != TimeHelp::IDMap.end() && it->second;
+  const auto& running = TimeHelp::ids().IDMap;
+  const auto it = running.find(id);
+  return it != running.end() && it->second;
 }
 
 Routine DelayTask(int id, std::function<void()> action, float time) {
@@ -57,8 +58,9 @@ Routine EndWatchTask(int id, std::function<void()> endAction, float wait) {
   WaitForSeconds pause(wait);
   while (IsRunning(id)) co_yield pause;
   if (endAction) endAction();
-  const auto it = std::find(TimeHelp::IDEndList.begin(), TimeHelp::IDEndList.end(), id);
-  if (it != TimeHelp::IDEndList.end()) TimeHelp::IDEndList.erase(it);
+  std::vector<int>& watched = TimeHelp::ids().IDEndList;
+  const auto it = std::find(watched.begin(), watched.end(), id);
+  if (it != watched.end()) watched.erase(it);
 }
 
 }  // namespace
@@ -90,11 +92,11 @@ int TimeHelp::Wait(const engine::Component* /*owner*/, std::function<bool()> Wai
 
 void TimeHelp::End(int id, std::function<void()> EndAction, float wait) {
   // An id that is not held any more can never be watched to its end.
-  if (!IDMap.contains(id)) {
+  if (!ids().IDMap.contains(id)) {
     Extend::Error("TimeHelp.End: no timer with id " + std::to_string(id) + " (ended and freed, or never started)");
     return;
   }
-  IDEndList.push_back(id);
+  ids().IDEndList.push_back(id);
   CoroutineManager::Instance().Start(EndWatchTask(id, std::move(EndAction), wait));
 }
 
@@ -104,14 +106,17 @@ int TimeHelp::DistributeID() {
 }
 
 int TimeHelp::CheckID(int id) {
-  while (IDMap.contains(id)) ++id;
-  IDMap.emplace(id, true);
+  auto& held = ids().IDMap;
+  while (held.contains(id)) ++id;
+  held.emplace(id, true);
   return id;
 }
 
 void TimeHelp::ClearID() {
-  for (const auto& [id, running] : IDMap)
-    if (!running && std::find(IDEndList.begin(), IDEndList.end(), id) == IDEndList.end()) Temp.push_back(id);
-  for (const int id : Temp) IDMap.erase(id);
-  Temp.clear();
+  Ids& kept = ids();
+  for (const auto& [id, running] : kept.IDMap)
+    if (!running && std::find(kept.IDEndList.begin(), kept.IDEndList.end(), id) == kept.IDEndList.end())
+      kept.Temp.push_back(id);
+  for (const int id : kept.Temp) kept.IDMap.erase(id);
+  kept.Temp.clear();
 }

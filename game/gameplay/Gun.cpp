@@ -32,10 +32,10 @@ void Gun::ResetValues(int index) {
   if (!record) {
     // The gun keeps a usable record: the one it had.
     Extend::Error(Extend::Colorful(
-        fmt::format("Gun record \"{0}\" is missing; the gun keeps level {1}", path, gunLevel), engine::Color::red));
+        fmt::format("Gun record \"{0}\" is missing; the gun keeps level {1}", path, GunLevel()), engine::Color::red));
   } else {
     config = record;
-    gunLevel = index;
+    Kept().gunLevel = index;
   }
   ResetValues();
 }

@@ -32,7 +32,7 @@ void Player::Describe(engine::FieldVisitor& v) {
 
 void Player::Awake() {
   MonoSingleton::Awake();
-  if (instance.get() != this) return;  // a second copy, already on its way out
+  if (Existing() != this) return;  // a second copy, already on its way out
   slideController = GetComponent<SlideController>();
   gunBehaviour_ = GetComponentInChildren<GunBehaviour>();
   tempPixelBehaviour_ = GetComponentInChildren<PlayerTempPixelBehaviour>();
@@ -114,6 +114,10 @@ void Player::ActiveTag(bool active, PixelPieceTag tag) {
 
 void Player::RegistPixelUpgradeAction(PixelPieceTag tag, PixelUpgradeAction::CallbackType onPixelUpgradeAction) {
   ActionMap[tag] += std::move(onPixelUpgradeAction);
+}
+
+void Player::RemovePixelUpgradeAction(PixelPieceTag tag, const PixelUpgradeAction::CallbackType& onPixelUpgradeAction) {
+  if (const auto found = ActionMap.find(tag); found != ActionMap.end()) found->second -= onPixelUpgradeAction;
 }
 
 void Player::UpdateLevelPixel(int level, PixelPieceTag tag) {

@@ -20,7 +20,7 @@ void SceneManager::Describe(engine::FieldVisitor& v) {
 
 void SceneManager::Awake() {
   MonoSingleton::Awake();
-  if (instance.get() != this) return;
+  if (Existing() != this) return;
   // The collection and the level counter outlive scenes: their calls reach this loader only while
   // it lives.
   ResourceCollection::Instance().RegistOnCompleteAction([self = engine::Ref<SceneManager>(this)] {
@@ -30,7 +30,16 @@ void SceneManager::Awake() {
 
 Level* SceneManager::curLevel() const { return curLevel_.get(); }
 
-Level* SceneManager::CurrentLevel() { return instance ? instance->curLevel() : nullptr; }
+bool SceneManager::PlaysTestLevel() {
+  const std::optional<int>& editorTestLevel = Kept().editorTestLevel;
+  const SceneManager* placed = Existing();
+  return editorTestLevel && (*editorTestLevel != 0 || (placed && placed->testLevelIndex != 0));
+}
+
+Level* SceneManager::CurrentLevel() {
+  SceneManager* placed = Existing();
+  return placed ? placed->curLevel() : nullptr;
+}
 
 std::vector<std::string> SceneManager::GetLevels() const {
   std::vector<std::string> names{"None"};
@@ -51,7 +60,7 @@ void SceneManager::OnResourceComplete() {
     return;
   }
   const int n = static_cast<int>(levels.size());
-  if (editorTestLevel) {
+  if (const std::optional<int>& editorTestLevel = Kept().editorTestLevel) {
     const int index = *editorTestLevel != 0 ? *editorTestLevel : testLevelIndex;
     if (index < 0 || index > n) {
       Extend::Error(fmt::format("SceneManager: test level {0} is not among the {1} level templates", index, n));

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/core/GameManager.h"
+#include "game/resources/SceneManager.h"
 #include "game/registry/GameClasses.h"
 #include "tests/support/LogCaptureTest.h"
 #include "tests/support/TempDir.h"
@@ -39,11 +42,14 @@ protected:
   }
 
   // Starts the game in the loading scene over a fresh data folder.
-  void Boot() {
+  // `testLevel` plays that level template as the editor's test level would (the setting belongs
+  // to the runtime, so it is given once the runtime is made).
+  void Boot(std::optional<int> testLevel = std::nullopt) {
     engine::RuntimeOptions options;
     options.contentDir = PIXELWAY_CONTENT_DIR;
     options.dataDir = dir_.path() / "data";
     runtime_ = std::make_unique<engine::Runtime>(options);
+    ORLEQ::Manager::SceneManager::SetEditorTestLevel(testLevel);
     ASSERT_TRUE(engine::Scenes::LoadBuildList());
     ASSERT_TRUE(engine::Scenes::LoadSceneNow(0));
   }
@@ -77,6 +83,16 @@ inline int RunBinary(const std::string& args) {
   const std::string command = std::string(PIXELWAY_BINARY) + " " + args + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The summary's text without its two wall-clock lines, the only ones that differ between equal runs.
+inline std::string WithoutWallClock(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line, kept;
+  while (std::getline(in, line))
+    if (line.find("wallSeconds") == std::string::npos && line.find("gameSecondsPerWallSecond") == std::string::npos)
+      kept += line + "\n";
+  return kept;
 }
 
 inline nlohmann::json ReadJson(const std::filesystem::path& file) {

@@ -14,24 +14,17 @@ std::string Args(const engine::test::TempDir& dir, const std::string& summary, c
          (dir.path() / summary).string() + " " + more;
 }
 
-// The summary's text without its two wall-clock lines, the only ones that differ between equal runs.
-std::string WithoutWallClock(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::string line, kept;
-  while (std::getline(in, line))
-    if (line.find("wallSeconds") == std::string::npos && line.find("gameSecondsPerWallSecond") == std::string::npos)
-      kept += line + "\n";
-  return kept;
-}
-
 TEST(ProgramRun, ARestartKeepsLevelMoneyPixelsUpgradesAndTheTutorial) {
   engine::test::TempDir dir;
   ASSERT_EQ(RunBinary(Args(dir, "first.json", "--levels 3")), 0);
   const nlohmann::json first = ReadJson(dir.path() / "first.json")["campaign"];
   ASSERT_TRUE(first.is_object());
-  // A few frames of a second run read the stored progress back, before the bot's gun breaks the
-  // first target of the level (the next level's cubes would change the pixels).
-  ASSERT_EQ(RunBinary(Args(dir, "second.json", "--frames 150")), 0);
+  // A few frames of a second run read the stored progress back; nobody touches anything (the bot
+  // would spend the money on the next level's upgrades).
+  engine::test::WriteAll(dir.path() / "still.json", R"({"events": []})");
+  ASSERT_EQ(RunBinary("--headless --frames 300 --data-dir " + (dir.path() / "data").string() + " --summary " +
+                      (dir.path() / "second.json").string() + " --input " + (dir.path() / "still.json").string()),
+            0);
   const nlohmann::json second = ReadJson(dir.path() / "second.json")["campaign"];
   ASSERT_TRUE(second.is_object());
   EXPECT_EQ(second["levelCounter"], first["levelCounter"]);

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
@@ -90,20 +91,21 @@ TEST(Singleton, ARuntimesEndDeletesTheOnesMadeInItAndTheNextRuntimeMakesItsOwn) 
   {
     engine::Runtime runtime(InMemory());
     first = &InARun::Instance();
-    EXPECT_EQ(&OutsideAny::Instance(), kept);
+    EXPECT_NE(&OutsideAny::Instance(), kept) << "a runtime has its own";
     EXPECT_EQ(&InARun::Instance(), first);
     EXPECT_EQ(InARun::gone, 0);
   }
   EXPECT_EQ(InARun::gone, 1);
-  EXPECT_EQ(OutsideAny::gone, 0) << "one made without a runtime lives as long as the process";
+  EXPECT_EQ(OutsideAny::gone, 1) << "the runtime's own went with it";
+  EXPECT_EQ(&OutsideAny::Instance(), kept) << "one made without a runtime lives as long as the process";
   {
     engine::Runtime runtime(InMemory());
     InARun::Instance();
     EXPECT_EQ(InARun::made, 2);
-    EXPECT_EQ(&OutsideAny::Instance(), kept);
   }
   EXPECT_EQ(InARun::gone, 2);
-  EXPECT_EQ(OutsideAny::made, 1);
+  EXPECT_EQ(OutsideAny::made, 2);
+  EXPECT_EQ(&OutsideAny::Instance(), kept);
 }
 
 namespace scene {
@@ -137,6 +139,7 @@ TEST_F(MonoSingletonTest, ACopyPlacedLaterDestroysItsOwnObject) {
   EXPECT_EQ(engine::GameObject::Find("placed"), nullptr);
   EXPECT_EQ(SceneManagerLike::Instance(), live);
   EXPECT_EQ(ObjectsNamed("[SceneManagerLike]"), 1);
+  EXPECT_FALSE(SceneManagerLike::IsApplicationOut()) << "a copy going is no quitting";
 }
 
 TEST_F(MonoSingletonTest, APlacedOneIsTheInstanceUntilItsSceneGoes) {
@@ -146,16 +149,19 @@ TEST_F(MonoSingletonTest, APlacedOneIsTheInstanceUntilItsSceneGoes) {
   EXPECT_FALSE(SceneManagerLike::IsApplicationOut());
 
   runtime_->world().DestroySceneObjects();
-  EXPECT_TRUE(SceneManagerLike::IsApplicationOut()) << "any disabled copy marks the application out";
+  EXPECT_FALSE(SceneManagerLike::IsApplicationOut()) << "a scene unloaded is no quitting";
+  EXPECT_EQ(SceneManagerLike::InstanceIfLive(), nullptr) << "a clean-up makes none";
   SceneManagerLike* made = SceneManagerLike::Instance();
   EXPECT_NE(made, nullptr);
   EXPECT_EQ(made->gameObject()->name(), "[SceneManagerLike]");
 }
 
 TEST_F(MonoSingletonTest, ARuntimesEndEndsTheShutdownForTheNextRuntime) {
-  engine::GameObject::Create("placed")->AddComponent<SceneManagerLike>();
-  runtime_->world().DestroySceneObjects();
+  SceneManagerLike* placed = engine::GameObject::Create("placed")->AddComponent<SceneManagerLike>();
+  engine::Application::state().isPlaying = false;  // the runtime ending
+  placed->SetEnabled(false);
   ASSERT_TRUE(SceneManagerLike::IsApplicationOut());
+  EXPECT_EQ(SceneManagerLike::InstanceIfLive(), nullptr) << "none for a clean-up while quitting";
   runtime_.reset();
   runtime_ = std::make_unique<engine::Runtime>(Options());
   EXPECT_FALSE(SceneManagerLike::IsApplicationOut());
