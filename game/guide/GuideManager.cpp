@@ -50,7 +50,7 @@ void GuideManager::Start() {
   for (const char* path : {Guide3DSystem::Arrow3DPath, Guide3DSystem::Arrow2DPath}) Extend::Load<engine::GameObject>(path);
   engine::Ref<GuideManager> self(this);
   UIManager::Instance().RegistAfterUIIInitAction([self] {
-    if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex));
+    if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex), self.get());
   });
 }
 
@@ -143,7 +143,7 @@ void GuideManager::NextGuide(float waitTime) {
     TimeHelp::Delay(
         this,
         [self] {
-          if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex));
+          if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex), self.get());
         },
         waitTime);
   } else {

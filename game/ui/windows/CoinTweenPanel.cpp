@@ -76,7 +76,7 @@ void CoinTweenPanel::ShowCoins(engine::Vec3 startPos, engine::Transform* targetT
   const int finalCoin = timeCoin + coinAmount % n;
   for (int i = 0; i < n; ++i) {
     list[i]->Move(i, startPos, GetBezierPosByType(type), targetTrans, -1.0f,
-                  [this, i, finalCoin, timeCoin, onComplete] { OnTweenCompleted(i, finalCoin, timeCoin, onComplete); },
+                  {this, [this, i, finalCoin, timeCoin, onComplete] { OnTweenCompleted(i, finalCoin, timeCoin, onComplete); }},
                   duration);
   }
 }
@@ -97,10 +97,10 @@ CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec3 startPos, engine::Transfo
   }
   CoinTween* coin = list.front();
   coin->Move(0, startPos, GetBezierPosByType(type), targetTrans, acce,
-             [this, coinAmount, onComplete] {
+             {this, [this, coinAmount, onComplete] {
                IncreaseCoin(coinAmount);
                if (onComplete) onComplete();
-             },
+             }},
              duration);
   return coin;
 }

@@ -25,15 +25,15 @@ using ORLEQ::Manager::LevelManager;
 
 void MainPanel::Awake() {
   MainPanelProp::Awake();
-  LevelManager::Instance().RegistOnLevelChangeAction([this](int level) { OnLevelChange(level); });
-  GameManager::Instance()->RegistStateAction(GameState::Ready, [this] { OnLevelStart(); });
+  LevelManager::Instance().RegistOnLevelChangeAction({this, [this](int level) { OnLevelChange(level); }});
+  GameManager::Instance()->RegistStateAction(GameState::Ready, {this, [this] { OnLevelStart(); }});
   // The first touch is watched for only while the level waits for it; a run started or ended by
   // other means stops the watch, so that a later press does not take a tick from whoever follows.
-  GameManager::Instance()->RegistOnStateChangeAction([this](GameState state) {
+  GameManager::Instance()->RegistOnStateChangeAction({this, [this](GameState state) {
     if (state != GameState::Ready) UpdateExtend::Remove(this, UpdateMode::Update);
-  });
-  MoneyManager::Instance().RegistOnCurrencyChangeAction([this](int value) { OnMoneyChange(value); });
-  PixelCurrencyManager::Instance().RegistOnCurrencyChangeAction([this](int value) { OnPixelChange(value); });
+  }});
+  MoneyManager::Instance().RegistOnCurrencyChangeAction({this, [this](int value) { OnMoneyChange(value); }});
+  PixelCurrencyManager::Instance().RegistOnCurrencyChangeAction({this, [this](int value) { OnPixelChange(value); }});
 }
 
 void MainPanel::OnLevelChange(int level) {

@@ -48,8 +48,8 @@ engine::RectTransform* PixelUpgradeBtn::RectTransform() const {
 void PixelUpgradeBtn::Awake() {
   value = PlayerPrefsHelp::GetInt(ValueKey(), 0);
   if (punchSelf) {
-    punchSelf->RegistOnDown([this] { OnPress(); });
-    punchSelf->RegistOnUp([this] { OnRelease(); });
+    punchSelf->RegistOnDown({this, [this] { OnPress(); }});
+    punchSelf->RegistOnUp({this, [this] { OnRelease(); }});
   }
   if (upgradeImg) upgradeImg->SetSprite(unlockImg.get());
 }

@@ -49,7 +49,7 @@ PixelUpgradeBtn* PixelUpgradePanel::Button(UpgradeType type) const {
 
 void PixelUpgradePanel::Awake() {
   PixelUpgradePanelProp::Awake();
-  if (CloseBtn) CloseBtn->onClick += [this] { Hide(); };
+  if (CloseBtn) CloseBtn->onClick += {this, [this] { Hide(); }};
   // The upgrades outlive the scene: their calls reach this window only while it lives.
   const engine::Ref<PixelUpgradePanel> self(this);
   for (const UpgradeType type : {UpgradeType::Pixel_Car, UpgradeType::Pixel_Gun}) {
@@ -93,7 +93,7 @@ void PixelUpgradePanel::Show() {
     opened();
     return;
   }
-  engine::Tweens::Move(camera, CarPosition() + targetCameraPosition, 0.7f).OnComplete(opened);
+  engine::Tweens::Move(camera, CarPosition() + targetCameraPosition, 0.7f).OnComplete({this, opened});
   engine::Tweens::RotateQuaternion(camera, targetCameraRotation(), 0.7f);
 }
 

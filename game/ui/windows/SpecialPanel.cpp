@@ -9,7 +9,7 @@
 
 void SpecialPanel::Awake() {
   SpecialPanelProp::Awake();
-  if (CloseBtn) CloseBtn->onClick += [this] { Hide(); };
+  if (CloseBtn) CloseBtn->onClick += {this, [this] { Hide(); }};
   Hide();
 }
 
