@@ -59,12 +59,12 @@ engine::Vec3 CoinTweenPanel::StartFromAnchor(engine::Vec2 anchorPos) {
 }
 
 void CoinTweenPanel::ShowCoins(engine::Vec2 anchorPos, engine::Transform* targetTrans, int coinAmount, int type,
-                               std::function<void()> onComplete, float duration) {
+                               engine::Callback<void()> onComplete, float duration) {
   ShowCoins(StartFromAnchor(anchorPos), targetTrans, coinAmount, type, std::move(onComplete), duration);
 }
 
 void CoinTweenPanel::ShowCoins(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount, int type,
-                               std::function<void()> onComplete, float duration) {
+                               engine::Callback<void()> onComplete, float duration) {
   const std::vector<CoinTween*> list = GetTweenList(20);
   const int n = static_cast<int>(list.size());
   if (n == 0) {
@@ -82,13 +82,13 @@ void CoinTweenPanel::ShowCoins(engine::Vec3 startPos, engine::Transform* targetT
 }
 
 CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec2 anchorPos, engine::Transform* targetTrans, int coinAmount,
-                                          int type, float acce, std::function<void()> onComplete, float duration) {
+                                          int type, float acce, engine::Callback<void()> onComplete, float duration) {
   return ShowSingleCoin(StartFromAnchor(anchorPos), targetTrans, coinAmount, type, acce, std::move(onComplete),
                         duration);
 }
 
 CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount,
-                                          int type, float acce, std::function<void()> onComplete, float duration) {
+                                          int type, float acce, engine::Callback<void()> onComplete, float duration) {
   const std::vector<CoinTween*> list = GetTweenList(1);
   if (list.empty()) {
     IncreaseCoin(coinAmount);
@@ -106,7 +106,7 @@ CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec3 startPos, engine::Transfo
 }
 
 void CoinTweenPanel::OnTweenCompleted(int index, int finalCoin, int timeCoin,
-                                      const std::function<void()>& returnAction) {
+                                      const engine::Callback<void()>& returnAction) {
   if (index != 0) {
     IncreaseCoin(timeCoin);
     return;

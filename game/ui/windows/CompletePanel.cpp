@@ -59,5 +59,5 @@ void CompletePanel::OnCompleteLevel() {
     return;
   }
   main->EarnCurrency(CurrencyType::Money, rewardCount, MoneyRect ? MoneyRect->anchoredPosition() : engine::Vec2(0.0f),
-                     advance);
+                     {this, advance});
 }

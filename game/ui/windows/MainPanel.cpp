@@ -87,7 +87,7 @@ void MainPanel::OnPixelChange(int value) {
 }
 
 void MainPanel::Fly(CurrencyType type, engine::Vec2 anchorPos, engine::Transform* target, int count,
-                    std::function<void()> onFirstArrival) {
+                    engine::Callback<void()> onFirstArrival) {
   BezierPanel* bezier = ORLEQ::Manager::UIManager::Instance().Get<BezierPanel>();
   if (!bezier || !target) {
     onFirstArrival();
@@ -104,7 +104,7 @@ void MainPanel::Fly(CurrencyType type, engine::Vec2 anchorPos, engine::Transform
 }
 
 void MainPanel::EarnCurrency(CurrencyType type, int value, engine::Vec2 originPosition,
-                             std::function<void()> onTweenEnd) {
+                             engine::Callback<void()> onTweenEnd) {
   engine::RectTransform* target = type == CurrencyType::Money ? MoneyRect.get() : PixelRect.get();
   Fly(type, originPosition, target, value, [type, value, onTweenEnd] {
     if (type == CurrencyType::Pixel) {
@@ -117,7 +117,7 @@ void MainPanel::EarnCurrency(CurrencyType type, int value, engine::Vec2 originPo
 }
 
 void MainPanel::CostCurrency(CurrencyType type, int value, engine::RectTransform* target,
-                             std::function<void()> onTweenEnd) {
+                             engine::Callback<void()> onTweenEnd) {
   const engine::RectTransform* source = type == CurrencyType::Pixel ? PixelRect.get() : MoneyRect.get();
   const engine::Vec3 world = source ? source->position() : engine::kVecZero;
   if (type == CurrencyType::Pixel) {

@@ -129,12 +129,10 @@ void PixelUpgradeBtn::GameUpdate() {
   const float fraction = static_cast<float>(value) / static_cast<float>(totalValue);
   if (fillImg) fillImg->SetFillAmount(fraction);
   ++inFlight_;
-  engine::Ref<PixelUpgradeBtn> self(this);
-  main->CostCurrency(CurrencyType::Pixel, step, pixelRect.get(), [self] {
-    if (!self) return;
-    --self->inFlight_;
-    self->OnStepLanded();
-  });
+  main->CostCurrency(CurrencyType::Pixel, step, pixelRect.get(), {this, [this] {
+    --inFlight_;
+    OnStepLanded();
+  }});
   if (!onPixelUpdate.Empty()) onPixelUpdate(UpgradeLevel() - 1, fraction);
   VibratorManager::Trigger(HapticTypes::Selection);
   PlayerPrefsHelp::Save(ValueKey(), value);
