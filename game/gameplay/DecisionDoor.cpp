@@ -33,9 +33,8 @@ void DecisionDoor::Awake() {
 
 void DecisionDoor::Execute(Gun& gun) {
   if (!IsDoorType(doorType)) {
-    Extend::Error(Extend::Colorful(fmt::format("Gate \"{0}\" has an unknown DoorType {1}; it does nothing",
-                                               Extend::GetPath(gameObject()), static_cast<int>(doorType)),
-                                   engine::Color::red));
+    Extend::ErrorLine("Gate \"{0}\" has an unknown DoorType {1}; it does nothing", Extend::GetPath(gameObject()),
+                      static_cast<int>(doorType));
     return;
   }
   if (collider) collider->SetEnabled(false);

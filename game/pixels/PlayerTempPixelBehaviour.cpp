@@ -31,8 +31,7 @@ void PlayerTempPixelBehaviour::RegistAction() {
 
 void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
   if (!owner_) {
-    Extend::Error(Extend::Colorful(Extend::GetPath(gameObject()) + ": PlayerTempPixelBehaviour has no part-model owner",
-                                   engine::Color::red));
+    Extend::ErrorLine(Extend::GetPath(gameObject()) + ": PlayerTempPixelBehaviour has no part-model owner");
     return;
   }
   // The window and the upgrades outlive this component: their callbacks belong to it and go with it.

@@ -13,9 +13,7 @@ void ResourceCollection::Regist(IResource* resource, int order) {
   const engine::Ref<IResource> registered(resource);
   if (!registered) {
     // Kept as a checked reference, which needs an engine object behind it.
-    Extend::Error(Extend::Colorful("ResourceCollection: only live scene components can be registered (group " +
-                                       std::to_string(order) + ")",
-                                   engine::Color::red));
+    Extend::ErrorLine("ResourceCollection: only live scene components can be registered (group {0})", order);
     return;
   }
   if (loadStarted) {

@@ -24,9 +24,7 @@ void BezierPanel::Awake() {
 void BezierPanel::ShowBezier(std::string_view name, engine::Vec2 anchorPos, engine::Transform* targetTrans, int count,
                              int type, engine::Callback<void()> onComplete, float duration) {
   if (!TempRect || !targetTrans) {
-    Extend::Error(Extend::Colorful(fmt::format("BezierPanel: no {0} for the {1} flight",
-                                               TempRect ? "target" : "TempRect", name),
-                                   engine::Color::red));
+    Extend::ErrorLine("BezierPanel: no {0} for the {1} flight", TempRect ? "target" : "TempRect", name);
     // What the flight carries must still arrive, just without icons.
     if (onComplete) onComplete();
     return;

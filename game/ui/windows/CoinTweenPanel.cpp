@@ -40,8 +40,7 @@ std::vector<CoinTween*> CoinTweenPanel::GetTweenList(int count) {
     engine::GameObject* made = coinTweenPrefab ? engine::Instantiate(coinTweenPrefab.get()) : nullptr;
     CoinTween* coin = made ? made->GetComponent<CoinTween>() : nullptr;
     if (!coin) {
-      Extend::Error(Extend::Colorful(gameObject()->name() + ": the coin template carries no CoinTween",
-                                     engine::Color::red));
+      Extend::ErrorLine(gameObject()->name() + ": the coin template carries no CoinTween");
       if (made) Extend::Destory(made);
       break;
     }

@@ -92,9 +92,7 @@ void PixelUpgradeBtn::SetNewCostValue(int required, bool max) {
   if (value < 0 || value > required) {
     // Only a damaged settings file holds a paid value outside the requirement.
     const int clamped = std::clamp(value, 0, std::max(required, 0));
-    Extend::Error(Extend::Colorful(fmt::format("{0}: stored paid value {1} is outside 0..{2}; {3} is kept",
-                                               ValueKey(), value, required, clamped),
-                                   engine::Color::red));
+    Extend::ErrorLine("{0}: stored paid value {1} is outside 0..{2}; {3} is kept", ValueKey(), value, required, clamped);
     value = clamped;
     PlayerPrefsHelp::Save(ValueKey(), value);
   }

@@ -56,8 +56,7 @@ void UpgradeButton::SetButtonData(UpgradeBase* upgradeBase) {
       TopBg->SetSprite(sprite);
       TopBg->SetNativeSize();
     } else {
-      Extend::Error(Extend::Colorful(fmt::format("UpgradeButton {0}: no picture at \"{1}\"", name, path),
-                                     engine::Color::red));
+      Extend::ErrorLine("UpgradeButton {0}: no picture at \"{1}\"", name, path);
     }
   }
   UpdateText(upgradeBase);
