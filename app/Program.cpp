@@ -11,6 +11,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CampaignRecord.h"
 #include "app/ProgressLine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
@@ -122,6 +123,10 @@ int RunProgram(const ProgramOptions& options) {
     auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
     if (file->IsOpen()) engine::Log::AddSink(file);
     engine::Runtime runtime(ro);
+    // Sound only in a window that has an output; headless runs make no mixer and stay as they were.
+    std::string noSound;
+    auto sound = window ? engine::AudioDevice::Open(runtime, noSound) : nullptr;
+    if (window && !sound) engine::Log::Info("pixelway: " + noSound + "; playing without sound");
 
     std::unique_ptr<engine::InputSource> script;
     if (options.autoplay && !options.inputFile.empty()) {

@@ -15,6 +15,7 @@ import os
 import sys
 
 import cubemesh
+from rules import PIECE_TAGS
 import modelgen
 
 JOINTS = {
@@ -88,7 +89,7 @@ def boss(name, height, bones):
             # object is put back unturned at every level start).
             "children": [
                 {"name": "Pixels", "transform": {"rotation": FACING_BACK},
-                 "components": [{"type": "PieceTag", "tag": 4, "model": {"asset": f"PixelModels/{name}"}}]},
+                 "components": [{"type": "PieceTag", "tag": PIECE_TAGS["Other"], "model": {"asset": f"PixelModels/{name}"}}]},
                 {"name": "Ragdoll", "transform": {"rotation": FACING_BACK},
                  "components": [{"type": "PuppetMaster", "mode": 2, "state": 0}],
                  "children": [bone_node(name, bone, centre, size) for bone, centre, size, _ in order]}]}

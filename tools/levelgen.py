@@ -18,9 +18,10 @@ import os
 import sys
 
 import cubemesh
+from rules import DOOR_TYPES, LAYERS, PIECE_TAGS
 
 TARGET_KINDS = ["House", "Mushroom", "Robot", "Snowman", "Tower", "Tree"]
-FIRE_RATE, FIRE_DISTANCE, MUZZLE_COUNT = 0, 1, 2
+FIRE_RATE, FIRE_DISTANCE, MUZZLE_COUNT = (DOOR_TYPES[k] for k in ("FireRate", "FireDistance", "MuzzleCount"))
 
 
 def target_template(kind, datas, half):
@@ -35,7 +36,7 @@ def target_template(kind, datas, half):
     top = round(hi[1] + half, 2)
     return {
         "name": "Target_" + kind,
-        "layer": 7,
+        "layer": LAYERS["AttackObject"],
         "components": [
             {"type": "BoxCollider", "isTrigger": True, "center": centre, "size": size},
             {"type": "AttackPixelItem", "hp": 10, "render": {"path": "Model"},
@@ -48,7 +49,7 @@ def target_template(kind, datas, half):
             {"name": "Hp", "transform": {"position": [0, round(size[1] + 0.5, 2), 0]},
              "components": [{"type": "TextMesh", "text": "", "characterSize": 0.8}]},
             {"name": "Pixels",
-             "components": [{"type": "PieceTag", "tag": 4, "model": {"asset": "PixelModels/Target_" + kind}}]},
+             "components": [{"type": "PieceTag", "tag": PIECE_TAGS["Other"], "model": {"asset": "PixelModels/Target_" + kind}}]},
         ],
     }
 
@@ -95,7 +96,7 @@ def road(length):
     middle = length / 2 - 20
     return [
         {"name": "StartPoint", "transform": at(0, 0)},
-        {"name": "Ground", "layer": 9, "transform": {"position": [0, -0.5, middle]},
+        {"name": "Ground", "layer": LAYERS["Ground"], "transform": {"position": [0, -0.5, middle]},
          "components": [{"type": "BoxCollider", "size": [12, 1, length]}]},
         {"name": "Road", "transform": {"position": [0, 0.01, middle], "scale": [7, 0.02, length]},
          "components": [{"type": "MeshFilter", "mesh": {"asset": "Meshes/PixelCube"}},

@@ -11,6 +11,7 @@
 #include "game/core/Layer.h"
 #include "game/core/UpdateExtend.h"
 #include "game/effects/FXManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/AttackObject.h"
 #include "game/gameplay/Gun.h"
 #include "game/gameplay/GunBehaviour.h"
@@ -63,6 +64,7 @@ void Bullet::GameUpdate() {
       if (gunBehaviour && gunBehaviour->gun) target->ReciveDamage(gunBehaviour->gun->damage);
     }
     VibratorManager::Trigger(HapticTypes::LightImpact);
+    GameSounds::Play(GameSound::Hit);
     FXManager::Instance()->PlayBulletHitFX(hit.point);
   }
   time += delta;

@@ -6,8 +6,10 @@
 #include "engine/math/Color.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Extend.h"
+#include "game/core/GameRules.h"
 #include "game/core/ReadOnly.h"
 #include "game/effects/FXManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/Gun.h"
 #include "game/gameplay/LinkDoor.h"
 #include "game/gameplay/Player.h"
@@ -39,12 +41,13 @@ void DecisionDoor::Execute(Gun& gun) {
   }
   if (collider) collider->SetEnabled(false);
   switch (doorType) {
-    case DoorType::FireRate: gun.SetExtraShootSpeed(value * 0.02f); break;
-    case DoorType::FireDistance: gun.SetExtraShootDistance(value * 0.1f); break;
+    case DoorType::FireRate: gun.SetExtraShootSpeed(value * GameRules::Gate::fireRatePerPoint); break;
+    case DoorType::FireDistance: gun.SetExtraShootDistance(value * GameRules::Gate::fireDistancePerPoint); break;
     case DoorType::MuzzleCount: gun.SetExtraMuzzleCount(static_cast<int>(value)); break;
   }
   if (engine::Transform* render = Player::Instance()->render()) FXManager::Instance()->PlayItemHitFX(render->position());
   VibratorManager::Trigger(HapticTypes::Selection);
+  GameSounds::Play(GameSound::Gate);
   if (LinkDoor* link = GetComponentInParent<LinkDoor>()) link->Active(false);
   else Active(false);
 }

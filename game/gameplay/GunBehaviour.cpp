@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+#include "game/effects/GameSounds.h"
 #include "game/gameplay/Bullet.h"
 #include "game/gameplay/Player.h"
 
@@ -20,6 +21,7 @@ void GunBehaviour::GameUpdate() {
   const float now = engine::Time::time();
   if (now - lastUpdateTime <= g->shootInterval) return;
   lastUpdateTime = now;
+  GameSounds::Play(GameSound::Shot);
   const engine::Transform* anchor = g->shootTransform ? g->shootTransform.get() : g->transform();
   const engine::Quat anchorRotation = anchor->rotation();
   const engine::Vec3 anchorEuler = anchor->eulerAngles();

@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameRules.h"
 #include "game/core/LevelManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/gameplay/AttackMoneyItem.h"
@@ -52,10 +53,13 @@ void Level::EnableMoneyCollider() {
 }
 
 float Level::TargetHpMultiplier(int hurtLevel, int pixelGunLevel) {
-  return 1.0f + 0.05f * static_cast<float>(hurtLevel - 1) + 0.15f * static_cast<float>(pixelGunLevel - 1);
+  return 1.0f + GameRules::HitPoints::targetPerHurtLevel * static_cast<float>(hurtLevel - 1) +
+         GameRules::HitPoints::targetPerPixelGunLevel * static_cast<float>(pixelGunLevel - 1);
 }
 
-float Level::MoneyHpMultiplier(int level) { return 1.0f + 0.1f * static_cast<float>(level); }
+float Level::MoneyHpMultiplier(int level) {
+  return 1.0f + GameRules::HitPoints::moneyPerLevel * static_cast<float>(level);
+}
 
 void Level::ResetState() {
   const UpgradeManager& upgrades = UpgradeManager::Instance();

@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "game/core/Extend.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameRules.h"
 #include "game/core/PlayerPrefsHelp.h"
 #include "game/core/TimeHelp.h"
 #include "game/economy/PixelCurrencyManager.h"
@@ -106,7 +107,8 @@ std::vector<PixelPiece*> PixelContainer::TrapSomePieces(int count) {
   for (int i = 0; i < count && from->TryGetPiece(piece); ++i) result.push_back(piece);
   for (PixelPiece* thrown : result) {
     thrown->EnablePhysics(true);
-    thrown->rigidbody()->AddForce(engine::kVecBack * 200.0f + engine::kVecUp * 200.0f, engine::ForceMode::Force);
+    const float force = GameRules::Cubes::lossThrowForce;
+    thrown->rigidbody()->AddForce(engine::kVecBack * force + engine::kVecUp * force, engine::ForceMode::Force);
   }
   return result;
 }
@@ -118,12 +120,13 @@ void PixelContainer::RegistOnRoomChange(RoomChangeAction::CallbackType action) {
 void PixelContainer::LosePieces() {
   const int n = PieceCount();
   if (n <= 0) return;
-  // With fewer than 10 cubes the range 1 .. n/5 - 1 is empty: one cube goes.
-  const int k = n / 5 > 1 ? engine::Random::Shared().Range(1, n / 5) : 1;
+  // With fewer than two lossDivisors of cubes the range 1 .. n/lossDivisor - 1 is empty: one cube goes.
+  const int most = n / GameRules::Cubes::lossDivisor;
+  const int k = most > 1 ? engine::Random::Shared().Range(1, most) : 1;
   std::vector<engine::Ref<PixelPiece>> thrown;
   for (PixelPiece* piece : TrapSomePieces(k)) thrown.emplace_back(piece);
   TimeHelp::Delay(this, [thrown] {
     for (const engine::Ref<PixelPiece>& piece : thrown)
       if (PixelPiece* live = piece.get()) PixelManager::Instance().RecyclePiece(live);
-  }, 3.0f);
+  }, GameRules::Cubes::lossRecycleSeconds);
 }

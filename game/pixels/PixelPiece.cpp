@@ -9,8 +9,10 @@
 #include "engine/render/Shader.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameRules.h"
 #include "game/core/Layer.h"
 #include "game/economy/PixelCurrencyManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/pixels/PixelContainer.h"
 #include "game/pixels/PixelManager.h"
 
@@ -100,11 +102,12 @@ void PixelPiece::OnCollisionEnter(const engine::Collision& collision) {
   if (!other || other->layer() != Layer::Ground || !box || !box->enabled()) return;
   if (!GameManager::IsStateEqual({GameState::Playing, GameState::Fail})) return;
   PixelContainer* container = PixelCurrencyManager::Instance().Container();
-  if (engine::Random::Shared().Range(0, 6) != 0 || !container) {
+  if (engine::Random::Shared().Range(0, GameRules::Cubes::boxChance) != 0 || !container) {
     PixelManager::Instance().RecyclePiece(this);
     return;
   }
   KillTweens();
   EnablePhysics(false);
+  GameSounds::Play(GameSound::CubeInBox);
   container->AddPiece(this);
 }

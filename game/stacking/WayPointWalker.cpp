@@ -3,8 +3,12 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 
 void WayPointWalker::Update() {
+  if (stopOnPress && (engine::Input::GetMouseButtonDown(0) || engine::Input::GetKeyDown(engine::KeyCode::Space)))
+    held = !held;
+  if (held) return;
   if (wayPoints.empty() || current >= static_cast<int>(wayPoints.size())) return;
   engine::Transform* t = transform();
   const engine::Vec3 target = wayPoints[static_cast<std::size_t>(current)];
@@ -29,4 +33,5 @@ void WayPointWalker::Describe(engine::FieldVisitor& v) {
   engine::Field(v, "speed", speed);
   engine::Field(v, "pause", pause);
   engine::Field(v, "loop", loop);
+  engine::Field(v, "stopOnPress", stopOnPress);
 }

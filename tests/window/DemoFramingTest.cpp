@@ -16,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "game/registry/GameClasses.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -77,6 +79,29 @@ TEST_P(DemoFraming, EveryObjectStaysInThePicture) {
     if (r.left < 0.0f || r.right > 1.0f || r.bottom < 0.0f || r.top > 1.0f)
       out += fmt::format("{} reaches x {:.2f}..{:.2f}, y {:.2f}..{:.2f}\n", name, r.left, r.right, r.bottom, r.top);
   EXPECT_EQ(out, "") << "meshes out of the picture";
+}
+
+// A person who opens a demo reads what it is, how to drive it, and a caption at each exhibit.
+TEST_P(DemoFraming, SaysWhatItShowsAndHowToDriveIt) {
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(Scenes::LoadSceneNow(Scenes::BuildIndexOf(GetParam())));
+  Step(2);
+  for (const char* line : {"[UI]/Header/Title", "[UI]/Header/Controls"}) {
+    const GameObject* go = GameObject::Find(line);
+    ASSERT_NE(go, nullptr) << line;
+    const auto* text = go->GetComponent<Text>();
+    ASSERT_NE(text, nullptr) << line;
+    EXPECT_FALSE(text->text().empty()) << line;
+    EXPECT_TRUE(go->activeInHierarchy()) << line;
+  }
+  int captions = 0;
+  for (const auto& object : World::Current()->objects()) {
+    const GameObject* go = object.get();
+    if (!go || go->IsAsset() || !go->activeInHierarchy()) continue;
+    if (const auto* text = go->GetComponent<TextMesh>(); text && !text->text().empty()) ++captions;
+  }
+  EXPECT_GE(captions, 4) << "captions at the exhibits";
+  EXPECT_EQ(ErrorCount(), 0) << log_->Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoFraming, ::testing::Values("Demo/Characters", "Demo/MeshEffects", "Demo/Stacking"),

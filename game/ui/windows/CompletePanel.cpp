@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/windows/MainPanel.h"
 #include "game/ui/windows/VibratorManager.h"
@@ -26,6 +27,7 @@ void CompletePanel::Awake() {
 
 void CompletePanel::Show() {
   CompletePanelProp::Show();
+  GameSounds::Play(GameSound::LevelComplete);
   const auto count = [this] {
     const int reward = Reward(ORLEQ::Manager::LevelManager::Instance().Level());
     engine::Tweens::To(rewardCount, reward, 0.3f, {this, [this](int value) {

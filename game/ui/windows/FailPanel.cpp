@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/effects/GameSounds.h"
 
 void FailPanel::Awake() {
   FailPanelProp::Awake();
@@ -25,6 +26,7 @@ void FailPanel::ShowButton() {
 
 void FailPanel::Show() {
   FailPanelProp::Show();
+  GameSounds::Play(GameSound::LevelFailed);
   // Without an effect there is nothing to pop in; the retry button must still come.
   if (failFXs.empty()) {
     ShowButton();

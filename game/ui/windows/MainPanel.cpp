@@ -15,6 +15,7 @@
 #include "game/core/UpdateExtend.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PixelCurrencyManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/pixels/PixelContainer.h"
 #include "game/pixels/PixelManager.h"
 #include "game/ui/framework/UIManager.h"
@@ -111,6 +112,7 @@ void MainPanel::EarnCurrency(CurrencyType type, int value, engine::Vec2 originPo
       if (PixelContainer* container = PixelCurrencyManager::Instance().Container()) container->AddPiece(value);
     } else {
       MoneyManager::Instance().Earn(value);
+      GameSounds::Play(GameSound::Coin);
     }
     if (onTweenEnd) onTweenEnd();
   });

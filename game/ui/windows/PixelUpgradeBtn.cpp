@@ -11,10 +11,12 @@
 #include "game/characters/ClickPunchSelf.h"
 #include "game/characters/RotateSelf.h"
 #include "game/core/Extend.h"
+#include "game/core/GameRules.h"
 #include "game/core/PlayerPrefsHelp.h"
 #include "game/core/UpdateExtend.h"
 #include "game/economy/PixelCurrencyManager.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/effects/GameSounds.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/windows/MainPanel.h"
 #include "game/ui/windows/VibratorManager.h"
@@ -121,7 +123,8 @@ void PixelUpgradeBtn::GameUpdate() {
   if (!main) return;
 
   const int remaining = totalValue - value;
-  int step = remaining / 10 != 0 ? remaining / 10 : remaining;
+  const int share = remaining / GameRules::Paving::steps;
+  int step = share != 0 ? share : remaining;
   step = std::min(step, available);
   value += step;
   const float fraction = static_cast<float>(value) / static_cast<float>(totalValue);
@@ -133,6 +136,7 @@ void PixelUpgradeBtn::GameUpdate() {
   }});
   if (!onPixelUpdate.Empty()) onPixelUpdate(UpgradeLevel() - 1, fraction);
   VibratorManager::Trigger(HapticTypes::Selection);
+  GameSounds::Play(GameSound::Paving);
   PlayerPrefsHelp::Save(ValueKey(), value);
 }
 

@@ -2,8 +2,8 @@
 // SettingPanel: the settings window — a gear button that folds out the vibration and music
 // buttons, each with an overlay shown while it is off. A press anywhere else folds them back. Ten
 // presses on the vibration button, each less than 30 s after the previous one, open the developer
-// window. Music is only a stored setting ("MusicEnable"); the vibration switch itself belongs to
-// the VibratorBtnUI on the button.
+// window. Music is a stored setting ("MusicEnable") that the sound effects read (GameSounds); the
+// vibration switch itself belongs to the VibratorBtnUI on the button.
 
 #include <initializer_list>
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -70,9 +71,12 @@ TEST_F(MeshEffectsScene, EveryEffectRunsAndTheBladeCutsOnAPress) {
   EXPECT_TRUE(dented);
   EXPECT_EQ(editor->positionObjList.size(), 8u);
   EXPECT_NE(editor->mesh()->vertices, editedBefore);
+  float reach = 0.0f;  // the pulled corners stand out far enough to be seen, not just the handles' own step
+  for (const engine::Vec3& v : editor->mesh()->vertices) reach = std::max(reach, glm::length(v));
+  EXPECT_GT(reach, 1.1f);  // a corner of the unit cube is 0.87 out
 
   engine::Transform* shelf = engine::GameObject::Find("CombinedShelf")->transform();
-  ASSERT_NE(shelf->Find("CubeOrange"), nullptr);
+  ASSERT_NE(shelf->Find("Painted"), nullptr);
   EXPECT_FALSE(shelf->Find("BoxA")->gameObject()->activeSelf());
   EXPECT_TRUE(shelf->Find("BoxD")->gameObject()->activeSelf());
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/economy/MoneyManager.h"
 #include "game/stacking/ContainerObject.h"
 #include "game/stacking/WayPointWalker.h"
@@ -56,6 +58,25 @@ TEST_F(StackingScene, CarrierTakesCubesPutsThemDownAndCashesIn) {
   EXPECT_GT(MoneyManager::Instance().Currency(), 0);
   EXPECT_EQ(MoneyManager::Instance().Currency() % 5, 0);
   EXPECT_LE(shelf->Room(), 30);
+  EXPECT_EQ(ErrorCount(), 0) << log_->Text();
+}
+
+// The demo's one control: a tap or Space holds the carrier where it is, the next one lets it go on.
+TEST_F(StackingScene, APressHoldsTheCarrierAndTheNextLetsItGo) {
+  engine::ScriptedInput script;
+  script.PointerDown(60, 300, 500).PointerUp(61).KeyPress(240, engine::KeyCode::Space);
+  runtime_->SetInputSource(std::make_unique<engine::ScriptedInput>(script));
+  ASSERT_TRUE(LoadDemo());
+  engine::Transform* carrier = engine::GameObject::Find("Carrier")->transform();
+  auto* walker = carrier->gameObject()->GetComponent<WayPointWalker>();
+  Step(62);
+  ASSERT_TRUE(walker->Held());
+  const engine::Vec3 held = carrier->position();
+  Step(170);
+  EXPECT_EQ(carrier->position(), held);
+  Step(30);
+  EXPECT_FALSE(walker->Held());
+  EXPECT_NE(carrier->position(), held);
   EXPECT_EQ(ErrorCount(), 0) << log_->Text();
 }
 
