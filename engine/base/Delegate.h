@@ -15,8 +15,8 @@
 //   or addition (that drop may allocate, once). Count and Empty see only entries whose owner lives.
 //   A binding to an object equals only a binding to that same object, not to one made later at
 //   its address.
-// - A raw `this` therefore never needs removing by hand to be safe: removing in OnDestroy stays
-//   right where the owner leaves the list earlier than it dies.
+// - So an engine object that subscribes needs no removal to be safe; removing (in OnDisable or
+//   OnDestroy) is still right where it must stop listening before it is freed.
 
 #include <algorithm>
 #include <atomic>
