@@ -109,7 +109,6 @@ int RunProgram(const ProgramOptions& options) {
   engine::Log::AddSink(counts);
 
   RegisterGameClasses();
-  ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
   int exitCode = 0;
   {
     // The window outlives the runtime: the renderer's GL objects go with the runtime's modules.
@@ -123,6 +122,7 @@ int RunProgram(const ProgramOptions& options) {
     auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
     if (file->IsOpen()) engine::Log::AddSink(file);
     engine::Runtime runtime(ro);
+    ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
     // Sound only in a window that has an output; headless runs make no mixer and stay as they were.
     std::string noSound;
     auto sound = window ? engine::AudioDevice::Open(runtime, noSound) : nullptr;

@@ -1,9 +1,12 @@
 #pragma once
 // Application, Screen, ScreenCapture: facts about the running program and its screen.
-// The runtime sets them at start-up; headless runs report a portrait 1080 x 1920 screen.
+// They are the runtime's (RuntimeState): it sets them at start-up; headless runs report a
+// portrait 1080 x 1920 screen.
 
 #include <functional>
 #include <string>
+
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 
@@ -41,10 +44,7 @@ public:
     bool isPlaying = false;
     bool quitRequested = false;
   };
-  static State& state() {
-    static State s;
-    return s;
-  }
+  static State& state() { return RuntimeState::Get<State>(); }
   // The language named by a locale string such as "zh_CN.UTF-8".
   static SystemLanguage LanguageFromLocale(const std::string& locale);
 };
@@ -63,10 +63,7 @@ public:
     int height = 1920;
     float dpi = 420.0f;
   };
-  static State& state() {
-    static State s;
-    return s;
-  }
+  static State& state() { return RuntimeState::Get<State>(); }
 };
 
 // Screen captures go through whatever draws the frame; headless there is none and nothing is written.

@@ -1,11 +1,17 @@
 #include "engine/core/Gui.h"
 
+#include "engine/core/RuntimeState.h"
+
 namespace engine {
 namespace {
-std::vector<GuiDrawCommand>& Commands() {
-  static std::vector<GuiDrawCommand> commands;
-  return commands;
-}
+
+// The runtime's pass: a new runtime draws nothing of the last one's.
+struct GuiPass {
+  std::vector<GuiDrawCommand> commands;
+};
+
+std::vector<GuiDrawCommand>& Commands() { return RuntimeState::Get<GuiPass>().commands; }
+
 }  // namespace
 
 void Gui::Label(Rect rect, std::string text, const GuiStyle& style) {

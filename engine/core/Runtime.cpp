@@ -40,15 +40,12 @@ void RegisterCoreClasses() {
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), previous_(currentRuntime) {
   currentRuntime = this;
   RegisterCoreClasses();
-  Time::state() = Time::State{};
   Screen::SetResolution(options_.screenWidth, options_.screenHeight);
   Random::Shared().Seed(options_.seed);
-  Scenes::Reset();
   Resources::SetContentRoot(options_.contentDir);
 
   dataDir_ = DataDirFor(options_);
   auto& app = Application::state();
-  app = Application::State{};
   app.dataPath = options_.contentDir.string();
   app.streamingAssetsPath = (options_.contentDir / "StreamingAssets").string();
   app.persistentDataPath = dataDir_.string();
@@ -75,6 +72,8 @@ Runtime::~Runtime() {
 }
 
 Runtime* Runtime::Current() { return currentRuntime; }
+
+RuntimeState* RuntimeState::OfRuntime() { return currentRuntime ? &currentRuntime->state_ : nullptr; }
 
 void Runtime::AtEnd(std::function<void()> work) { endWork_.push_back(std::move(work)); }
 

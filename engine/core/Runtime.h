@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/settings/Settings.h"
@@ -88,6 +89,8 @@ public:
   void AtEnd(std::function<void()> work);
 
 private:
+  friend class RuntimeState;
+
   float NextFrameDelta();
   void RunEndWork();
 
@@ -98,6 +101,7 @@ private:
   std::vector<std::unique_ptr<EngineModule>> moduleOrder_;
   std::unordered_map<std::type_index, EngineModule*> modules_;
   std::vector<std::function<void()>> endWork_;
+  RuntimeState state_;  // its slots go by end work, after the world
   std::unique_ptr<World> world_;  // last member: objects go before the services they may use
   std::chrono::steady_clock::time_point lastFrame_;
   Runtime* previous_ = nullptr;

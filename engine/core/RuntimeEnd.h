@@ -1,7 +1,6 @@
 #pragma once
-// Work for the end of the current runtime, for state that outlives it: the singletons and caches
-// of a layer above the engine, which the engine does not know. A second runtime in the same
-// process (tests, benchmarks) then starts from the same state as the first did.
+// Work for the end of the current runtime. State a run keeps belongs in RuntimeState, whose slots
+// end this way; this is for work beside them, in the same order.
 
 #include <functional>
 

@@ -1,7 +1,8 @@
 #include "engine/core/Scenes.h"
 
-#include "engine/core/Resources.h"
 #include "engine/core/ContentText.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/TemplateBuilder.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -17,10 +18,8 @@ struct State {
   Delegate<void(int)> loaded;
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+// The runtime's: each starts with no build list and no scene.
+State& S() { return RuntimeState::Get<State>(); }
 
 }  // namespace
 
@@ -126,6 +125,5 @@ void Scenes::ProcessPendingLoad() {
   LoadSceneNow(pending);
 }
 
-void Scenes::Reset() { S() = State{}; }
 
 }  // namespace engine

@@ -34,7 +34,6 @@ public:
 
   // The runtime's end-of-frame step.
   static void ProcessPendingLoad();
-  static void Reset();
 };
 
 }  // namespace engine

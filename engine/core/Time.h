@@ -5,6 +5,8 @@
 // `unscaledTime` the real-time clock of the run (virtual and fixed-step when headless), and
 // `deltaTime` is the scaled frame delta, or the fixed step inside FixedUpdate.
 
+#include "engine/core/RuntimeState.h"
+
 namespace engine {
 
 class Time {
@@ -35,11 +37,8 @@ public:
     int frameCount = 0;
     bool inFixedStep = false;
   };
-  // The runtime's access to the clocks.
-  static State& state() {
-    static State s;
-    return s;
-  }
+  // The clocks are the runtime's: each runtime's start at 0.
+  static State& state() { return RuntimeState::Get<State>(); }
 };
 
 }  // namespace engine

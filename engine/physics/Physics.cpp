@@ -2,21 +2,20 @@
 
 #include <string>
 
+#include "engine/core/RuntimeState.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
 
+// The runtime's: each runtime starts from the defaults.
 struct Settings {
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   CollisionMatrix matrix;
 };
 
-Settings& settings() {
-  static Settings s;
-  return s;
-}
+Settings& settings() { return RuntimeState::Get<Settings>(); }
 
 bool CheckLayers(const char* what, int layer1, int layer2) {
   for (const int layer : {layer1, layer2})

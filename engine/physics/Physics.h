@@ -3,7 +3,7 @@
 //
 // Queries see enabled colliders on active objects, triggers included, and reflect transforms moved
 // since the last step (the world brings itself up to date first, which costs nothing when nothing
-// moved). Settings (gravity, the layer collision matrix) are process-wide, like project settings;
+// moved). Settings (gravity, the layer collision matrix) are the runtime's, like project settings;
 // the world applies them at its next step or query.
 
 #include <vector>

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "game/core/TimeHelp.h"
 #include "game/core/UpdateManager.h"
 
 namespace ORLEQ::Coroutine {
@@ -18,11 +17,7 @@ std::shared_ptr<Coroutine> CoroutineManager::Start(Routine task, const engine::O
   return coroutine;
 }
 
-CoroutineManager::~CoroutineManager() {
-  StopAll();
-  TimeHelp::IDMap.clear();
-  TimeHelp::IDEndList.clear();
-}
+CoroutineManager::~CoroutineManager() { StopAll(); }
 
 void CoroutineManager::Stop(const std::shared_ptr<Coroutine>& coroutine) {
   // Only listed tasks: a handle that has been dropped already would otherwise stay marked forever.

@@ -31,7 +31,7 @@ public:
 private:
   friend class ORLEQ::Manager::Singleton<CoroutineManager>;
   CoroutineManager() = default;
-  // The end of the run: the tasks still listed go, and with them the ids TimeHelp gave out.
+  // The end of the run: the tasks still listed go (TimeHelp's ids are the runtime's too).
   ~CoroutineManager();
 
   // Handles and list nodes come and go with every delayed call: both live in the block pool.

@@ -6,7 +6,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/RuntimeEnd.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "game/core/DeviceInfo.h"
@@ -18,9 +17,7 @@ namespace ORLEQ::Manager {
 
 void GameManager::Awake() {
   MonoSingleton::Awake();
-  if (instance.get() != this) return;  // a second copy, already on its way out
-  // The state is the process's; the next runtime starts from None again.
-  engine::AtRuntimeEnd([] { state = GameState::None; });
+  if (Existing() != this) return;  // a second copy, already on its way out
   engine::Application::SetTargetFrameRate(60);
   UIManager::Instance().Initialize();
   AdaptToScreen();
@@ -28,7 +25,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   // A copy is destroyed only at the end of its frame and may reach Start before that.
-  if (instance.get() != this) return;
+  if (Existing() != this) return;
   ResourceCollection::Instance().Load();
 }
 
@@ -43,18 +40,18 @@ void GameManager::AdaptToScreen() {
 }
 
 bool GameManager::IsStateEqual(std::initializer_list<GameState> states) {
-  return std::find(states.begin(), states.end(), state) != states.end();
+  return std::find(states.begin(), states.end(), State()) != states.end();
 }
 
 void GameManager::Switch(GameState newState) {
-  if (newState == state) return;
+  if (newState == State()) return;
   // The line costs its text even where nothing listens (benchmarks): built only for a listener.
   if (engine::Log::HasSinks())
     Extend::Log(Extend::Colorful(fmt::format("游戏状态：切换{0}", GameStateName(newState)), engine::Color::magenta));
   if (const auto it = StateActionMap.find(newState); it != StateActionMap.end() && !it->second.Empty())
     it->second();
   if (!onStateChange.Empty()) onStateChange(newState);
-  state = newState;
+  Kept().state = newState;
 }
 
 void GameManager::RegistStateAction(GameState forState, StateAction::CallbackType action) {
@@ -68,7 +65,7 @@ void GameManager::RemoveStateAction(GameState forState, const StateAction::Callb
 
 void GameManager::RegistOnStateChangeAction(StateChangeAction::CallbackType action) {
   if (!action) return;
-  action(state);
+  action(State());
   onStateChange += std::move(action);
 }
 

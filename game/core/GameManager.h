@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/base/Delegate.h"
+#include "engine/core/RuntimeState.h"
 #include "game/core/GameState.h"
 #include "game/core/MonoSingleton.h"
 
@@ -18,7 +19,7 @@ public:
   using StateChangeAction = engine::Delegate<void(GameState)>;
 
   // The current state; readable without the instance.
-  static GameState State() { return state; }
+  static GameState State() { return Kept().state; }
   // True when the current state is one of `states`; false for none.
   static bool IsStateEqual(std::initializer_list<GameState> states);
 
@@ -43,7 +44,11 @@ private:
   // Tablet-shaped and advert-sized screens get their matchable controls shrunk and lowered.
   static void AdaptToScreen();
 
-  static inline GameState state = GameState::None;
+  // The runtime's: the next runtime starts from None.
+  struct Current {
+    GameState state = GameState::None;
+  };
+  static Current& Kept() { return engine::RuntimeState::Get<Current>(); }
 
   std::map<GameState, StateAction> StateActionMap;
   StateChangeAction onStateChange;

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/RuntimeEnd.h"
+#include "engine/core/RuntimeState.h"
 #include "game/core/Extend.h"
 
 namespace ORLEQ::Manager {
@@ -23,6 +23,7 @@ public:
   // The live T; makes one when there is none (also while shutting down: callers check
   // IsApplicationOut() first where that matters).
   static T* Instance() {
+    engine::Ref<T>& instance = Kept().instance;
     if (!instance) {
       engine::GameObject* go = engine::GameObject::Create(SingletonObjectName(typeid(T)));
       // Adding it runs Awake at once, which stores it.
@@ -34,11 +35,15 @@ public:
 
   // True from the first time any T is disabled (the application shutting down) until the runtime
   // ends.
-  static bool IsApplicationOut() { return isApplicationOut; }
+  static bool IsApplicationOut() { return Kept().isApplicationOut; }
 
 protected:
+  // The live T, or none: asking makes nothing.
+  static T* Existing() { return Kept().instance.get(); }
+
   void Awake() override {
     // Instance() stores the component before a held-back Awake runs; that one is no copy.
+    engine::Ref<T>& instance = Kept().instance;
     if (instance && instance.get() != this) {
       Extend::Destory(gameObject());
       return;
@@ -46,20 +51,20 @@ protected:
     instance = static_cast<T*>(this);
   }
 
-  void OnDisable() override {
-    if (isApplicationOut) return;
-    isApplicationOut = true;
-    engine::AtRuntimeEnd([] { isApplicationOut = false; });
-  }
+  void OnDisable() override { Kept().isApplicationOut = true; }
 
   void OnDestroy() override {
+    engine::Ref<T>& instance = Kept().instance;
     if (instance.get() == this) instance.Reset();
   }
 
-  static inline engine::Ref<T> instance;
-
 private:
-  static inline bool isApplicationOut = false;
+  // The runtime's, so the next runtime starts with no T and the flag down.
+  struct State {
+    engine::Ref<T> instance;
+    bool isApplicationOut = false;
+  };
+  static State& Kept() { return engine::RuntimeState::Get<State>(); }
 };
 
 }  // namespace ORLEQ::Manager

@@ -1,17 +1,16 @@
 #pragma once
-// Singleton<T>: base of the plain managers, made on first use and kept for the whole run: the end
-// of the runtime it was made in deletes it (one made without a runtime stays for the process), so
-// the next runtime in the process makes a fresh one instead of keeping the last run's windows,
-// pools and listeners.
+// Singleton<T>: base of the plain managers, made on first use and kept in the current runtime's
+// state (engine/core/RuntimeState.h): the runtime's end deletes it, so the next runtime in the
+// process makes a fresh one instead of keeping the last run's windows, pools and listeners. Without
+// a runtime there is one for the process, which stays.
 //
 // T declares a parameterless constructor that is not public and befriends Singleton<T>, so that
-// nothing but Instance() makes one. Creation happens under a per-T lock, so first use is safe from
-// any thread; everything after it belongs to the main thread.
+// nothing but Instance() makes one. A runtime's belongs to the main thread, as the runtime does;
+// first use without a runtime is safe from any thread.
 
-#include <mutex>
 #include <type_traits>
 
-#include "engine/core/RuntimeEnd.h"
+#include "engine/core/RuntimeState.h"
 
 namespace ORLEQ::Manager {
 
@@ -21,12 +20,7 @@ public:
   // The one instance, made on the first call.
   static T& Instance() {
     static_assert(HasNonPublicParameterlessConstructor(), "No NonPublic constructor without 0 parameter");
-    std::lock_guard<std::mutex> lock(locker);
-    if (!_instance) {
-      _instance = new T();
-      engine::AtRuntimeEnd(&Forget);
-    }
-    return *_instance;
+    return *engine::RuntimeState::Get<Held>().made;
   }
 
   // Whether T has the constructor Instance() needs: parameterless and not public. Evaluated here,
@@ -42,19 +36,14 @@ protected:
   Singleton& operator=(const Singleton&) = delete;
 
 private:
-  static void Forget() {
-    T* gone = nullptr;
-    {
-      std::lock_guard<std::mutex> lock(locker);
-      gone = _instance;
-      _instance = nullptr;
-    }
-    // Outside the lock, should the manager's own teardown ask for Instance().
-    delete gone;
-  }
-
-  static inline T* _instance = nullptr;
-  static inline std::mutex locker;
+  // The runtime state's slot: a member of Singleton<T>, so T's constructor is open to it.
+  struct Held {
+    Held() : made(new T()) {}
+    ~Held() { delete made; }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    T* made;
+  };
 };
 
 }  // namespace ORLEQ::Manager

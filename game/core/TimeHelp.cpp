@@ -21,7 +21,8 @@ class EndMark {
 public:
   explicit EndMark(int id) : id_(id) {}
   ~EndMark() {
-    if (const auto it = TimeHelp::IDMap.find(id_); it != TimeHelp::IDMap.end()) it->second = false;
+    auto& ids = TimeHelp::ids().IDMap;
+    if (const auto it = ids.find(id_); it != ids.end()) it->second = false;
   }
   EndMark(const EndMark&) = delete;
   EndMark& operator=(const EndMark&) = delete;
@@ -31,8 +32,9 @@ private:
 };
 
 bool IsRunning(int id) {
-  const auto it = TimeHelp::IDMap.find(id);
-  return it != TimeHelp::IDMap.end() && it->second;
+  const auto& running = TimeHelp::ids().IDMap;
+  const auto it = running.find(id);
+  return it != running.end() && it->second;
 }
 
 Routine DelayTask(int id, std::function<void()> action, float time) {
@@ -70,8 +72,9 @@ Routine EndWatchTask(int id, std::function<void()> endAction, float wait) {
   WaitForSeconds pause(wait);
   while (IsRunning(id)) co_yield pause;
   if (endAction) endAction();
-  const auto it = std::find(TimeHelp::IDEndList.begin(), TimeHelp::IDEndList.end(), id);
-  if (it != TimeHelp::IDEndList.end()) TimeHelp::IDEndList.erase(it);
+  std::vector<int>& watched = TimeHelp::ids().IDEndList;
+  const auto it = std::find(watched.begin(), watched.end(), id);
+  if (it != watched.end()) watched.erase(it);
 }
 
 }  // namespace
@@ -104,11 +107,11 @@ int TimeHelp::Wait(const engine::Component* owner, std::function<bool()> WaitAct
 
 void TimeHelp::End(int id, std::function<void()> EndAction, float wait) {
   // An id that is not held any more can never be watched to its end.
-  if (!IDMap.contains(id)) {
+  if (!ids().IDMap.contains(id)) {
     Extend::Error("TimeHelp.End: no timer with id " + std::to_string(id) + " (ended and freed, or never started)");
     return;
   }
-  IDEndList.push_back(id);
+  ids().IDEndList.push_back(id);
   CoroutineManager::Instance().Start(EndWatchTask(id, std::move(EndAction), wait));
 }
 
@@ -118,14 +121,17 @@ int TimeHelp::DistributeID() {
 }
 
 int TimeHelp::CheckID(int id) {
-  while (IDMap.contains(id)) ++id;
-  IDMap.emplace(id, true);
+  auto& held = ids().IDMap;
+  while (held.contains(id)) ++id;
+  held.emplace(id, true);
   return id;
 }
 
 void TimeHelp::ClearID() {
-  for (const auto& [id, running] : IDMap)
-    if (!running && std::find(IDEndList.begin(), IDEndList.end(), id) == IDEndList.end()) Temp.push_back(id);
-  for (const int id : Temp) IDMap.erase(id);
-  Temp.clear();
+  Ids& kept = ids();
+  for (const auto& [id, running] : kept.IDMap)
+    if (!running && std::find(kept.IDEndList.begin(), kept.IDEndList.end(), id) == kept.IDEndList.end())
+      kept.Temp.push_back(id);
+  for (const int id : kept.Temp) kept.IDMap.erase(id);
+  kept.Temp.clear();
 }

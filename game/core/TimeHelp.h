@@ -15,6 +15,7 @@
 
 #include "engine/base/BlockPool.h"
 #include "engine/core/Component.h"
+#include "engine/core/RuntimeState.h"
 
 class TimeHelp {
 public:
@@ -43,11 +44,15 @@ public:
   // Frees the ids of ended tasks that no end watcher holds.
   static void ClearID();
 
-  // Id -> true while its task runs, false once it has ended. An id is entered and erased for every
-  // delayed call: the nodes live in the block pool.
-  static inline std::map<int, bool, std::less<int>, engine::PoolAllocator<std::pair<const int, bool>>> IDMap;
-  // Ids with an end watcher pending.
-  static inline std::vector<int> IDEndList;
-  // Scratch space of ClearID(); empty between calls.
-  static inline std::vector<int> Temp;
+  // The runtime's ids: the next runtime hands out its own from 0.
+  struct Ids {
+    // Id -> true while its task runs, false once it has ended. An id is entered and erased for
+    // every delayed call: the nodes live in the block pool.
+    std::map<int, bool, std::less<int>, engine::PoolAllocator<std::pair<const int, bool>>> IDMap;
+    // Ids with an end watcher pending.
+    std::vector<int> IDEndList;
+    // Scratch space of ClearID(); empty between calls.
+    std::vector<int> Temp;
+  };
+  static Ids& ids() { return engine::RuntimeState::Get<Ids>(); }
 };

@@ -36,7 +36,7 @@ public:
 
 private:
   static UpdateManager* Live() {
-    UpdateManager* m = instance.get();
+    UpdateManager* m = Existing();
     return m && m->isActiveAndEnabled() ? m : nullptr;
   }
 };

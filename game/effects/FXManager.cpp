@@ -25,7 +25,7 @@ void FXManager::Describe(engine::FieldVisitor& v) {
 
 void FXManager::Awake() {
   MonoSingleton::Awake();
-  if (instance.get() != this) return;  // a second copy, on its way out
+  if (Existing() != this) return;  // a second copy, on its way out
   std::vector<engine::GameObject*> made;
   for (const auto* origin : {ConfettiBlastRainbow.get(), LevelUpFX.get(), PixelLevelUpFX.get(), ItemHitFX.get(),
                              BulletHitFX.get()}) {

@@ -5,6 +5,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/math/Random.h"
 #include "engine/render/Shader.h"
 #include "game/core/UpdateExtend.h"
@@ -18,14 +19,15 @@ void RunFX::Describe(engine::FieldVisitor& v) {
   engine::Field(v, "scaleCurve", scaleCurve);
 }
 
+RunFX::Shared& RunFX::shared() { return engine::RuntimeState::Get<Shared>(); }
+
 void RunFX::Awake() {
   for (engine::MeshRenderer* renderer : GetComponentsInChildren<engine::MeshRenderer>()) meshRenderers.emplace_back(renderer);
-  colorPropertyID = engine::Shader::PropertyToID(shaderColorName);
+  shared().colorPropertyID = engine::Shader::PropertyToID(shaderColorName);
   originScale = transform()->localScale();
 }
 
 void RunFX::Wake() {
-  if (!propertyBlock) propertyBlock = std::make_unique<engine::MaterialPropertyBlock>();
   age = 0.0f;
   engine::Color c = color;
   if (randomColor) {
@@ -36,9 +38,10 @@ void RunFX::Wake() {
     c = engine::Color::HSVToRGB(hue, s, v);
     c.a = 1.0f;
   }
-  propertyBlock->SetColor(colorPropertyID, c);
+  Shared& s = shared();
+  s.propertyBlock.SetColor(s.colorPropertyID, c);
   for (const auto& renderer : meshRenderers)
-    if (renderer) renderer->SetPropertyBlock(*propertyBlock);
+    if (renderer) renderer->SetPropertyBlock(s.propertyBlock);
   UpdateExtend::Regist(this, UpdateMode::Update);
 }
 

@@ -3,7 +3,6 @@
 // itself to the pool when the lifetime ends. Every instance colours its meshes through one shared
 // property block, so puffs of any colour share one material.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +38,10 @@ private:
   std::vector<engine::Ref<engine::MeshRenderer>> meshRenderers;
   engine::AnimationCurve scaleCurve;
 
-  static inline int colorPropertyID = 0;
-  static inline std::unique_ptr<engine::MaterialPropertyBlock> propertyBlock;
+  // The property and the block every puff of the runtime shares.
+  struct Shared {
+    int colorPropertyID = 0;
+    engine::MaterialPropertyBlock propertyBlock;
+  };
+  static Shared& shared();
 };

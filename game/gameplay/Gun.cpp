@@ -31,10 +31,10 @@ void Gun::ResetValues(int index) {
   auto* record = Extend::Load<GunConfig>(path);
   if (!record) {
     // The gun keeps a usable record: the one it had.
-    Extend::ErrorLine("Gun record \"{0}\" is missing; the gun keeps level {1}", path, gunLevel);
+    Extend::ErrorLine("Gun record \"{0}\" is missing; the gun keeps level {1}", path, GunLevel());
   } else {
     config = record;
-    gunLevel = index;
+    Kept().gunLevel = index;
   }
   ResetValues();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "game/core/FloatRange.h"
@@ -34,7 +35,7 @@ public:
   // Euler offsets (degrees) of the extra muzzles.
   const std::vector<engine::Vec3>& shootRotations() const { return shootRotations_; }
   // Index of the record loaded last; -1 before the first.
-  static int GunLevel() { return gunLevel; }
+  static int GunLevel() { return Kept().gunLevel; }
 
   // Loads record `index` (keeping the current one, with an error line, when it is missing), then
   // re-derives the values.
@@ -60,5 +61,9 @@ private:
   int extraMuzzleCount_ = 0;
   std::vector<engine::Vec3> shootPositions_;
   std::vector<engine::Vec3> shootRotations_;
-  static inline int gunLevel = -1;
+  // The runtime's: the next runtime has loaded no record yet.
+  struct State {
+    int gunLevel = -1;
+  };
+  static State& Kept() { return engine::RuntimeState::Get<State>(); }
 };

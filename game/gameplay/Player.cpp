@@ -32,7 +32,7 @@ void Player::Describe(engine::FieldVisitor& v) {
 
 void Player::Awake() {
   MonoSingleton::Awake();
-  if (instance.get() != this) return;  // a second copy, already on its way out
+  if (Existing() != this) return;  // a second copy, already on its way out
   slideController = GetComponent<SlideController>();
   gunBehaviour_ = GetComponentInChildren<GunBehaviour>();
   tempPixelBehaviour_ = GetComponentInChildren<PlayerTempPixelBehaviour>();

@@ -38,7 +38,7 @@ public:
 
   // The manager placed in the scene (or made by Instance()); nullptr when there is none, so that
   // a scene without a tutorial gets none by asking.
-  static GuideManager* Placed() { return instance.get(); }
+  static GuideManager* Placed() { return Existing(); }
 
   // Presents step `index` (a task of the task engine).
   Coroutine::Routine StartGuide(int index);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
-#include "engine/core/RuntimeEnd.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -23,20 +23,16 @@ Point ToPoint(engine::Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
 OutScreenMark::Values& OutScreenMark::State() {
-  static Values values;
-  static bool measured = false;
-  if (!measured) {
+  Values& values = engine::RuntimeState::Get<Values>();
+  if (!values.measured) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    values = Values{};
     values.leftBottom = {0.0f, 0.0f};
     values.rightBottom = {w, 0.0f};
     values.leftTop = {0.0f, h};
     values.rightTop = {w, h};
     values.center = {w / 2.0f, h / 2.0f};
-    // The screen is the runtime's: the next runtime measures its own.
-    measured = true;
-    engine::AtRuntimeEnd([] { measured = false; });
+    values.measured = true;
   }
   return values;
 }

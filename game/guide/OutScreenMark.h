@@ -45,10 +45,12 @@ public:
   static void UILookAt(engine::Transform* ctrlObj, engine::Vec3 dir, engine::Vec3 lookAxis);
 
 private:
+  // The screen is the runtime's: each runtime measures its own.
   struct Values {
     engine::Vec2 leftBottom, rightBottom, leftTop, rightTop, center;
     float widthOffset = 0.0f;
     float heightOffset = 0.0f;
+    bool measured = false;
   };
   static Values& State();
 };

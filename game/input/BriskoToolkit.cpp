@@ -2,38 +2,38 @@
 
 #include <algorithm>
 
-#include "engine/core/RuntimeEnd.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasToolkit.h"
 #include "game/core/Extend.h"
 
+BriskoToolkit::State& BriskoToolkit::Kept() { return engine::RuntimeState::Get<State>(); }
+
 engine::SystemLanguage BriskoToolkit::Language() {
-  if (_firstGetLanguage) {
-    _firstGetLanguage = false;
-    _language = engine::Application::systemLanguage();
+  State& s = Kept();
+  if (s._firstGetLanguage) {
+    s._firstGetLanguage = false;
+    s._language = engine::Application::systemLanguage();
   }
-  return _language;
+  return s._language;
 }
 
 float BriskoToolkit::Ratio() {
-  if (_firstGetRatio) {
-    // The screen is the runtime's: the next runtime measures its own.
-    _firstGetRatio = false;
-    engine::AtRuntimeEnd([] { _firstGetRatio = true; });
-    _ratio = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+  State& s = Kept();
+  if (s._firstGetRatio) {
+    s._firstGetRatio = false;
+    s._ratio = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
   }
-  return _ratio;
+  return s._ratio;
 }
 
 engine::Vec2 BriskoToolkit::CanvasSize() {
-  // Kept unset until a canvas of a real size turns up, and only for the runtime it belongs to.
-  if (_canvasSize.x < 10.0f) {
-    _canvasSize = engine::CanvasToolkit::CanvasSize(engine::CanvasToolkit::FirstCanvas());
-    if (_canvasSize.x >= 10.0f) engine::AtRuntimeEnd([] { _canvasSize = {0.0f, 0.0f}; });
-  }
-  return _canvasSize;
+  // Kept unset until a canvas of a real size turns up.
+  State& s = Kept();
+  if (s._canvasSize.x < 10.0f) s._canvasSize = engine::CanvasToolkit::CanvasSize(engine::CanvasToolkit::FirstCanvas());
+  return s._canvasSize;
 }
 
 engine::Canvas* BriskoToolkit::CreateSimpleStandardCanvas() {

@@ -47,9 +47,13 @@ public:
 private:
   static engine::Vec2 CanvasSize();
 
-  static inline engine::SystemLanguage _language{};
-  static inline bool _firstGetLanguage = true;
-  static inline float _ratio = 0.0f;
-  static inline bool _firstGetRatio = true;
-  static inline engine::Vec2 _canvasSize{0.0f, 0.0f};
+  // What is read once is read once a runtime: the next one has its own screen and canvas.
+  struct State {
+    engine::SystemLanguage _language{};
+    bool _firstGetLanguage = true;
+    float _ratio = 0.0f;
+    bool _firstGetRatio = true;
+    engine::Vec2 _canvasSize{0.0f, 0.0f};
+  };
+  static State& Kept();
 };

@@ -1,8 +1,7 @@
 #include "game/input/CameraExtend.h"
 
-#include "engine/core/RuntimeEnd.h"
-
 engine::Camera* CameraExtend::MainCamera() {
+  engine::Ref<engine::Camera>& mainCamera = Kept().mainCamera;
   if (!mainCamera) mainCamera = engine::Camera::main();
   return mainCamera.get();
 }
@@ -10,16 +9,4 @@ engine::Camera* CameraExtend::MainCamera() {
 engine::Transform* CameraExtend::transform() {
   engine::Camera* camera = MainCamera();
   return camera ? camera->transform() : nullptr;
-}
-
-void CameraExtend::ForgetAtRuntimeEnd() {
-  engine::AtRuntimeEnd([] {
-    CameraBehaviourMap().clear();
-    mainCamera.Reset();
-  });
-}
-
-std::map<std::type_index, engine::Ref<CameraBehaviour>>& CameraExtend::CameraBehaviourMap() {
-  static std::map<std::type_index, engine::Ref<CameraBehaviour>> map;
-  return map;
 }

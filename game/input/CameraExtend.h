@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/render/Camera.h"
 #include "game/input/CameraBehaviour.h"
 
@@ -21,19 +22,20 @@ public:
   template <class T>
     requires std::is_base_of_v<CameraBehaviour, T>
   static T* GetBehaviour() {
-    auto& map = CameraBehaviourMap();
+    auto& map = Kept().behaviours;
     const auto found = map.find(typeid(T));
     if (found != map.end()) return dynamic_cast<T*>(found->second.get());
     engine::Camera* camera = MainCamera();
     T* behaviour = camera ? camera->gameObject()->GetComponent<T>() : nullptr;
-    if (map.empty()) ForgetAtRuntimeEnd();
     map.emplace(typeid(T), engine::Ref<CameraBehaviour>(behaviour));
     return behaviour;
   }
 
 private:
-  static std::map<std::type_index, engine::Ref<CameraBehaviour>>& CameraBehaviourMap();
-  // The answers are the runtime's cameras': its end forgets them, so the next runtime looks again.
-  static void ForgetAtRuntimeEnd();
-  static inline engine::Ref<engine::Camera> mainCamera;
+  // The answers are the runtime's cameras', so the next runtime looks again.
+  struct State {
+    std::map<std::type_index, engine::Ref<CameraBehaviour>> behaviours;
+    engine::Ref<engine::Camera> mainCamera;
+  };
+  static State& Kept() { return engine::RuntimeState::Get<State>(); }
 };

@@ -20,7 +20,7 @@ void SceneManager::Describe(engine::FieldVisitor& v) {
 
 void SceneManager::Awake() {
   MonoSingleton::Awake();
-  if (instance.get() != this) return;
+  if (Existing() != this) return;
   // The collection and the level counter outlive scenes: their calls belong to this loader and go
   // with it.
   ResourceCollection::Instance().RegistOnCompleteAction({this, &SceneManager::OnResourceComplete});
@@ -28,7 +28,10 @@ void SceneManager::Awake() {
 
 Level* SceneManager::curLevel() const { return curLevel_.get(); }
 
-Level* SceneManager::CurrentLevel() { return instance ? instance->curLevel() : nullptr; }
+Level* SceneManager::CurrentLevel() {
+  SceneManager* placed = Existing();
+  return placed ? placed->curLevel() : nullptr;
+}
 
 std::vector<std::string> SceneManager::GetLevels() const {
   std::vector<std::string> names{"None"};
@@ -49,7 +52,7 @@ void SceneManager::OnResourceComplete() {
     return;
   }
   const int n = static_cast<int>(levels.size());
-  if (editorTestLevel) {
+  if (const std::optional<int>& editorTestLevel = Kept().editorTestLevel) {
     const int index = *editorTestLevel != 0 ? *editorTestLevel : testLevelIndex;
     if (index < 0 || index > n) {
       Extend::Error(fmt::format("SceneManager: test level {0} is not among the {1} level templates", index, n));

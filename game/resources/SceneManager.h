@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/RuntimeState.h"
 #include "game/core/MonoSingleton.h"
 
 class Level;
@@ -32,7 +33,7 @@ public:
 
   // Runs the game as the editor would: the test level is honoured. `index` ≥ 1 replaces the
   // scene's testLevelIndex; 0 keeps it. Cleared with std::nullopt.
-  static void SetEditorTestLevel(std::optional<int> index) { editorTestLevel = index; }
+  static void SetEditorTestLevel(std::optional<int> index) { Kept().editorTestLevel = index; }
 
   void Describe(engine::FieldVisitor& visitor) override;
 
@@ -46,7 +47,11 @@ private:
   Level* TakeLevel(int level);
   int LoadedTemplates() const;
 
-  static inline std::optional<int> editorTestLevel;
+  // The runtime's choice: set once the runtime is made.
+  struct State {
+    std::optional<int> editorTestLevel;
+  };
+  static State& Kept() { return engine::RuntimeState::Get<State>(); }
 
   engine::Ref<Level> curLevel_;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -77,6 +78,16 @@ inline int RunBinary(const std::string& args) {
   const std::string command = std::string(PIXELWAY_BINARY) + " " + args + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The summary's text without its two wall-clock lines, the only ones that differ between equal runs.
+inline std::string WithoutWallClock(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line, kept;
+  while (std::getline(in, line))
+    if (line.find("wallSeconds") == std::string::npos && line.find("gameSecondsPerWallSecond") == std::string::npos)
+      kept += line + "\n";
+  return kept;
 }
 
 inline nlohmann::json ReadJson(const std::filesystem::path& file) {

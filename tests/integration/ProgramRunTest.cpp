@@ -14,16 +14,6 @@ std::string Args(const engine::test::TempDir& dir, const std::string& summary, c
          (dir.path() / summary).string() + " " + more;
 }
 
-// The summary's text without its two wall-clock lines, the only ones that differ between equal runs.
-std::string WithoutWallClock(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::string line, kept;
-  while (std::getline(in, line))
-    if (line.find("wallSeconds") == std::string::npos && line.find("gameSecondsPerWallSecond") == std::string::npos)
-      kept += line + "\n";
-  return kept;
-}
-
 TEST(ProgramRun, ARestartKeepsLevelMoneyPixelsUpgradesAndTheTutorial) {
   engine::test::TempDir dir;
   ASSERT_EQ(RunBinary(Args(dir, "first.json", "--levels 3")), 0);

@@ -3,15 +3,17 @@
 namespace ORLEQ::UIFramework {
 
 engine::Camera* UI::UICamera() {
-  if (!uiCamera_ && root_) uiCamera_ = root_->GetComponentInChildren<engine::Camera>();
-  return uiCamera_.get();
+  State& s = Kept();
+  if (!s.uiCamera && s.root) s.uiCamera = s.root->GetComponentInChildren<engine::Camera>();
+  return s.uiCamera.get();
 }
 
 void UI::Initialize(engine::GameObject* root) {
-  root_ = root;
-  canvas_ = root ? root->GetComponent<engine::Canvas>() : nullptr;
-  rect_ = root ? dynamic_cast<engine::RectTransform*>(root->transform()) : nullptr;
-  uiCamera_ = nullptr;
+  State& s = Kept();
+  s.root = root;
+  s.canvas = root ? root->GetComponent<engine::Canvas>() : nullptr;
+  s.rect = root ? dynamic_cast<engine::RectTransform*>(root->transform()) : nullptr;
+  s.uiCamera = nullptr;
 }
 
 }  // namespace ORLEQ::UIFramework

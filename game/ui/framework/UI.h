@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -12,9 +13,9 @@ namespace ORLEQ::UIFramework {
 
 class UI {
 public:
-  static engine::GameObject* Root() { return root_.get(); }
-  static engine::Canvas* Canvas() { return canvas_.get(); }
-  static engine::RectTransform* Rect() { return rect_.get(); }
+  static engine::GameObject* Root() { return Kept().root.get(); }
+  static engine::Canvas* Canvas() { return Kept().canvas.get(); }
+  static engine::RectTransform* Rect() { return Kept().rect.get(); }
   // The first camera on the root or its active descendants, found on first use and kept.
   static engine::Camera* UICamera();
 
@@ -22,10 +23,14 @@ public:
   static void Initialize(engine::GameObject* root);
 
 private:
-  static inline engine::Ref<engine::GameObject> root_;
-  static inline engine::Ref<engine::Canvas> canvas_;
-  static inline engine::Ref<engine::RectTransform> rect_;
-  static inline engine::Ref<engine::Camera> uiCamera_;
+  // The runtime's root.
+  struct State {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<engine::RectTransform> rect;
+    engine::Ref<engine::Camera> uiCamera;
+  };
+  static State& Kept() { return engine::RuntimeState::Get<State>(); }
 };
 
 }  // namespace ORLEQ::UIFramework

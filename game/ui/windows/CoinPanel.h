@@ -7,7 +7,8 @@
 
 class CoinPanel : public engine::MonoBehaviour {
 public:
-  static inline engine::Ref<Brisko::CoinTween::CoinTweenPanel> Panel;
+  // The published panel: the runtime's, so the next runtime publishes its own.
+  static Brisko::CoinTween::CoinTweenPanel* Panel();
 
 protected:
   void Awake() override;

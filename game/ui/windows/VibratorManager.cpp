@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/RuntimeEnd.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/Time.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/SystemInfo.h"
@@ -19,32 +19,23 @@ void VibratorManager::Guarded(F&& call) {
   }
 }
 
-void VibratorManager::ForgetAtRuntimeEnd() {
-  if (_forgetKept) return;
-  _forgetKept = engine::AtRuntimeEnd([] {
-    _onSwitch.Clear();
-    _vibratorEnable = false;
-    _isGotEnableState = false;
-    _lastTriggerTime = 0.0f;
-    _forgetKept = false;
-  });
-}
+VibratorManager::State& VibratorManager::Kept() { return engine::RuntimeState::Get<State>(); }
 
 bool VibratorManager::VibratorEnable() {
-  if (!_isGotEnableState) {
-    _vibratorEnable = PlayerPrefsHelp::GetInt(vibratorName, 1) == 1;
-    _isGotEnableState = true;
-    ForgetAtRuntimeEnd();
+  State& s = Kept();
+  if (!s._isGotEnableState) {
+    s._vibratorEnable = PlayerPrefsHelp::GetInt(vibratorName, 1) == 1;
+    s._isGotEnableState = true;
   }
-  return _vibratorEnable;
+  return s._vibratorEnable;
 }
 
 void VibratorManager::SetVibratorEnable(bool enable) {
-  ForgetAtRuntimeEnd();
-  _vibratorEnable = enable;
-  _isGotEnableState = true;
+  State& s = Kept();
+  s._vibratorEnable = enable;
+  s._isGotEnableState = true;
   PlayerPrefsHelp::Save(vibratorName, enable ? 1 : 0);
-  _onSwitch(enable);
+  s._onSwitch(enable);
 }
 
 void VibratorManager::Trigger(HapticTypes type) {
@@ -54,10 +45,9 @@ void VibratorManager::Trigger(HapticTypes type) {
 
 void VibratorManager::UpdateTrigger(HapticTypes type, float interval) {
   const float now = engine::Time::time();
-  if (now - _lastTriggerTime < interval) return;
+  if (now - Kept()._lastTriggerTime < interval) return;
   Trigger(type);
-  ForgetAtRuntimeEnd();
-  _lastTriggerTime = now;
+  Kept()._lastTriggerTime = now;
 }
 
 void VibratorManager::StartContinuousVibration(float intensity, float sharpness, float duration,
@@ -74,8 +64,7 @@ void VibratorManager::Switch() { SetVibratorEnable(!VibratorEnable()); }
 
 void VibratorManager::BindEvent(SwitchAction::CallbackType action) {
   if (!action) return;
-  ForgetAtRuntimeEnd();
-  _onSwitch += action;
+  Kept()._onSwitch += action;
   action(VibratorEnable());
 }
 

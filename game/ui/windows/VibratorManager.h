@@ -39,13 +39,13 @@ public:
 private:
   // Runs a call into the haptics package, logging its failure instead of passing it on.
   template <class F> static void Guarded(F&& call);
-  // The cached switch, its listeners and the last pulse belong to the runtime: its end forgets
-  // them, so the next one reads its own settings and binds its own buttons.
-  static void ForgetAtRuntimeEnd();
-
-  static inline SwitchAction _onSwitch;
-  static inline bool _vibratorEnable = false;
-  static inline bool _isGotEnableState = false;
-  static inline float _lastTriggerTime = 0.0f;
-  static inline bool _forgetKept = false;
+  // The cached switch, its listeners and the last pulse belong to the runtime, so the next one
+  // reads its own settings and binds its own buttons.
+  struct State {
+    SwitchAction _onSwitch;
+    bool _vibratorEnable = false;
+    bool _isGotEnableState = false;
+    float _lastTriggerTime = 0.0f;
+  };
+  static State& Kept();
 };

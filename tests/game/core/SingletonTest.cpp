@@ -90,20 +90,21 @@ TEST(Singleton, ARuntimesEndDeletesTheOnesMadeInItAndTheNextRuntimeMakesItsOwn) 
   {
     engine::Runtime runtime(InMemory());
     first = &InARun::Instance();
-    EXPECT_EQ(&OutsideAny::Instance(), kept);
+    EXPECT_NE(&OutsideAny::Instance(), kept) << "a runtime has its own";
     EXPECT_EQ(&InARun::Instance(), first);
     EXPECT_EQ(InARun::gone, 0);
   }
   EXPECT_EQ(InARun::gone, 1);
-  EXPECT_EQ(OutsideAny::gone, 0) << "one made without a runtime lives as long as the process";
+  EXPECT_EQ(OutsideAny::gone, 1) << "the runtime's own went with it";
+  EXPECT_EQ(&OutsideAny::Instance(), kept) << "one made without a runtime lives as long as the process";
   {
     engine::Runtime runtime(InMemory());
     InARun::Instance();
     EXPECT_EQ(InARun::made, 2);
-    EXPECT_EQ(&OutsideAny::Instance(), kept);
   }
   EXPECT_EQ(InARun::gone, 2);
-  EXPECT_EQ(OutsideAny::made, 1);
+  EXPECT_EQ(OutsideAny::made, 2);
+  EXPECT_EQ(&OutsideAny::Instance(), kept);
 }
 
 namespace scene {

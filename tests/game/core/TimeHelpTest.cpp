@@ -33,7 +33,7 @@ protected:
     UpdateManager::Instance();  // steps the tasks, once per frame
   }
 
-  static bool Running(int id) { return TimeHelp::IDMap.at(id); }
+  static bool Running(int id) { return TimeHelp::ids().IDMap.at(id); }
   static int Frame() { return engine::Time::frameCount(); }
 };
 
@@ -166,7 +166,7 @@ TEST_F(TimeHelpTest, EndOnAnIdThatIsNotHeldIsAnErrorAndWatchesNothing) {
   Step(3);
   EXPECT_FALSE(called);
   EXPECT_TRUE(log_->Contains("TimeHelp.End: no timer with id 5"));
-  EXPECT_TRUE(TimeHelp::IDEndList.empty());
+  EXPECT_TRUE(TimeHelp::ids().IDEndList.empty());
 }
 
 }  // namespace
