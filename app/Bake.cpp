@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -11,9 +12,12 @@
 
 #include <fmt/format.h>
 
+#include "app/OptionChecks.h"
 #include "app/PartModelWriter.h"
+#include "app/ResourcePath.h"
 #include "app/ProgressLine.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/ModelFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -28,6 +32,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Blocks one bake may make: each is an object of its own while the model is converted.
+constexpr std::uint64_t kBlockLimit = 10'000'000;
 
 struct BakeOptions {
   std::string model;
@@ -56,6 +63,10 @@ bool Finite(const PixelPieceData& level) {
 
 int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& progress) {
   const auto started = std::chrono::steady_clock::now();
+  if (!IsResourcePath(options.output)) {
+    Fail("\"" + options.output + "\": the part-model record must be a resource path below Resources/");
+    return 2;
+  }
   PixelCreatorConfig* config = Extend::Load<PixelCreatorConfig>(options.config);
   const fs::path configFile = engine::Resources::ResourcesFolder() / (options.config + ".json");
   if (!config) {
@@ -100,6 +111,12 @@ int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& 
   creator->CopySettings(*config);
   creator->prefab = model->transform();
   creator->onProgress = [&](std::string_view stage, long done, long total) { progress.Show(fmt::format("bake: {} {}/{}", stage, done, total)); };
+  const std::string over =
+      engine::OverModelLimit("blocks", 3 * static_cast<std::uint64_t>(creator->Triangles(options.human)), kBlockLimit);
+  if (!over.empty()) {
+    Fail(options.model + ": " + over);
+    return 2;
+  }
   if (options.human) creator->Create3DPixel_Human();
   else creator->Create3DPixel();
   progress.Done();
@@ -146,7 +163,7 @@ int RunBake(int argc, char** argv) {
   app.add_option("model", options.model, "Model file to convert (.obj with .mtl, .gltf, .glb)")->required();
   app.add_option("output", options.output, "Part-model record's resource path, e.g. PixelModels/Car")->required();
   app.add_option("--level", options.level, "Level to write, from 0 (default: a new level after the last)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(AtLeast(0));
   app.add_flag("--human", options.human, "Convert the skinned meshes in their bind pose instead of the static ones");
   app.add_option("--content", options.contentDir, "Content folder (default: the shipped content)");
   app.add_option("--config", options.config, "Conversion settings record (default: Rule/PixelCreatorConfig)");

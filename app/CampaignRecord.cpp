@@ -42,6 +42,7 @@ int CampaignRecord::GatesTaken() {
 void CampaignRecord::Close() {
   if (!open_) return;
   attempts_.back().moneyEarned = MoneyManager::Instance().Currency() - startMoney_;
+  settled_ += decided_;
   open_ = false;
   decided_ = false;
 }

@@ -28,6 +28,8 @@ public:
   void Finish(int frame);
 
   int Finished() const { return won_ + lost_; }
+  // Attempts decided and closed: the reward paid and the next level (or the retry) placed.
+  int Settled() const { return settled_; }
   int Won() const { return won_; }
   int Lost() const { return lost_; }
   int CurrentLevel() const;
@@ -47,6 +49,7 @@ private:
   int startFrame_ = 0;
   int lastPixels_ = -1;
   int won_ = 0;
+  int settled_ = 0;
   int lost_ = 0;
   std::vector<Attempt> attempts_;
 };

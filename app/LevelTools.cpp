@@ -1,10 +1,13 @@
 #include "app/LevelTools.h"
 
+#include "app/ResourcePath.h"
+
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,15 +29,6 @@
 namespace {
 
 using nlohmann::json;
-
-// Resource paths name files under Resources/: nothing absolute, nothing that climbs out.
-bool IsResourcePath(const std::string& path) {
-  const std::filesystem::path p(path);
-  if (path.empty() || p.is_absolute()) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
-  return true;
-}
 
 std::string PathBelow(const engine::Transform* node, const engine::Transform* root) {
   std::string path;
@@ -62,23 +56,69 @@ int Items() {
   return 0;
 }
 
+// The template file of resource path `templatePath`, parsed; false (with one error line starting
+// with `what`) when it cannot be read or is no JSON object.
+bool ReadTemplateFile(const std::string& templatePath, const std::string& what, std::filesystem::path& file,
+                      json& document) {
+  if (!IsResourcePath(templatePath)) {
+    engine::Log::Error(what + ": the template must be a resource path below Resources/");
+    return false;
+  }
+  file = engine::Resources::ResourcesFolder() / (templatePath + ".json");
+  std::string text;
+  if (!engine::ReadTextFile(file, text)) {
+    engine::Log::Error(fmt::format("{0}: cannot read {1}", what, file.string()));
+    return false;
+  }
+  document = json::parse(text, nullptr, false);
+  if (!document.is_object()) {
+    engine::Log::Error(fmt::format("{0}: {1} is no template", what, file.string()));
+    return false;
+  }
+  return true;
+}
+
+// For every node of a template file below its root that is a copy of another template, that
+// template's resource path, by the node's path (names joined by '/').
+void CopiedTemplates(const json& node, const std::string& path, std::map<std::string, std::string>& out) {
+  if (!node.contains("children") || !node["children"].is_array()) return;
+  for (const json& child : node["children"]) {
+    if (!child.is_object()) continue;
+    const std::string name = child.value("name", std::string());
+    const std::string below = path.empty() ? name : path + "/" + name;
+    if (child.contains("template") && child["template"].is_string()) out.emplace(below, child["template"].get<std::string>());
+    CopiedTemplates(child, below, out);
+  }
+}
+
 int Convert(const std::string& templatePath) {
+  const std::string what = "pixelway level convert " + templatePath;
+  std::filesystem::path file;
+  json document;
+  if (!ReadTemplateFile(templatePath, what, file, document)) return 1;
   auto* config = engine::Resources::Load<LevelEditConfig>(LevelEditConfig::DefaultPath);
-  engine::GameObject* level = IsResourcePath(templatePath) ? engine::Resources::LoadTemplate(templatePath) : nullptr;
+  engine::GameObject* level = engine::Resources::LoadTemplate(templatePath);
   if (!config || !level) {
-    engine::Log::Error(fmt::format("pixelway level convert: cannot load {0}", !config ? LevelEditConfig::DefaultPath
-                                                                                       : templatePath));
+    engine::Log::Error(fmt::format("{0}: cannot load {1}", what, !config ? LevelEditConfig::DefaultPath : templatePath));
     return 1;
   }
   config->GetItemList();
+  // A placed item is named for its place in the level, not for its template: it maps by the
+  // template it copies. Objects that copy none map by their own name.
+  std::map<std::string, std::string> copied;
+  CopiedTemplates(document, "", copied);
   std::vector<engine::Transform*> objects;
   Descendants(level->transform(), objects);
   int mapped = 0;
   for (engine::Transform* object : objects) {
-    const std::vector<LevelItemBase*> found = config->TryConvert({object->gameObject()});
+    const std::string path = PathBelow(object, level->transform());
+    const auto copy = copied.find(path);
+    const engine::GameObject* origin =
+        copy != copied.end() ? engine::Resources::LoadTemplate(copy->second) : object->gameObject();
+    const std::vector<LevelItemBase*> found = config->TryConvert({origin});
     if (found.empty()) continue;
     ++mapped;
-    std::cout << PathBelow(object, level->transform()) << " -> " << found.front()->gameObject()->name() << '\n';
+    std::cout << path << " -> " << found.front()->gameObject()->name() << '\n';
   }
   std::cout << fmt::format("{0} of {1} objects map to placeable items\n", mapped, objects.size());
   return 0;
@@ -104,18 +144,10 @@ json* FindNode(json& root, const std::string& objectPath) {
 
 int Replace(const std::string& templatePath, const std::string& objectPath) {
   const std::string what = fmt::format("pixelway level replace {0} {1}", templatePath, objectPath);
-  if (!IsResourcePath(templatePath)) {
-    engine::Log::Error(what + ": the template must be a resource path below Resources/");
-    return 1;
-  }
-  const std::filesystem::path file = engine::Resources::ResourcesFolder() / (templatePath + ".json");
-  std::string text;
-  if (!engine::ReadTextFile(file, text)) {
-    engine::Log::Error(fmt::format("{0}: cannot read {1}", what, file.string()));
-    return 1;
-  }
-  json document = json::parse(text, nullptr, false);
-  json* node = document.is_object() ? FindNode(document, objectPath) : nullptr;
+  std::filesystem::path file;
+  json document;
+  if (!ReadTemplateFile(templatePath, what, file, document)) return 1;
+  json* node = FindNode(document, objectPath);
   if (!node) {
     engine::Log::Error(fmt::format("{0}: {1} has no object {2}", what, file.string(), objectPath));
     return 1;

@@ -5,12 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
 #include "app/CampaignRecord.h"
+#include "app/LevelProfile.h"
 #include "app/ProgressLine.h"
+#include "app/ResourcePath.h"
+#include "app/StopSignals.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -46,8 +51,9 @@ struct WallClock {
   double gameSecondsPerSecond = 0.0;
 };
 
+// `signal`: the one that stopped the run, or 0.
 bool WriteSummary(const std::string& file, const ProgramOptions& options, const CountingSink& counts,
-                  const CampaignRecord* record, const WallClock& wall) {
+                  const CampaignRecord* record, const WallClock& wall, int signal, const LevelProfile* profile) {
   nlohmann::json summary = {
       {"frames", engine::Time::frameCount()},
       {"seed", options.seed},
@@ -55,11 +61,16 @@ bool WriteSummary(const std::string& file, const ProgramOptions& options, const 
       {"scene", engine::Scenes::activeSceneName()},
       {"log", {{"info", counts.counts[0]}, {"warning", counts.counts[1]}, {"error", counts.counts[2]}}},
   };
-  if (record) {
-    summary["campaign"] = record->Summary();
+  if (record) summary["campaign"] = record->Summary();
+  if (options.autoplay) {
     summary["wallSeconds"] = wall.seconds;
     summary["gameSecondsPerWallSecond"] = wall.gameSecondsPerSecond;
   }
+  if (signal != 0) {
+    summary["outcome"] = "interrupted";
+    summary["signal"] = signal;
+  }
+  if (profile) summary["profile"] = profile->Summary();
   std::ofstream out(file);
   out << summary.dump(2) << '\n';
   return static_cast<bool>(out);
@@ -86,6 +97,14 @@ std::unique_ptr<engine::Window> OpenWindow(const ProgramOptions& options) {
   return window;
 }
 
+// The program's own information lines reach the terminal whatever --verbose says.
+void Say(const ProgramOptions& options, ProgressLine& progress, const std::string& text) {
+  engine::Log::Info(text);
+  if (options.verbose) return;  // the terminal's sink printed it
+  progress.Done();
+  std::cout << text << std::endl;
+}
+
 std::string CaptureFile(const ProgramOptions& options, int frame) {
   char name[32];
   std::snprintf(name, sizeof name, "frame-%05d.png", frame);
@@ -102,11 +121,20 @@ int RunProgram(const ProgramOptions& options) {
   ro.frameDelta = options.frameDelta;
 
   auto counts = std::make_shared<CountingSink>();
-  // Before the terminal's sink: a log line first clears the campaign's progress line.
-  auto progress = std::make_shared<ProgressLine>();
+  // The per-event records (haptic pulses, state switches) are for the log file; the terminal shows
+  // them only when asked to.
+  const engine::LogLevel terminalLeast = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
+  // Before the terminal's sink: a line it prints first clears the campaign's progress line.
+  auto progress = std::make_shared<ProgressLine>(terminalLeast);
   if (options.autoplay) engine::Log::AddSink(progress);
-  engine::Log::AddSink(std::make_shared<engine::TerminalSink>());
+  engine::Log::AddSink(std::make_shared<engine::TerminalSink>(terminalLeast));
   engine::Log::AddSink(counts);
+  if (const std::string fault = ContentFolderFault(ro.contentDir); !fault.empty()) {
+    engine::Log::Error("pixelway: " + fault);
+    engine::Log::ClearSinks();
+    return 1;
+  }
+  const StopSignals signals;
 
   RegisterGameClasses();
   int exitCode = 0;
@@ -119,14 +147,16 @@ int RunProgram(const ProgramOptions& options) {
       ro.screenHeight = std::max(1, window->height());
     }
     // Attached first, so what the settings say as they open reaches the file too.
-    auto file = std::make_shared<engine::FileSink>(engine::Runtime::DataDirFor(ro) / "pixelway.log");
+    const std::filesystem::path logFile = engine::Runtime::DataDirFor(ro) / "pixelway.log";
+    auto file = std::make_shared<engine::FileSink>(logFile);
     if (file->IsOpen()) engine::Log::AddSink(file);
+    else engine::Log::Warning("pixelway: cannot write the log file " + logFile.string() + "; this run keeps no log");
     engine::Runtime runtime(ro);
     ORLEQ::Manager::SceneManager::SetEditorTestLevel(options.testLevel);
     // Sound only in a window that has an output; headless runs make no mixer and stay as they were.
     std::string noSound;
     auto sound = window ? engine::AudioDevice::Open(runtime, noSound) : nullptr;
-    if (window && !sound) engine::Log::Info("pixelway: " + noSound + "; playing without sound");
+    if (window && !sound) engine::Log::Warning("pixelway: " + noSound + "; playing without sound");
 
     std::unique_ptr<engine::InputSource> script;
     if (options.autoplay && !options.inputFile.empty()) {
@@ -144,8 +174,8 @@ int RunProgram(const ProgramOptions& options) {
       runtime.SetInputSource(std::make_unique<engine::WindowInput>(*window, std::move(script)));
       renderer = &runtime.Module<engine::GlRenderer>();
       renderer->Attach(*window);
-      engine::Log::Info("pixelway: window " + std::to_string(window->width()) + "x" +
-                        std::to_string(window->height()) + ", " + window->glVersion());
+      Say(options, *progress, "pixelway: window " + std::to_string(window->width()) + "x" +
+                                  std::to_string(window->height()) + ", " + window->glVersion());
     } else if (script) {
       runtime.SetInputSource(std::move(script));
     }
@@ -170,8 +200,12 @@ int RunProgram(const ProgramOptions& options) {
       }
     }
     if (exitCode == 0 && !engine::Scenes::LoadSceneNow(sceneIndex)) exitCode = 1;
+    // A run someone plays (the bot or a script) is recorded level by level.
     CampaignRecord record;
+    const bool played = options.autoplay || !options.inputFile.empty();
     WallClock wall;
+    std::optional<LevelProfile> profile;
+    if (options.profile) profile.emplace();
     if (exitCode == 0) {
       // The real clock is capped at the game's rate until the game sets its own.
       if (window) engine::Application::SetTargetFrameRate(kTargetFrameRate);
@@ -184,16 +218,19 @@ int RunProgram(const ProgramOptions& options) {
       const auto wallSeconds = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       };
-      for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+      for (int i = 0; i < frames && !engine::Application::quitRequested() && !StopSignals::Caught(); ++i) {
         const int next = runtime.frameCount() + 1;
         while (shot != options.screenshotFrames.end() && *shot < next) ++shot;
         if (renderer && shot != options.screenshotFrames.end() && *shot == next)
           renderer->RequestCapture(CaptureFile(options, next));
+        if (profile) profile->BeginFrame();
         runtime.Step();
+        if (profile) profile->EndFrame();
+        if (played) record.Observe(runtime.frameCount());
         if (!options.autoplay) continue;
-        // The bot's campaign ends once `options.levels` attempts are decided, shown on one terminal line.
-        record.Observe(runtime.frameCount());
-        if (options.levels > 0 && record.Finished() >= options.levels) break;
+        // The bot's campaign ends once `options.levels` attempts are settled (the last one's reward paid
+        // and the next level placed), shown on one terminal line.
+        if (options.levels > 0 && record.Settled() >= options.levels) break;
         if (i % 60 == 59) {
           const double seconds = wallSeconds();
           progress->Show(fmt::format("level {} | won {} lost {} | {:.0f}x", record.CurrentLevel() + 1,
@@ -201,23 +238,30 @@ int RunProgram(const ProgramOptions& options) {
                                      seconds > 0.0 ? engine::Time::time() / seconds : 0.0));
         }
       }
+      if (played) record.Finish(runtime.frameCount());
       if (options.autoplay) {
-        record.Finish(runtime.frameCount());
         progress->Done();
         wall.seconds = wallSeconds();
         wall.gameSecondsPerSecond = wall.seconds > 0.0 ? engine::Time::time() / wall.seconds : 0.0;
         // Without a frame count of its own the campaign's limit only stops a level that never ends.
-        if (options.levels > 0 && options.frames == 0 && record.Finished() < options.levels &&
-            !engine::Application::quitRequested()) {
+        if (options.levels > 0 && options.frames == 0 && record.Settled() < options.levels &&
+            !engine::Application::quitRequested() && !StopSignals::Caught()) {
           engine::Log::Error(fmt::format("pixelway: the campaign stopped at its frame limit: level {} never ended "
                                          "({} of {} levels played)",
-                                         record.CurrentLevel() + 1, record.Finished(), options.levels));
+                                         record.CurrentLevel() + 1, record.Settled(), options.levels));
           exitCode = 1;
         }
       }
     }
+    const int signal = StopSignals::Caught();
+    if (signal != 0) {
+      engine::Log::Warning(fmt::format("pixelway: stopped by signal {} after frame {}", signal, runtime.frameCount()));
+      runtime.settings().Save();
+      exitCode = 128 + signal;
+    }
     if (!options.summaryFile.empty() &&
-        !WriteSummary(options.summaryFile, options, *counts, options.autoplay ? &record : nullptr, wall)) {
+        !WriteSummary(options.summaryFile, options, *counts, played ? &record : nullptr, wall, signal,
+                      profile ? &*profile : nullptr)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);
       exitCode = 1;
     }

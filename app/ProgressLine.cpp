@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-ProgressLine::ProgressLine() : terminal_(isatty(fileno(stdout)) != 0) {}
+ProgressLine::ProgressLine(engine::LogLevel least) : least_(least), terminal_(isatty(fileno(stdout)) != 0) {}
 
 void ProgressLine::Show(std::string_view text) {
   if (!terminal_) return;

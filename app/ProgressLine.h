@@ -9,9 +9,12 @@
 
 class ProgressLine : public engine::LogSink {
 public:
-  ProgressLine();
+  // `least`: the lowest level the terminal prints; lines below it leave the progress shown.
+  explicit ProgressLine(engine::LogLevel least = engine::LogLevel::Info);
   ~ProgressLine() override { Done(); }
-  void Write(engine::LogLevel, std::string_view) override { Done(); }
+  void Write(engine::LogLevel level, std::string_view) override {
+    if (level >= least_) Done();
+  }
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
 
@@ -20,6 +23,7 @@ public:
   void Done();
 
 private:
+  engine::LogLevel least_;
   bool terminal_;
   bool shown_ = false;
 };

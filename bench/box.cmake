@@ -2,6 +2,5 @@
 # game with a 30 000-cube box (bench/pixels/BoxBench.cpp).
 pixelway_bench(box_bench
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/core_engine/AllocationCounter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pixels/BoxBench.cpp
-  DEPS pixelway_app)
+  DEPS pixelway_app pixelway_allocations)

@@ -2,8 +2,7 @@
 # and the per-frame cost and allocations of 2 000 live cubes.
 pixelway_bench(pixels_bench
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/core_engine/AllocationCounter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pixels/ThinningBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pixels/BakeBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pixels/CubesBench.cpp
-  DEPS pixelway_app)
+  DEPS pixelway_app pixelway_allocations)

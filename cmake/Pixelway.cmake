@@ -18,6 +18,8 @@ endfunction()
 # One test program from every .cpp below <dir>; each test case runs as its own CTest test, in its
 # own process, so process-wide singletons start fresh for every case. A LAUNCHER runs the program
 # (listing and every case), e.g. inside a virtual display. TIMEOUT (default 120 s) bounds each case.
+# PIXELWAY_TEST_PROPERTIES, when set, adds test properties to every case. The cases are listed when
+# CTest runs, so a new configuration (a time limit, the properties) holds without a rebuild.
 function(pixelway_tests target)
   cmake_parse_arguments(ARG "" "DIR;LAUNCHER;TIMEOUT" "DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -36,7 +38,7 @@ function(pixelway_tests target)
   if(ARG_LAUNCHER)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_LAUNCHER}")
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${PIXELWAY_TEST_PROPERTIES})
 endfunction()
 
 # pixelway_bench(<target> SOURCES <files...> [DEPS <targets...>])

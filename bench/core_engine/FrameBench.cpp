@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/base/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -74,7 +74,7 @@ void MeasureFrames(benchmark::State& state, Runtime& runtime, int behaviours) {
   runtime.Run(120);  // Start calls done, every reused buffer at its working size
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const bench::AllocationScope scope;
+    const heap::AllocationScope scope;
     runtime.Step();
     allocations += scope.Count();
   }

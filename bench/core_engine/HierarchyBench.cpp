@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
@@ -39,7 +39,7 @@ void BM_DestroySiblings(benchmark::State& state) {
       children.push_back(GameObject::Create("Child"));
       children.back()->transform()->SetParent(parent, false);
     }
-    const bench::AllocationScope scope;
+    const heap::AllocationScope scope;
     const auto start = Clock::now();
     for (GameObject* child : children) Object::DestroyImmediate(child);
     state.SetIterationTime(Seconds(start));

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Instantiate.h"
@@ -78,7 +78,7 @@ void BM_CopyHundredObjectTemplate(benchmark::State& state) {
   }
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const bench::AllocationScope scope;
+    const heap::AllocationScope scope;
     GameObject* copy = Instantiate(asset);
     allocations += scope.Count();
     benchmark::DoNotOptimize(copy);

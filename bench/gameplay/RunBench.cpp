@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -94,7 +94,7 @@ void RunBullets(benchmark::State& state, float offset) {
     Fire(frame, offset);
     runtime->Step();
   }
-  const bench::AllocationScope allocations;
+  const heap::AllocationScope allocations;
   std::int64_t frames = 0;
   for (auto _ : state) {
     Fire(frame++, offset);
@@ -117,7 +117,7 @@ void BM_Frame_2000RestingCubes(benchmark::State& state) {
     piece->EnablePhysics(true);
   }
   for (int i = 0; i < 240; ++i) runtime->Step();  // they land and settle
-  const bench::AllocationScope allocations;
+  const heap::AllocationScope allocations;
   std::int64_t frames = 0;
   for (auto _ : state) {
     runtime->Step();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -179,7 +179,7 @@ void BM_ContactStepAllocations(benchmark::State& state) {
   for (int i = 0; i < 200; ++i) advance();  // warm: every list has grown to its working size
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const bench::AllocationScope scope;
+    const heap::AllocationScope scope;
     advance();
     allocations += scope.Count();
   }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -102,7 +102,7 @@ void BM_TakeShedAndReturn2000Cubes(benchmark::State& state) {
   }
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const bench::AllocationScope scope;
+    const heap::AllocationScope scope;
     Shed(model, physics);
     ReturnAll(model);
     allocations += scope.Count();

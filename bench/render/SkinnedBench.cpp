@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
@@ -105,7 +105,7 @@ void BM_SkinnedBodiesFrame(benchmark::State& state) {
   }
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const bench::AllocationScope scope;
+    const heap::AllocationScope scope;
     crowd.Frame();
     allocations += scope.Count();
   }
@@ -136,7 +136,7 @@ void BM_BakeBody(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     arm->SetLocalEulerAngles({0.0f, 0.0f, 90.0f + 60.0f * std::sin(0.1f * static_cast<float>(++frame))});
-    const bench::AllocationScope scope;
+    const heap::AllocationScope scope;
     skin->BakeMesh(posed);
     allocations += scope.Count();
     benchmark::DoNotOptimize(posed.vertices.data());

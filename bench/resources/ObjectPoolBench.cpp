@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -47,7 +47,7 @@ void MeasureFrames(benchmark::State& state, Take take, Return give) {
   frame();  // the pool and every buffer behind it at their working size
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const bench::AllocationScope scope;
+    const heap::AllocationScope scope;
     frame();
     allocations += scope.Count();
   }

@@ -22,11 +22,13 @@ namespace engine {
 class GameObject;
 class FieldVisitor;
 
-// Editor metadata that travels with a field: a label to show, a read-only marker, a remark.
+// Metadata that travels with a field: a label to show, a read-only marker, a remark; and, for a
+// reference, whether its object cannot do without it (a template lacking it is broken content).
 struct FieldInfo {
   std::string_view label;
   bool readOnly = false;
   std::string_view remark;
+  bool required = false;
 };
 
 // What a reference field may point at, and how to find it from authored content.

@@ -58,8 +58,12 @@ std::string JsonFieldReader::Where(std::string_view name) const {
 }
 
 void JsonFieldReader::Fail(std::string_view name, std::string_view expected) {
+  Refuse(name, "expected " + std::string(expected));
+}
+
+void JsonFieldReader::Refuse(std::string_view name, std::string_view message) {
   ++errors_;
-  Log::Error(file_ + ": " + Where(name) + ": expected " + std::string(expected));
+  Log::Error(file_ + ": " + Where(name) + ": " + std::string(message));
 }
 
 bool JsonFieldReader::ReadFloats(const json& j, float* out, std::size_t min, std::size_t max,
@@ -200,13 +204,17 @@ void JsonFieldReader::Visit(std::string_view name, AnimationCurve& value, const 
   value.SetPostWrapMode(post);
 }
 
-void JsonFieldReader::VisitRef(std::string_view name, ObjectHandle& ref, const RefType& type, const FieldInfo&) {
+void JsonFieldReader::VisitRef(std::string_view name, ObjectHandle& ref, const RefType& type, const FieldInfo& info) {
   const json* j = Take(name);
-  if (!j) return;
-  if (j->is_null()) {
-    ref = {};
+  if (!j || j->is_null()) {
+    if (j) ref = {};
+    // A copy keeps the reference of what it copies; only one left with none lacks it.
+    if (info.required && ref == ObjectHandle{}) {
+      ++missingRequired_;
+      Refuse(name, "a required reference is missing");
+    }
   } else if (j->is_object() && j->size() == 1 && j->contains("path") && (*j)["path"].is_string()) {
-    pending_.push_back({&ref, (*j)["path"].get<std::string>(), &type, Where(name)});
+    pending_.push_back({&ref, (*j)["path"].get<std::string>(), &type, Where(name), info.required});
   } else if (j->is_object() && j->size() == 1 && j->contains("asset") && (*j)["asset"].is_string()) {
     const std::string path = (*j)["asset"].get<std::string>();
     // A broken file names itself and its fault while it loads; a second line here would only repeat it.
@@ -216,12 +224,14 @@ void JsonFieldReader::VisitRef(std::string_view name, ObjectHandle& ref, const R
     Log::RemoveSink(watch);
     if (!asset) {
       ++errors_;
+      if (info.required) ++missingRequired_;
       if (!watch->seen) Log::Error(file_ + ": " + Where(name) + ": no resource \"" + path + "\" of the field's type");
       return;
     }
     ref = asset->handle();
   } else {
     Fail(name, "{\"path\": \"...\"}, {\"asset\": \"...\"} or null");
+    if (info.required && ref == ObjectHandle{}) ++missingRequired_;
   }
 }
 

@@ -33,6 +33,7 @@ struct PendingRef {
   std::string path;
   const RefType* type;
   std::string where;
+  bool required = false;
 };
 
 class JsonFieldReader : public FieldVisitor {
@@ -52,6 +53,11 @@ public:
     ReportUnknown(typeName, {});
   }
   int errors() const { return errors_; }
+  // How many required references were left without an object (each one of the error lines).
+  int missingRequired() const { return missingRequired_; }
+  // A value the JSON gave that its class refuses: one error line naming the file, the place and
+  // the field, as a wrong value type gets.
+  void Refuse(std::string_view name, std::string_view message);
 
   void Visit(std::string_view name, bool& value, const FieldInfo& info) override;
   void Visit(std::string_view name, int& value, const FieldInfo& info) override;
@@ -93,6 +99,7 @@ private:
   std::string file_;
   std::vector<PendingRef>& pending_;
   int errors_ = 0;
+  int missingRequired_ = 0;
 };
 
 }  // namespace engine

@@ -5,8 +5,14 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <cstdint>
+#include <fstream>
 #include <map>
 
 #include "engine/core/ImageFile.h"
@@ -45,7 +51,10 @@ std::unique_ptr<Texture2D> ReadTexture(const aiScene& scene, const aiString& pat
         }
     }
   } else {
-    const fs::path file = folder / fs::path(path.C_Str());
+    // Models made on Windows name their textures with backslashes.
+    std::string relative = path.C_Str();
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const fs::path file = (folder / relative).lexically_normal();
     texture = ReadImageFile(file, error);
     if (texture) texture->SetName(file.stem().string());
   }
@@ -116,7 +125,71 @@ void ReadNodes(const aiNode& node, int parent, ModelData& out) {
   for (unsigned c = 0; c < node.mNumChildren; ++c) ReadNodes(*node.mChildren[c], index, out);
 }
 
+// "9 000 000 000": counts a person reads at a glance.
+std::string Grouped(std::uint64_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), " ");
+  return digits;
+}
+
+// The one line for a model over a limit, or empty.
+std::string OverLimit(std::uint64_t vertices, std::uint64_t faces) {
+  const std::string over = OverModelLimit("vertices", vertices, kModelVertexLimit);
+  return over.empty() ? OverModelLimit("faces", faces, kModelFaceLimit) : over;
+}
+
+// The JSON part of a glTF file (.gltf: all of it; .glb: its first chunk), or discarded.
+nlohmann::json GltfDocument(const fs::path& file, bool binary) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  if (binary) {
+    // 12-byte header, then the JSON chunk: its length and type, then the text.
+    char head[20];
+    if (!in.read(head, sizeof head)) return nlohmann::json::value_t::discarded;
+    std::uint32_t length = 0;
+    std::memcpy(&length, head + 12, sizeof length);
+    std::error_code ec;
+    if (length > fs::file_size(file, ec) || ec) return nlohmann::json::value_t::discarded;
+    text.resize(length);
+    if (!in.read(text.data(), length)) return nlohmann::json::value_t::discarded;
+  } else {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return nlohmann::json::parse(text, nullptr, false);
+}
+
+// What a glTF file's meshes say they hold, read from its accessors before the importer makes room
+// for them: a few bytes of text can ask for trillions of vertices.
+std::string GltfOverLimit(const fs::path& file, bool binary) {
+  const nlohmann::json doc = GltfDocument(file, binary);
+  if (!doc.is_object() || !doc.contains("meshes") || !doc.contains("accessors")) return {};  // the importer says why
+  const nlohmann::json& accessors = doc["accessors"];
+  auto count = [&](const nlohmann::json& index) -> std::uint64_t {
+    if (!index.is_number_unsigned() || !accessors.is_array() || index.get<std::size_t>() >= accessors.size()) return 0;
+    const nlohmann::json& accessor = accessors[index.get<std::size_t>()];
+    return accessor.is_object() && accessor.contains("count") && accessor["count"].is_number_unsigned()
+               ? accessor["count"].get<std::uint64_t>()
+               : 0;
+  };
+  std::uint64_t vertices = 0, faces = 0;
+  for (const nlohmann::json& mesh : doc["meshes"]) {
+    if (!mesh.is_object() || !mesh.contains("primitives") || !mesh["primitives"].is_array()) continue;
+    for (const nlohmann::json& primitive : mesh["primitives"]) {
+      if (!primitive.is_object() || !primitive.contains("attributes") || !primitive["attributes"].is_object()) continue;
+      const std::uint64_t corners = primitive["attributes"].contains("POSITION") ? count(primitive["attributes"]["POSITION"]) : 0;
+      vertices += corners;
+      faces += (primitive.contains("indices") ? count(primitive["indices"]) : corners) / 3;
+    }
+  }
+  return OverLimit(vertices, faces);
+}
+
 }  // namespace
+
+std::string OverModelLimit(std::string_view what, std::uint64_t asked, std::uint64_t limit) {
+  return asked > limit ? fmt::format("model asks for {} {}; the limit is {}", Grouped(asked), what, Grouped(limit))
+                       : std::string();
+}
 
 bool ReadModelFile(const fs::path& file, ModelData& out) {
   out = ModelData{};
@@ -125,17 +198,40 @@ bool ReadModelFile(const fs::path& file, ModelData& out) {
     Log::Error(file.string() + ": no such model file");
     return false;
   }
-  Assimp::Importer importer;
-  // Only what the meshes need; no normals are made up, and bones stay at four per vertex. glTF
-  // meshes come indexed already; OBJ faces come as separate corners and are joined.
   std::string extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
   const bool indexed = extension == ".gltf" || extension == ".glb";
+  // The importer reads dozens of formats; only those the content uses are tried, so a file of any
+  // other kind never reaches a reader nobody here has looked at.
+  if (!indexed && extension != ".obj") {
+    Log::Error(file.string() + ": not a model kind pixelway reads (.obj, .gltf, .glb)");
+    return false;
+  }
+  if (indexed) {
+    if (const std::string over = GltfOverLimit(file, extension == ".glb"); !over.empty()) {
+      Log::Error(file.string() + ": " + over);
+      return false;
+    }
+  }
+  Assimp::Importer importer;
+  // Only what the meshes need; no normals are made up, and bones stay at four per vertex. glTF
+  // meshes come indexed already; OBJ faces come as separate corners and are joined.
   unsigned steps = aiProcess_Triangulate | aiProcess_LimitBoneWeights | aiProcess_SortByPType | aiProcess_ValidateDataStructure;
   if (!indexed) steps |= aiProcess_JoinIdenticalVertices;
   const aiScene* scene = importer.ReadFile(file.string(), steps);
   if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
-    Log::Error(file.string() + ": not a readable model: " + importer.GetErrorString());
+    const std::string reason = importer.GetErrorString();
+    // The importer gives no reason when it read the file but found nothing to draw in it.
+    Log::Error(file.string() + ": not a readable model: " + (reason.empty() ? "it holds no meshes" : reason));
+    return false;
+  }
+  std::uint64_t vertices = 0, faces = 0;
+  for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+    vertices += scene->mMeshes[m]->mNumVertices;
+    faces += scene->mMeshes[m]->mNumFaces;
+  }
+  if (const std::string over = OverLimit(vertices, faces); !over.empty()) {
+    Log::Error(file.string() + ": " + over);
     return false;
   }
   const fs::path folder = file.parent_path();

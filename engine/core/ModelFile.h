@@ -10,9 +10,11 @@
 // node's local position, rotation and scale and the meshes it holds. Coordinates are taken as the
 // file gives them (y up).
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -50,7 +52,15 @@ struct ModelData {
   std::vector<ModelNode> nodes;  // parents before children; node 0 is the root
 };
 
-// Reads `file` into `out`. False, with one error line naming the file, when it is missing or not a
+// What one model may ask for; a file over either is refused before its meshes are made.
+inline constexpr std::uint64_t kModelVertexLimit = 50'000'000;
+inline constexpr std::uint64_t kModelFaceLimit = 50'000'000;
+
+// "model asks for 9 000 000 000 faces; the limit is 50 000 000" when `asked` is over `limit`, else
+// empty: the line for a model that asks for more `what` than one model may have.
+std::string OverModelLimit(std::string_view what, std::uint64_t asked, std::uint64_t limit);
+
+// Reads `file` into `out` (.obj, .gltf or .glb). False, with one error line naming the file, when it is missing or not a
 // model; a texture that cannot be read is one error line naming the texture, and its material
 // keeps its colour.
 bool ReadModelFile(const std::filesystem::path& file, ModelData& out);

@@ -90,11 +90,18 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     if (j.is_discarded()) return nullptr;
     World& world = *World::Current();
     GameObject* root = nullptr;
+    bool lacksRequired = false;
     {
       World::BuildScope scope(world);
       TemplateBuilder builder(world, file.string(), true);
       root = builder.Build(j, nullptr, "");
       if (root) builder.ResolveReferences(root->transform());
+      lacksRequired = builder.missingRequired() > 0;
+    }
+    // Named by its error lines; whoever asked for it goes on as for a file that did not load.
+    if (root && lacksRequired) {
+      world.DestroyImmediate(root);
+      root = nullptr;
     }
     if (root) cache.Store(key, root);
     return root;

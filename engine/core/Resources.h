@@ -4,7 +4,8 @@
 // Templates (.json object hierarchies), records (.json with a "type"), textures and sprites (.png,
 // .jpg, .jpeg), meshes (.obj, .gltf, .glb: every mesh of the model in one) and text (.txt, .json,
 // .xml). A missing path yields nullptr and logs nothing by
-// itself; a malformed file logs one error line with the file and the position of the fault.
+// itself; a malformed file logs one error line with the file and the position of the fault. A
+// template left without a required reference (see FieldInfo) yields nullptr too, after its line.
 
 #include <filesystem>
 #include <map>

@@ -87,6 +87,7 @@ GameObject* TemplateBuilder::Build(const json& node, Transform* parent, const st
     JsonFieldReader reader(*it, file_, where + "/transform", pending_);
     reader.Read(*go->transform(), "Transform");
     errors_ += reader.errors();
+    missingRequired_ += reader.missingRequired();
   }
   if (const auto it = node.find("components"); it != node.end()) {
     if (it->is_array()) ReadComponents(go, *it, where + "/components", fromTemplate);
@@ -134,6 +135,7 @@ void TemplateBuilder::ReadComponents(GameObject* go, const json& list, const std
     JsonFieldReader reader(entry, file_, at, pending_);
     reader.Read(*target, type, {"type", "enabled"});
     errors_ += reader.errors();
+    missingRequired_ += reader.missingRequired();
   }
 }
 
@@ -153,7 +155,9 @@ void TemplateBuilder::ResolveReferences(Transform* root) {
     }
     Object* target = found ? ref.type->fromGameObject(found->gameObject()) : nullptr;
     if (!target) {
-      Error(ref.where, "the reference \"" + ref.path + "\" finds no object of the field's type");
+      Error(ref.where, std::string(ref.required ? "the required" : "the") + " reference \"" + ref.path +
+                           "\" finds no object of the field's type");
+      if (ref.required) ++missingRequired_;
       continue;
     }
     *ref.slot = target->handle();

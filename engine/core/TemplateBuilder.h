@@ -27,6 +27,8 @@ public:
   // Resolves the references by path: relative to `root`, or from the scene's roots when nullptr.
   void ResolveReferences(Transform* root);
   int errors() const { return errors_; }
+  // Required references left without an object: what was built cannot be used as it stands.
+  int missingRequired() const { return missingRequired_; }
 
 private:
   void Error(const std::string& where, const std::string& message);
@@ -37,6 +39,7 @@ private:
   bool asAssets_;
   std::vector<PendingRef> pending_;
   int errors_ = 0;
+  int missingRequired_ = 0;
 };
 
 }  // namespace engine

@@ -111,10 +111,11 @@ std::string ColorTagsToAnsi(std::string_view text) {
   return out;
 }
 
-TerminalSink::TerminalSink()
-    : outIsTerminal_(isatty(fileno(stdout)) != 0), errIsTerminal_(isatty(fileno(stderr)) != 0) {}
+TerminalSink::TerminalSink(LogLevel least)
+    : least_(least), outIsTerminal_(isatty(fileno(stdout)) != 0), errIsTerminal_(isatty(fileno(stderr)) != 0) {}
 
 void TerminalSink::Write(LogLevel level, std::string_view text) {
+  if (level < least_) return;
   const bool toErr = level != LogLevel::Info;
   std::FILE* stream = toErr ? stderr : stdout;
   if (toErr) std::fprintf(stream, "%s: ", LogLevelName(level));

@@ -57,13 +57,15 @@ std::string StripColorTags(std::string_view text);
 std::string ColorTagsToAnsi(std::string_view text);
 
 // Prints to standard output (information) or standard error (warnings and errors): colour tags as
-// terminal colours when that stream is a terminal, removed otherwise.
+// terminal colours when that stream is a terminal, removed otherwise. Lines below `least` are not
+// printed (a game run keeps its per-event records for the log file).
 class TerminalSink : public LogSink {
 public:
-  TerminalSink();
+  explicit TerminalSink(LogLevel least = LogLevel::Info);
   void Write(LogLevel level, std::string_view text) override;
 
 private:
+  LogLevel least_;
   bool outIsTerminal_;
   bool errIsTerminal_;
 };

@@ -39,11 +39,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
         touches_.push_back({b->serial, a->serial, b, a, touches_.size(), onB, onA, -normalOnB, distance});
     }
   }
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-    if (x.low != y.low) return x.low < y.low;
-    if (x.high != y.high) return x.high < y.high;
-    return x.order < y.order;
-  });
+  SortTouches();
 
   pairs_.clear();
   pairTouch_.clear();
@@ -86,6 +82,26 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
   previousPairs_.swap(pairs_);
 }
 
+void ContactTracker::SortTouches() {
+  // By runs, not by points: a resting cube's manifold holds four points of one pair.
+  runs_.clear();
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    const Touch& t = touches_[i];
+    if (!runs_.empty() && runs_.back().end == i && runs_.back().low == t.low && runs_.back().high == t.high)
+      ++runs_.back().end;
+    else
+      runs_.push_back({t.low, t.high, i, i + 1});
+  }
+  std::sort(runs_.begin(), runs_.end(), [](const Run& x, const Run& y) {
+    if (x.low != y.low) return x.low < y.low;
+    if (x.high != y.high) return x.high < y.high;
+    return x.begin < y.begin;
+  });
+  sorted_.clear();
+  for (const Run& r : runs_) sorted_.insert(sorted_.end(), touches_.begin() + r.begin, touches_.begin() + r.end);
+  touches_.swap(sorted_);
+}
+
 ContactTracker::ContactTracker() {
   AddRoom(exits_);
   AddRoom(enters_);
@@ -104,11 +120,22 @@ bool ContactTracker::Hears(const Component& c) {
 }
 
 void ContactTracker::AddRoom(std::vector<Message>& list) {
-  // New slots come in batches with room for a manifold's points, so a step busier than any before
-  // allocates a few times, not once a message.
+  // New slots come in batches, so a step busier than any before allocates a few times, not once a
+  // message.
+  Grow(list, std::max(kFirstMessages, list.size() * 2));
+}
+
+void ContactTracker::Grow(std::vector<Message>& list, std::size_t size) {
+  // Each slot with room for a manifold's points.
   const std::size_t from = list.size();
-  list.resize(std::max(kFirstMessages, from * 2));
+  if (size <= from) return;
+  list.resize(size);
   for (std::size_t i = from; i < list.size(); ++i) list[i].collision.contacts.reserve(kManifoldPoints);
+}
+
+void ContactTracker::Reserve(std::size_t messages) {
+  Grow(enters_, messages);
+  Grow(exits_, messages);
 }
 
 ContactTracker::Message& ContactTracker::NextMessage(std::vector<Message>& list, std::size_t& count) {

@@ -35,6 +35,8 @@ public:
   void Collect(btDispatcher& dispatcher, const CollisionMatrix& matrix);
   // Sends the prepared messages.
   void Dispatch();
+  // Room for this many messages of each kind in one step, so such a step allocates nothing.
+  void Reserve(std::size_t messages);
 
 private:
   struct Touch {
@@ -66,12 +68,24 @@ private:
   static constexpr std::size_t kManifoldPoints = 4;  // the most a Bullet manifold holds
   static constexpr std::size_t kFirstTypes = 64;     // component types met in contacts, room made up front
   static void AddRoom(std::vector<Message>& list);
+  static void Grow(std::vector<Message>& list, std::size_t size);
   static Message& NextMessage(std::vector<Message>& list, std::size_t& count);
   void Send(Message& message);
   // Whether components of c's type hear contact messages (are behaviours), asked once per type.
   bool Hears(const Component& c);
 
+  // A manifold's points of one pair of colliders, touches_[begin, end): sorting these sorts the
+  // touches, as each run's points are in order and runs never interleave.
+  struct Run {
+    std::uint64_t low, high;
+    std::size_t begin, end;
+  };
+  // Orders the touches by pair, each pair's in the order they were read.
+  void SortTouches();
+
   std::vector<Touch> touches_;
+  std::vector<Touch> sorted_;  // room for SortTouches
+  std::vector<Run> runs_;
   std::vector<Pair> pairs_;          // this step's, sorted
   std::vector<Pair> previousPairs_;  // the step before's, sorted
   std::vector<std::size_t> pairTouch_;  // first touch of each pair in pairs_

@@ -350,6 +350,8 @@ void PhysicsWorld::Reserve(std::size_t colliders, std::size_t bodies) {
   bodyAt_.Reserve(bodies);
   bodiesInBullet_.resize(std::max(bodiesInBullet_.size(), (bodies_.size() + kWordBits - 1) / kWordBits));
   static_cast<DiscreteDynamicsWorld&>(*world_).Reserve(static_cast<int>(colliders + bodies), static_cast<int>(bodies));
+  // Each body landing at once begins one touch: a message to either side.
+  contacts_->Reserve(2 * bodies);
 }
 
 void PhysicsWorld::Add(Collider* collider) {
@@ -536,11 +538,20 @@ void PhysicsWorld::SetInBullet(BodyBinding& d, bool inBullet) {
   else bodiesInBullet_[word] &= ~bit;
 }
 
-template <class Visit>
-void PhysicsWorld::ForEachBodyInBullet(Visit&& visit) {
-  for (std::size_t word = 0; word < bodiesInBullet_.size(); ++word)
-    for (std::uint64_t bits = bodiesInBullet_[word]; bits; bits &= bits - 1)
-      visit(*bodies_[word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits))]);
+template <class Bindings, class Visit>
+void PhysicsWorld::ForEachBodyInBullet(const std::vector<std::uint64_t>& inBullet, Bindings& bodies, Visit&& visit) {
+  for (std::size_t word = 0; word < inBullet.size(); ++word)
+    for (std::uint64_t bits = inBullet[word]; bits; bits &= bits - 1)
+      visit(*bodies[word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits))]);
+}
+
+std::size_t PhysicsWorld::apartBodyCount() const {
+  std::size_t apart = 0;
+  ForEachBodyInBullet(bodiesInBullet_, bodies_, [&apart](const BodyBinding& d) {
+    const btBroadphaseProxy* proxy = d.body->getBroadphaseHandle();
+    if (proxy && SplitBroadphase::IsApart(*proxy)) ++apart;
+  });
+  return apart;
 }
 
 BodyBinding* PhysicsWorld::FindBody(const Collider& collider) const {
@@ -807,6 +818,12 @@ void PhysicsWorld::WakeAround(const btCollisionObject& object) {
 // The step.
 
 void PhysicsWorld::FixedStep(float step) {
+  const double started = stepClock_ ? stepClock_() : 0.0;
+  Step(step);
+  if (stepClock_) stepSeconds_ += stepClock_() - started;
+}
+
+void PhysicsWorld::Step(float step) {
   const Vec3 gravity = Physics::gravity();
   if (gravity != appliedGravity_) {
     appliedGravity_ = gravity;

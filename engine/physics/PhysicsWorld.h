@@ -71,12 +71,20 @@ public:
   btRigidBody* BulletBody(const Rigidbody& rigidbody) const;
 
   // Makes room for this many colliders and bodies taking part at once, so joining up to that many
-  // allocates nothing during play (a scene filling an object pool calls it while it loads).
+  // (and all of them landing in one step) allocates nothing during play (a scene filling an object
+  // pool calls it while it loads).
   void Reserve(std::size_t colliders, std::size_t bodies);
+
+  // Measurement: from now on each fixed step adds the time it took on `clock` (seconds) to
+  // stepSeconds(). Off by default, so a step reads no clock.
+  void MeasureSteps(double (*clock)()) { stepClock_ = clock; }
+  double stepSeconds() const { return stepSeconds_; }
 
   // How many colliders and bodies take part (for checks and measurements).
   std::size_t colliderCount() const;
   std::size_t bodyCount() const;
+  // How many bodies in the simulation are on layers that never meet their own (falling cubes).
+  std::size_t apartBodyCount() const;
 
 private:
   friend class Collider;
@@ -84,6 +92,7 @@ private:
   friend class BoxCollider2D;
   class PairFilter;
 
+  void Step(float step);
   void Add(Collider* collider);
   void Remove(Collider* collider);
   void OnShapeChanged(Collider* collider);
@@ -117,8 +126,10 @@ private:
   // Lists or unlists a body binding among those whose body is in Bullet.
   void SetInBullet(BodyBinding& d, bool inBullet);
   // Calls `visit` on the bindings whose body is in Bullet, in the order of bodies_.
+  template <class Bindings, class Visit>
+  static void ForEachBodyInBullet(const std::vector<std::uint64_t>& bits, Bindings& bodies, Visit&& visit);
   template <class Visit>
-  void ForEachBodyInBullet(Visit&& visit);
+  void ForEachBodyInBullet(Visit&& visit) { ForEachBodyInBullet(bodiesInBullet_, bodies_, visit); }
   bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
                    const ColliderBinding* only, RaycastHit& hit);
   // Casts within the world's box; objects off `layerMask` may be left unvisited.
@@ -156,6 +167,8 @@ private:
   std::unique_ptr<SyncQueue> queue_;  // what the next sync looks at
   std::uint64_t seenMatrixVersion_ = ~0ull;
   Vec3 appliedGravity_{0.0f};
+  double (*stepClock_)() = nullptr;
+  double stepSeconds_ = 0.0;
 };
 
 }  // namespace engine

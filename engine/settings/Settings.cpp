@@ -72,6 +72,16 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
   return text ? std::string_view(text, static_cast<std::size_t>(bytes)) : std::string_view();
 }
 
+// `file` as the path part of a SQLite URI: the characters a URI gives meaning to, escaped.
+std::string UriPath(const std::filesystem::path& file) {
+  std::string out;
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else out += c;
+  }
+  return out;
+}
+
 bool SameValue(int a, int b) { return a == b; }
 // Bitwise, so that -0 replaces 0 and a NaN equals itself.
 bool SameValue(float a, float b) {
@@ -142,20 +152,31 @@ bool Settings::Open(const std::filesystem::path& file) {
                     file_.string(), reason, aside.string()));
     rc = OpenFile(reason);
   }
+  bool readBack = false;
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY && std::filesystem::is_regular_file(file_, ec)) {
+    // A WAL file in a folder that cannot be written does not open for writing at all (its shared-
+    // memory file cannot be made): the stored progress is read as it stands instead.
+    CloseFile();
+    std::string readReason;
+    readBack = (OpenFile(readReason, true) & 0xff) == SQLITE_READONLY;
+  }
   if (rc != SQLITE_OK) {
     // Values already read (from a read-only file) stay available in memory.
     CloseFile();
-    Log::Error(fmt::format("Settings: cannot use \"{}\": {}; settings are kept in memory only",
-                           file_.string(), reason));
+    const bool kept = readBack || (rc & 0xff) == SQLITE_READONLY;
+    Log::Error(fmt::format("Settings: cannot use \"{}\": {}; settings are kept in memory only{}", file_.string(),
+                           reason, kept ? ": the stored ones are played from, changes will not be kept" : ""));
     return false;
   }
   return true;
 }
 
-int Settings::OpenFile(std::string& reason) {
+int Settings::OpenFile(std::string& reason, bool readOnlyCopy) {
   sqlite3* raw = nullptr;
-  int rc =
-      sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Read-only, the file is taken as unchanging: no lock or shared-memory file is made beside it.
+  const std::string uri = "file:" + UriPath(file_) + "?immutable=1";
+  int rc = readOnlyCopy ? sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                        : sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);  // a handle comes back even when opening fails, and must be closed
   if (rc != SQLITE_OK) {
     reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);

@@ -104,7 +104,8 @@ private:
 
   // These return a SQLite result code and, on failure, the reason; an unusable file reads as
   // SQLITE_CORRUPT or SQLITE_NOTADB.
-  int OpenFile(std::string& reason);
+  // `readOnlyCopy`: opens the file read-only and immutable, only to load its keys.
+  int OpenFile(std::string& reason, bool readOnlyCopy = false);
   int CheckFile(bool& hasTable, std::string& reason);
   // Writes once and rolls back: SQLITE_OK when writes can reach the file.
   int TryWrite(std::string& reason);

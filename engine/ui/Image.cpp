@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/MissingSprite.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ void Image::SetNativeSize() {
 
 void Image::Describe(FieldVisitor& v) {
   Graphic::Describe(v);
-  Field(v, "sprite", sprite_);
+  SpriteField(v, "sprite", sprite_);
   Field(v, "imageType", type_);  // "type" names the component class in templates
   Field(v, "fillMethod", fillMethod_);
   Field(v, "fillOrigin", fillOrigin_);

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -33,8 +34,12 @@ public:
     return instance.get();
   }
 
-  // True from the first time any T is disabled (the application shutting down) until the runtime
-  // ends.
+  // The live T for a clean-up: none once the application is quitting, or when there is none (a
+  // clean-up has nothing to remove from a manager that has gone, and must not make one).
+  static T* InstanceIfLive() { return Kept().isApplicationOut ? nullptr : Kept().instance.get(); }
+
+  // True from the first time a T is disabled while the application quits until the runtime ends.
+  // A copy destroying itself, or a scene's manager unloaded with its scene, is no quitting.
   static bool IsApplicationOut() { return Kept().isApplicationOut; }
 
 protected:
@@ -51,7 +56,9 @@ protected:
     instance = static_cast<T*>(this);
   }
 
-  void OnDisable() override { Kept().isApplicationOut = true; }
+  void OnDisable() override {
+    if (!engine::Application::isPlaying()) Kept().isApplicationOut = true;
+  }
 
   void OnDestroy() override {
     engine::Ref<T>& instance = Kept().instance;

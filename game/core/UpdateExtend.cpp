@@ -5,6 +5,5 @@
 void UpdateExtend::Regist(IUpdate* update, UpdateMode mode) { UpdateManager::Instance()->Regist(update, mode); }
 
 void UpdateExtend::Remove(IUpdate* update, UpdateMode mode) {
-  if (UpdateManager::IsApplicationOut()) return;
-  UpdateManager::Instance()->Remove(update, mode);
+  if (UpdateManager* updates = UpdateManager::InstanceIfLive()) updates->Remove(update, mode);
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/JsonFieldReader.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
@@ -18,7 +21,12 @@ std::string HpText(float hp) { return std::to_string(static_cast<long long>(hp))
 }  // namespace
 
 void AttackObject::Describe(engine::FieldVisitor& v) {
+  const float before = hp;
   engine::Field(v, "hp", hp);
+  if (auto* reader = dynamic_cast<engine::JsonFieldReader*>(&v); reader && hp < 0.0f) {
+    reader->Refuse("hp", fmt::format("hit points {0} are below 0; the template's {1} are kept", hp, before));
+    hp = before;
+  }
   engine::Field(v, "render", render);
 }
 

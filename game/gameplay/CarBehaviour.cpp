@@ -30,8 +30,8 @@ void CarBehaviour::Start() {
 
 void CarBehaviour::OnDestroy() {
   UpgradeManager::Instance().RemoveUpgradeCallback(UpgradeType::Pixel_Car, {this, &CarBehaviour::OnCarUpgrade});
-  if (!GameManager::IsApplicationOut())
-    GameManager::Instance()->RemoveOnStateChangeAction({this, &CarBehaviour::OnStateChange});
+  if (GameManager* manager = GameManager::InstanceIfLive())
+    manager->RemoveOnStateChangeAction({this, &CarBehaviour::OnStateChange});
 }
 
 void CarBehaviour::OnCarUpgrade(UpgradeBase& upgrade) {

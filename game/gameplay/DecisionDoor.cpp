@@ -1,11 +1,12 @@
 #include "game/gameplay/DecisionDoor.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/math/Color.h"
+#include "engine/core/JsonFieldReader.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/Extend.h"
 #include "game/core/GameRules.h"
 #include "game/core/ReadOnly.h"
 #include "game/effects/FXManager.h"
@@ -16,7 +17,11 @@
 #include "game/ui/windows/VibratorManager.h"
 
 void DecisionDoor::Describe(engine::FieldVisitor& v) {
+  const DoorType before = doorType;
   engine::Field(v, "doorType", doorType, CNNameAttribute("门类型"));
+  // Said once, where it is written: every copy of the gate carries it on silently.
+  if (auto* reader = dynamic_cast<engine::JsonFieldReader*>(&v); reader && doorType != before && !IsDoorType(doorType))
+    reader->Refuse("doorType", fmt::format("unknown door type {0}; the gate does nothing", static_cast<int>(doorType)));
   engine::Field(v, "value", value, CNNameAttribute("值"));
   engine::Field(v, "blueDoor", blueDoor, CNNameAttribute("蓝门"));
   engine::Field(v, "redDoor", redDoor, CNNameAttribute("红门"));
@@ -29,16 +34,14 @@ void DecisionDoor::Awake() {
   valueTxt = GetComponentInChildren<engine::TextMesh>(true);
   if (blueDoor) blueDoor->SetActive(value > 0.0f);
   if (redDoor) redDoor->SetActive(value < 0.0f);
-  if (valueTxt) valueTxt->SetText(value >= 0.0f ? fmt::format("+{0}", value) : fmt::format("{0}", value));
+  // fabs: a -0 would print its sign after the plus.
+  if (valueTxt) valueTxt->SetText(value >= 0.0f ? fmt::format("+{0}", std::fabs(value)) : fmt::format("{0}", value));
   if (nameTxt) nameTxt->SetText(DoorTypeName(doorType));
 }
 
 void DecisionDoor::Execute(Gun& gun) {
-  if (!IsDoorType(doorType)) {
-    Extend::ErrorLine("Gate \"{0}\" has an unknown DoorType {1}; it does nothing", Extend::GetPath(gameObject()),
-                      static_cast<int>(doorType));
-    return;
-  }
+  // Its content was named when it was read.
+  if (!IsDoorType(doorType)) return;
   if (collider) collider->SetEnabled(false);
   switch (doorType) {
     case DoorType::FireRate: gun.SetExtraShootSpeed(value * GameRules::Gate::fireRatePerPoint); break;

@@ -11,6 +11,11 @@ void GunBehaviour::Awake() { gun = GetComponentInChildren<Gun>(); }
 
 void GunBehaviour::Start() { Player::Instance()->RegistPixelUpgradeAction(PixelPieceTag::Gun, {this, &GunBehaviour::SwitchGunConfig}); }
 
+void GunBehaviour::OnDestroy() {
+  if (Player* player = Player::InstanceIfLive())
+    player->RemovePixelUpgradeAction(PixelPieceTag::Gun, {this, &GunBehaviour::SwitchGunConfig});
+}
+
 void GunBehaviour::SwitchGunConfig(int index) {
   if (gun) gun->ResetValues(index);
 }

@@ -15,6 +15,7 @@ public:
 protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
 private:
   void SwitchGunConfig(int index);

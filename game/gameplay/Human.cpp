@@ -23,7 +23,8 @@ void Human::Awake() {
 }
 
 void Human::OnDestroy() {
-  if (!GameManager::IsApplicationOut()) GameManager::Instance()->RemoveOnStateChangeAction({this, &Human::OnStateChange});
+  if (GameManager* manager = GameManager::InstanceIfLive()) manager->RemoveOnStateChangeAction({this, &Human::OnStateChange});
+  if (Player* player = Player::InstanceIfLive()) player->RemovePixelUpgradeAction(PixelPieceTag::Car, {this, &Human::OnCarUpgrade});
 }
 
 void Human::Start() { Player::Instance()->RegistPixelUpgradeAction(PixelPieceTag::Car, {this, &Human::OnCarUpgrade}); }

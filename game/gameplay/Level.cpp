@@ -12,7 +12,8 @@
 
 using ORLEQ::Manager::GameManager;
 
-void Level::Describe(engine::FieldVisitor& v) { engine::Field(v, "startPoint", startPoint); }
+// Without its start point a level would start the player wherever the last one ended.
+void Level::Describe(engine::FieldVisitor& v) { engine::Field(v, "startPoint", startPoint, {.required = true}); }
 
 namespace {
 
@@ -41,11 +42,13 @@ void Level::Wake() {
   ResetState();
 }
 
-void Level::Recycle() { GameManager::Instance()->RemoveStateAction(GameState::Ready, {this, &Level::ResetState}); }
+void Level::Recycle() { LeaveReady(GameManager::Instance()); }
 
 void Level::OnDestroy() {
-  if (!GameManager::IsApplicationOut()) Recycle();
+  if (GameManager* manager = GameManager::InstanceIfLive()) LeaveReady(manager);
 }
+
+void Level::LeaveReady(GameManager* manager) { manager->RemoveStateAction(GameState::Ready, {this, &Level::ResetState}); }
 
 void Level::EnableMoneyCollider() {
   for (const auto& money : moneyItems)

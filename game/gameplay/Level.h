@@ -11,6 +11,9 @@
 #include "game/resources/IPool.h"
 
 class AttackMoneyItem;
+namespace ORLEQ::Manager {
+class GameManager;
+}
 class LevelItemBase;
 
 class Level : public engine::MonoBehaviour, public IPool {
@@ -39,4 +42,5 @@ protected:
 
 private:
   void ResetState();
+  void LeaveReady(ORLEQ::Manager::GameManager* manager);
 };

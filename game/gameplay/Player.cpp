@@ -107,6 +107,10 @@ void Player::RegistPixelUpgradeAction(PixelPieceTag tag, PixelUpgradeAction::Cal
   ActionMap[tag] += std::move(onPixelUpgradeAction);
 }
 
+void Player::RemovePixelUpgradeAction(PixelPieceTag tag, const PixelUpgradeAction::CallbackType& onPixelUpgradeAction) {
+  if (const auto found = ActionMap.find(tag); found != ActionMap.end()) found->second -= onPixelUpgradeAction;
+}
+
 void Player::UpdateLevelPixel(int level, PixelPieceTag tag) {
   if (tag == PixelPieceTag::None) {
     for (const auto& [key, piece] : TagMap)

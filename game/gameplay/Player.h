@@ -42,6 +42,8 @@ public:
   PieceTag* GetTag(PixelPieceTag tag) override;
   void ActiveTag(bool active, PixelPieceTag tag = PixelPieceTag::None) override;
   void RegistPixelUpgradeAction(PixelPieceTag tag, PixelUpgradeAction::CallbackType onPixelUpgradeAction);
+  // A part that registered and goes takes its action back: the player may outlive it.
+  void RemovePixelUpgradeAction(PixelPieceTag tag, const PixelUpgradeAction::CallbackType& onPixelUpgradeAction);
   void UpdateLevelPixel(int level, PixelPieceTag tag = PixelPieceTag::None);
   // Moves to (x, current height, z), at once or over 0.3 s.
   void SetPosition(engine::Vec3 position, bool anim = false, std::function<void()> onAnimEnd = {});

@@ -3,14 +3,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/input/Input.h"
+#include "engine/ui/MissingSprite.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/Extend.h"
 #include "game/core/UpdateExtend.h"
 
 void AdHand::Describe(engine::FieldVisitor& visitor) {
   MonoBehaviour::Describe(visitor);
-  engine::Field(visitor, "downHand", downHand);
-  engine::Field(visitor, "upHand", upHand);
+  engine::SpriteField(visitor, "downHand", downHand);
+  engine::SpriteField(visitor, "upHand", upHand);
 }
 
 void AdHand::Start() {

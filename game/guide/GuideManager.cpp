@@ -14,6 +14,7 @@
 #include "game/core/XML.h"
 #include "game/guide/Guide3DSystem.h"
 #include "game/guide/GuidePanel.h"
+#include "game/resources/SceneManager.h"
 #include "game/ui/framework/UIManager.h"
 
 namespace ORLEQ::Manager {
@@ -44,7 +45,9 @@ void GuideManager::Awake() {
 }
 
 void GuideManager::Start() {
-  if (skip || currentIndex >= static_cast<int>(infos.size())) return;
+  // The tutorial teaches on the first level's own objects; a test level has none of them, and its
+  // run must leave the stored progress for the real first level.
+  if (skip || SceneManager::PlaysTestLevel() || currentIndex >= static_cast<int>(infos.size())) return;
   // The arrows' templates are read now rather than on the first world step, in the middle of play.
   for (const char* path : {Guide3DSystem::Arrow3DPath, Guide3DSystem::Arrow2DPath}) Extend::Load<engine::GameObject>(path);
   engine::Ref<GuideManager> self(this);

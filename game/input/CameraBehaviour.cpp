@@ -8,6 +8,5 @@ void CameraBehaviour::Describe(engine::FieldVisitor& v) { engine::Field(v, "mode
 void CameraBehaviour::OnEnable() { UpdateManager::Instance()->Regist(this, mode); }
 
 void CameraBehaviour::OnDisable() {
-  if (UpdateManager::IsApplicationOut()) return;
-  UpdateManager::Instance()->Remove(this, mode);
+  if (UpdateManager* updates = UpdateManager::InstanceIfLive()) updates->Remove(this, mode);
 }

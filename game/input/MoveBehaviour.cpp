@@ -14,8 +14,8 @@ void MoveBehaviour::Start() {
 }
 
 void MoveBehaviour::OnDestroy() {
-  if (InputSystem::IsApplicationOut()) return;
-  InputSystem* input = InputSystem::Instance();
+  InputSystem* input = InputSystem::InstanceIfLive();
+  if (!input) return;
   input->onMove -= {this, static_cast<void (MoveBehaviour::*)(engine::Vec3)>(&MoveBehaviour::Move)};
   input->onJump -= {this, &MoveBehaviour::Jump};
 }

@@ -11,7 +11,29 @@
 #include "game/core/ReadOnly.h"
 #include "game/pixels/PixelManager.h"
 
+namespace {
+
+// Every awoken model, for FirstLevelCubesToCome.
+std::vector<PieceTag*>& Models() {
+  static std::vector<PieceTag*> models;
+  return models;
+}
+
+}  // namespace
+
+int PieceTag::FirstLevelCubesToCome() {
+  int toCome = 0;
+  for (const PieceTag* model : Models()) {
+    if (model->datas.empty() || !model->gameObject()->activeInHierarchy()) continue;
+    toCome += std::max(0, model->datas.front().Count() - static_cast<int>(model->pieces.size()));
+  }
+  return toCome;
+}
+
+void PieceTag::OnDestroy() { std::erase(Models(), this); }
+
 void PieceTag::Awake() {
+  Models().push_back(this);
   if (const PixelModel* record = model.get()) datas = record->datas;
   if (const std::string fault = PixelModel::Fault(datas); !fault.empty()) {
     Extend::ErrorLine("{0}: damaged part model ({1})", Extend::GetPath(gameObject()), fault);

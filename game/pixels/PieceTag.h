@@ -37,10 +37,15 @@ public:
   // Records the cubes now under the model as a new level, highest first.
   void SavePiecePositions();
 
+  // The cubes the models in the scene (active ones) may still take from the pool to show their
+  // first level: all a placed level's targets and boss shed while it is played.
+  static int FirstLevelCubesToCome();
+
   void Describe(engine::FieldVisitor& visitor) override;
 
 protected:
   void Awake() override;
+  void OnDestroy() override;
 
 private:
   // The level, or none with one error line (the first time) and the shown cubes returned.

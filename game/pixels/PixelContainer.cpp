@@ -54,8 +54,8 @@ void PixelContainer::Start() {
 }
 
 void PixelContainer::OnDestroy() {
-  if (!GameManager::IsApplicationOut())
-    GameManager::Instance()->RemoveStateAction(GameState::Fail, {this, &PixelContainer::LosePieces});
+  if (GameManager* manager = GameManager::InstanceIfLive())
+    manager->RemoveStateAction(GameState::Fail, {this, &PixelContainer::LosePieces});
 }
 
 void PixelContainer::Describe(engine::FieldVisitor& v) {

@@ -59,6 +59,12 @@ void PixelCreator::Create3DPixel() { Convert(false); }
 
 void PixelCreator::Create3DPixel_Human() { Convert(true); }
 
+long PixelCreator::Triangles(bool skinned) const {
+  long total = 0;
+  for (const Source& s : Sources(prefab.get(), skinned)) total += static_cast<long>(s.mesh->triangles.size() / 3);
+  return total;
+}
+
 void PixelCreator::Convert(bool skinned) {
   OnValidate();
   DeleteChildren();
@@ -68,8 +74,8 @@ void PixelCreator::Convert(bool skinned) {
     return;
   }
   const std::vector<Source> sources = Sources(prefab.get(), skinned);
-  long total = 0, done = 0;
-  for (const Source& s : sources) total += static_cast<long>(s.mesh->triangles.size() / 3);
+  const long total = Triangles(skinned);
+  long done = 0;
   const engine::Vec3 scale = pieceScale * engine::kVecOne;
 
   for (const Source& s : sources) {

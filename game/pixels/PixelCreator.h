@@ -49,6 +49,9 @@ public:
   void Create3DPixel();
   // Converts the skinned meshes under `prefab` in their bind pose.
   void Create3DPixel_Human();
+  // The triangles a conversion would read (the skinned meshes' or the static ones'); each places a
+  // block at its three corners at least.
+  long Triangles(bool skinned) const;
 
   void Describe(engine::FieldVisitor& visitor) override;
 

@@ -40,3 +40,27 @@ void PixelManager::RecyclePiece(PixelPiece* piece) { ObjectPool::Instance().Dest
 void PixelManager::RecyclePiece(std::span<PixelPiece* const> pieces) {
   for (PixelPiece* piece : pieces) RecyclePiece(piece);
 }
+
+void PixelManager::SetFalling(PixelPiece& piece, bool falling) {
+  if (falling == (piece.fallingSlot_ >= 0)) return;
+  if (falling) {
+    piece.fallingSlot_ = static_cast<int>(falling_.size());
+    falling_.push_back(&piece);
+    return;
+  }
+  // The last takes its slot: the order only decides which lost cube goes back first.
+  PixelPiece* last = falling_.back();
+  falling_[static_cast<std::size_t>(piece.fallingSlot_)] = last;
+  last->fallingSlot_ = piece.fallingSlot_;
+  falling_.pop_back();
+  piece.fallingSlot_ = -1;
+}
+
+void PixelManager::RecycleLost() {
+  // Going back switches physics off, which takes the cube out of the list: walked from the end.
+  for (std::size_t i = falling_.size(); i-- > 0;) {
+    if (i >= falling_.size()) continue;
+    PixelPiece* piece = falling_[i];
+    if (piece->transform()->position().y < LostHeight) RecyclePiece(piece);
+  }
+}

@@ -51,7 +51,13 @@ engine::Rigidbody* PixelPiece::AddBody() {
   return gameObject()->AddComponent<engine::Rigidbody>();
 }
 
+void PixelPiece::OnDestroy() {
+  // The world goes before the managers: a falling cube's manager is still there.
+  if (fallingSlot_ >= 0) PixelManager::Instance().SetFalling(*this, false);
+}
+
 void PixelPiece::EnablePhysics(bool enabled) {
+  if (enabled != (fallingSlot_ >= 0)) PixelManager::Instance().SetFalling(*this, enabled);
   if (engine::BoxCollider* box = collider.get()) box->SetEnabled(enabled);
   engine::Rigidbody* body = body_.get();
   if (!enabled) {

@@ -57,6 +57,7 @@ public:
 
 protected:
   void Awake() override;
+  void OnDestroy() override;
 
 private:
   // Finishes the running tweens at once, their end states applied.
@@ -64,5 +65,7 @@ private:
   // Its body, made now (switched on).
   engine::Rigidbody* AddBody();
 
+  friend class PixelManager;
   engine::Ref<engine::Rigidbody> body_;
+  int fallingSlot_ = -1;  // in PixelManager's falling cubes while physics is on
 };

@@ -1,5 +1,6 @@
 #include "game/pixels/PixelPoolInit.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
@@ -7,6 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameManager.h"
 #include "game/core/ReadOnly.h"
+#include "game/core/UpdateManager.h"
+#include "game/pixels/PieceTag.h"
 #include "game/pixels/PixelManager.h"
 #include "game/resources/ResourceCollection.h"
 
@@ -35,14 +38,23 @@ void Return(const std::vector<engine::Ref<PixelPiece>>& made) {
     if (PixelPiece* live = piece.get()) live->Warm();
 }
 
+// Seconds between two looks for cubes that fell off the road: they are far out of sight by then.
+constexpr float kLostSweepInterval = 1.0f;
+
 // Besides the cubes, a level's gates, targets, bullets, car and boss take part in physics.
 constexpr int kOtherColliders = 512, kOtherBodies = 128;
 
+// Every pooled cube may fall at once: its collider and body then join without allocating.
+void ReserveFalling(int count) {
+  if (count <= 0) return;
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current())
+    physics->Reserve(static_cast<std::size_t>(count + kOtherColliders), static_cast<std::size_t>(count + kOtherBodies));
+  PixelManager::Instance().ReserveFalling(static_cast<std::size_t>(count));
+}
+
 ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int count) {
   co_yield nullptr;
-  // Every pooled cube may fall at once: its collider and body then join without allocating.
-  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current(); physics && count > 0)
-    physics->Reserve(static_cast<std::size_t>(count + kOtherColliders), static_cast<std::size_t>(count + kOtherBodies));
+  ReserveFalling(count);
   const std::vector<engine::Ref<PixelPiece>> made = Make(parent.get(), count);
   co_yield nullptr;
   Return(made);
@@ -52,17 +64,27 @@ ORLEQ::Coroutine::Routine Prepare(engine::Ref<engine::Transform> parent, int cou
 
 void PixelPoolInit::Awake() { ORLEQ::Manager::ResourceCollection::Instance().Regist(this, 1); }
 
-void PixelPoolInit::Start() { GameManager::Instance()->RegistStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp}); }
-
-void PixelPoolInit::OnDestroy() {
-  if (!GameManager::IsApplicationOut())
-    GameManager::Instance()->RemoveStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
+void PixelPoolInit::Start() {
+  GameManager::Instance()->RegistStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
+  UpdateManager::Instance()->Regist(this, kLostSweepInterval);
 }
 
+void PixelPoolInit::OnDestroy() {
+  if (GameManager* manager = GameManager::InstanceIfLive())
+    manager->RemoveStateAction(GameState::Ready, {this, &PixelPoolInit::TopUp});
+  if (UpdateManager* updates = UpdateManager::InstanceIfLive()) updates->RemoveSpaceUpdate(this);
+}
+
+void PixelPoolInit::GameUpdate() { PixelManager::Instance().RecycleLost(); }
+
 void PixelPoolInit::TopUp() {
-  // Takes hand out the free cubes first: taking prepareCount makes just the lacking ones, and
-  // giving them all back keeps the free ones in their order.
-  if (PixelManager::Instance().FreePieces() < prepareCount) Return(Make(transform(), prepareCount));
+  // Enough for the placed level to shed every cube of its targets and boss before any comes back,
+  // so play never makes one. Takes hand out the free cubes first: taking that many makes just the
+  // lacking ones, and giving them all back keeps the free ones in their order.
+  const int wanted = std::max(prepareCount, PieceTag::FirstLevelCubesToCome());
+  if (PixelManager::Instance().FreePieces() >= wanted) return;
+  ReserveFalling(wanted);
+  Return(Make(transform(), wanted));
 }
 
 ORLEQ::Coroutine::Routine PixelPoolInit::Load() { return Prepare(transform(), prepareCount); }

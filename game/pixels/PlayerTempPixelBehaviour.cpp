@@ -46,8 +46,8 @@ void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
 }
 
 void PlayerTempPixelBehaviour::OnDestroy() {
-  if (!GameManager::IsApplicationOut())
-    GameManager::Instance()->RemoveStateAction(GameState::Playing, {this, kRegistAction()});
+  if (GameManager* manager = GameManager::InstanceIfLive())
+    manager->RemoveStateAction(GameState::Playing, {this, kRegistAction()});
 }
 
 bool PlayerTempPixelBehaviour::Drawing() const { return shown_ && GameManager::IsStateEqual({GameState::Pause}); }

@@ -28,6 +28,12 @@ void SceneManager::Awake() {
 
 Level* SceneManager::curLevel() const { return curLevel_.get(); }
 
+bool SceneManager::PlaysTestLevel() {
+  const std::optional<int>& editorTestLevel = Kept().editorTestLevel;
+  const SceneManager* placed = Existing();
+  return editorTestLevel && (*editorTestLevel != 0 || (placed && placed->testLevelIndex != 0));
+}
+
 Level* SceneManager::CurrentLevel() {
   SceneManager* placed = Existing();
   return placed ? placed->curLevel() : nullptr;

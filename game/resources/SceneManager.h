@@ -34,6 +34,8 @@ public:
   // Runs the game as the editor would: the test level is honoured. `index` ≥ 1 replaces the
   // scene's testLevelIndex; 0 keeps it. Cleared with std::nullopt.
   static void SetEditorTestLevel(std::optional<int> index) { Kept().editorTestLevel = index; }
+  // Whether this run plays a test level in place of the counter's levels.
+  static bool PlaysTestLevel();
 
   void Describe(engine::FieldVisitor& visitor) override;
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -63,6 +64,38 @@ protected:
     const int code = RunBake(argv.argc(), argv.argv());
     BakeRun run{code, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     return run;
+  }
+
+  // A glTF whose one triangle list claims 9 000 000 000 corners from a buffer of 36 bytes.
+  static std::string HugeGltf() {
+    return R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
+           R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+           R"("buffers":[{"byteLength":36,"uri":"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}],)"
+           R"("bufferViews":[{"buffer":0,"byteLength":36}],)"
+           R"("accessors":[{"bufferView":0,"componentType":5126,"count":9000000000,"type":"VEC3"}]})";
+  }
+  // One triangle's corners (at the origin) named 4 000 000 times by one-byte indices: within the
+  // face limit, over the block limit.
+  static std::string ManyTrianglesGlb() {
+    const std::string json =
+        R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
+        R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1}]}],)"
+        R"("buffers":[{"byteLength":12000036}],)"
+        R"("bufferViews":[{"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":12000000}],)"
+        R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[0,0,0]},)"
+        R"({"bufferView":1,"componentType":5121,"count":12000000,"type":"SCALAR"}]})";
+    return Glb(json, std::string(12000036, '\0'));
+  }
+  // `json` (and `binary`) as a binary glTF: the 12-byte header, the JSON chunk, the binary chunk.
+  static std::string Glb(std::string json, std::string binary = {}) {
+    while (json.size() % 4) json += ' ';
+    while (binary.size() % 4) binary += '\0';
+    auto word = [](std::uint32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); };
+    const std::size_t total = 12 + 8 + json.size() + (binary.empty() ? 0 : 8 + binary.size());
+    std::string out = "glTF" + word(2) + word(static_cast<std::uint32_t>(total)) +
+                      word(static_cast<std::uint32_t>(json.size())) + "JSON" + json;
+    if (!binary.empty()) out += word(static_cast<std::uint32_t>(binary.size())) + std::string("BIN\0", 4) + binary;
+    return out;
   }
 
   nlohmann::json Record() const { return nlohmann::json::parse(engine::test::ReadAll(record()), nullptr, false); }
@@ -140,6 +173,22 @@ TEST_F(BakeTest, BadInputIsOneErrorLineExitCode2AndLeavesTheRecordAsItWas) {
       {"missing config", {model(), "PixelModels/Quad", "--config", "Rule/None"}, "Rule/None.json", [] {}},
       {"malformed config", {model(), "PixelModels/Quad", "--config", "Rule/Bad"}, "Bad.json",
        [this] { engine::test::WriteText(content() / "Resources/Rule/Bad.json", "{\"type\": \"PixelCreatorConfig\","); }},
+      // A header that asks for 3.5 trillion vertices in a few hundred bytes.
+      {"model kind not named", {(dir_.path() / "huge.off").string(), "PixelModels/Quad"}, "(.obj, .gltf, .glb)",
+       [this] { engine::test::WriteText(dir_.path() / "huge.off", "OFF\n3500000000000 1 0\n0 0 0\n"); }},
+      {"glTF asking for too many vertices", {(dir_.path() / "huge.gltf").string(), "PixelModels/Quad"},
+       "model asks for 9 000 000 000 vertices; the limit is 50 000 000",
+       [this] { engine::test::WriteText(dir_.path() / "huge.gltf", HugeGltf()); }},
+      {"glb asking for too many vertices", {(dir_.path() / "huge.glb").string(), "PixelModels/Quad"},
+       "model asks for 9 000 000 000 vertices", [this] { engine::test::WriteText(dir_.path() / "huge.glb", Glb(HugeGltf())); }},
+      {"model asking for too many blocks", {(dir_.path() / "many.glb").string(), "PixelModels/Quad"},
+       "model asks for 12 000 000 blocks; the limit is 10 000 000",
+       [this] { engine::test::WriteText(dir_.path() / "many.glb", ManyTrianglesGlb()); }},
+      {"model with no meshes", {(dir_.path() / "empty.gltf").string(), "PixelModels/Quad"}, "not a readable model: it holds no meshes",
+       [this] {
+         engine::test::WriteText(dir_.path() / "empty.gltf",
+                                 R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"name":"n"}],"scene":0})");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +199,38 @@ TEST_F(BakeTest, BadInputIsOneErrorLineExitCode2AndLeavesTheRecordAsItWas) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(engine::test::ReadAll(record()), before);
   }
+}
+
+TEST_F(BakeTest, ARecordPathOutsideResourcesIsRefusedAndNothingIsWritten) {
+  for (const std::string& output : {std::string("../Escaped"), std::string("PixelModels/../../Escaped"),
+                                   (dir_.path() / "Escaped").string(), std::string()}) {
+    SCOPED_TRACE(output);
+    const BakeRun run = Bake({model(), output});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("must be a resource path below Resources/"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(content() / "Escaped.json"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "Escaped.json"));
+  EXPECT_FALSE(fs::exists(content() / "Resources/.json"));
+}
+
+TEST_F(BakeTest, TexturesNamedWithBackslashesAreFoundAndAMissingOneIsOneLine) {
+  fs::create_directories(dir_.path() / "tex");
+  ASSERT_TRUE(engine::test::WritePng(dir_.path() / "tex" / "paint.png", 2, 1, {{255, 0, 0, 255}, {0, 0, 255, 255}}));
+  WriteQuad(".\\tex\\paint.png");
+  const BakeRun found = Bake({model(), "PixelModels/Quad"});
+  EXPECT_EQ(found.code, 0) << found.err;
+  EXPECT_EQ(found.err, "");
+  const nlohmann::json stored = Record();
+  const nlohmann::json& colors = stored["datas"][0]["colors"];
+  EXPECT_TRUE(std::count(colors.begin(), colors.end(), nlohmann::json({1, 0, 0, 1})) > 0) << "the texture's red was read: " << colors;
+
+  WriteQuad(".\\tex\\missing.jpg");
+  const BakeRun missing = Bake({model(), "PixelModels/Quad"});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("missing.jpg"), std::string::npos) << missing.err;
+  EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
 }
 
 TEST_F(BakeTest, ADamagedRecordIsNotOverwritten) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,14 @@ protected:
 
   fs::path resources() const { return dir_.path() / "Resources"; }
 
-  // Parses `args` as the command line and runs the level tool; the exit code.
+  // Parses `args` (after --content and the copy) as the command line and runs the level tool; the
+  // exit code.
   int Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"pixelway", "--content", dir_.path().string()});
+    args.insert(args.begin(), {"--content", dir_.path().string()});
+    return RunAsGiven(std::move(args));
+  }
+  int RunAsGiven(std::vector<std::string> args) {
+    args.insert(args.begin(), "pixelway");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     ProgramOptions options;
@@ -60,7 +67,8 @@ TEST_F(LevelToolsTest, ReplaceWritesTheSwappedChildrenBack) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(Run({"level", "convert", "Levels/Row"}), 0);
   const std::string listed = testing::internal::GetCapturedStdout();
-  EXPECT_NE(listed.find("0 of 7 objects"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("Markers/Trap_0 -> Trap"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("2 of 7 objects"), std::string::npos) << "the traps map by the template they copy: " << listed;
 }
 
 TEST_F(LevelToolsTest, ItemsAndConvertListThePlaceableItems) {
@@ -77,6 +85,42 @@ TEST_F(LevelToolsTest, ItemsAndConvertListThePlaceableItems) {
   const std::string converted = testing::internal::GetCapturedStdout();
   EXPECT_NE(converted.find("Markers/Trap -> Trap"), std::string::npos) << converted;
   EXPECT_NE(converted.find("1 of 3 objects"), std::string::npos) << converted;
+}
+
+// Every item a shipped level places maps back to its entry of Rule/LevelEditConfig, by the template
+// it copies (the generated levels name their items by their place, "Gates_1_L", not "Gate").
+TEST_F(LevelToolsTest, ConvertMapsEveryPlacedItemOfEveryShippedLevel) {
+  const nlohmann::json config =
+      nlohmann::json::parse(engine::test::ReadAll(resources() / "Rule/LevelEditConfig.json"));
+  std::vector<std::string> itemTemplates;
+  for (const nlohmann::json& item : config["items"]) itemTemplates.push_back(item["asset"]);
+  int levels = 0;
+  for (const auto& entry : fs::directory_iterator(resources() / "Levels")) {
+    const std::string name = entry.path().stem().string();
+    if (entry.path().extension() != ".json" || name.rfind("Level_", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++levels;
+    // The placed items, from the file: path below the root -> the item's template name.
+    std::vector<std::string> expected;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                              const std::string& path) {
+      for (const nlohmann::json& child : node.value("children", nlohmann::json::array())) {
+        const std::string below = path.empty() ? child.value("name", "") : path + "/" + child.value("name", "");
+        const std::string copied = child.value("template", "");
+        if (std::find(itemTemplates.begin(), itemTemplates.end(), copied) != itemTemplates.end())
+          expected.push_back(below + " -> " + fs::path(copied).filename().string() + "\n");
+        walk(child, below);
+      }
+    };
+    walk(nlohmann::json::parse(engine::test::ReadAll(entry.path())), "");
+    ASSERT_FALSE(expected.empty());
+    testing::internal::CaptureStdout();
+    // --content after the tool's name works as well as before it.
+    ASSERT_EQ(RunAsGiven({"level", "convert", "Levels/" + name, "--content", dir_.path().string()}), 0);
+    const std::string converted = testing::internal::GetCapturedStdout();
+    for (const std::string& line : expected) EXPECT_NE(converted.find(line), std::string::npos) << line << converted;
+  }
+  EXPECT_GE(levels, 10);
 }
 
 TEST_F(LevelToolsTest, BadArgumentsFailWithoutWriting) {

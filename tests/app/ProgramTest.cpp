@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,6 +47,9 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
       {{"--window-size", "540x960x2"}, "--window-size"},
       {{"--screenshot-at", "0"}, "--screenshot-at"},
       {{"--screenshot-at", "10,soon"}, "--screenshot-at"},
+      {{"--frame-delta", "nan"}, "--frame-delta"},
+      {{"--frame-delta", "inf"}, "--frame-delta"},
+      {{"--seed", "-3"}, "--seed"},
   };
   for (const BadFlagCase& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -60,6 +64,30 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
     EXPECT_EQ(*code, 2);
     EXPECT_NE(err.find(c.named), std::string::npos) << err;
     EXPECT_NE(err.find("--headless"), std::string::npos) << "usage follows the error";
+  }
+}
+
+TEST(ProgramOptions, ARangeErrorSaysTheBoundInWords) {
+  const BadFlagCase cases[] = {
+      {{"--frames", "0"}, "must be 1 or more"},
+      {{"--levels", "-2"}, "must be 1 or more"},
+      {{"--seed", "-3"}, "must be 0 or more"},
+      {{"--test-level", "-1"}, "must be 0 or more"},
+      {{"--frame-delta", "nan"}, "from 0.001 to 1"},
+  };
+  for (const BadFlagCase& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    Argv argv(c.args);
+    ProgramOptions options;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const auto code = ParseOptions(argv.argc(), argv.argv(), options);
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, std::optional<int>(2));
+    const std::string firstLine = err.substr(0, err.find('\n'));
+    EXPECT_NE(firstLine.find(c.named), std::string::npos) << err;
+    EXPECT_LT(firstLine.size(), 120u) << "no 309-digit bound: " << firstLine;
   }
 }
 
@@ -177,6 +205,109 @@ TEST(Program, ASettingsFileMovedAsideIsLoggedToTheFileToo) {
   const std::string text = engine::test::ReadAll(dir.path() / "data" / "pixelway.log");
   EXPECT_NE(text.find("[error] Settings: "), std::string::npos) << text;
   EXPECT_NE(text.find("settings.db.corrupt-1"), std::string::npos) << text;
+}
+
+TEST(Program, AnUnwritableLogFileIsOneLineOnTheTerminalAndTheRunGoesOn) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ProgramOptions options = HeadlessRun(dir, 3);
+  std::filesystem::create_directories(dir.path() / "data" / "pixelway.log");  // a folder where the file goes
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunProgram(options), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot write the log file " + (dir.path() / "data" / "pixelway.log").string()), std::string::npos)
+      << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST(Program, AMissingContentFolderIsOneLineAndExitCode1) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  std::filesystem::create_directories(dir.path() / "empty");
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {dir.path() / "none", "no content folder at"},
+      {dir.path() / "empty", "is not a content folder"},
+  };
+  for (const auto& [content, said] : cases) {
+    SCOPED_TRACE(content.string());
+    ProgramOptions options = HeadlessRun(dir, 3);
+    options.contentDir = content.string();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram(options), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find(said), std::string::npos) << err;
+    EXPECT_NE(err.find(content.string()), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+// The bot's one-level campaign, its summary read back.
+nlohmann::json OneLevelCampaign(const engine::test::TempDir& dir, bool verbose, std::string& out) {
+  ProgramOptions options = HeadlessRun(dir, 0);
+  options.autoplay = true;
+  options.levels = 1;
+  options.verbose = verbose;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunProgram(options), 0);
+  out = testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
+  std::ifstream in(options.summaryFile);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(Program, ACampaignEndsOnceTheLastLevelIsPaidAndTheNextPlaced) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  std::string out;
+  const nlohmann::json first = OneLevelCampaign(dir, false, out)["campaign"];
+  ASSERT_EQ(first["levels"].size(), 1u) << first;
+  ASSERT_EQ(first["levels"][0]["outcome"], "won") << "the bot wins the first level";
+  EXPECT_GT(first["levels"][0]["moneyEarned"].get<int>(), 10) << "the level's reward is in: " << first;
+  EXPECT_EQ(first["levelCounter"], 1) << "the next level is placed";
+  // The next start plays the next level, not the won one again.
+  const nlohmann::json second = OneLevelCampaign(dir, false, out)["campaign"];
+  ASSERT_EQ(second["levels"].size(), 1u) << second;
+  EXPECT_EQ(second["levels"][0]["level"], 1) << second;
+}
+
+TEST(Program, TheTerminalShowsPerEventLinesOnlyWhenVerbose) {
+  for (const bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose);
+    engine::test::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    std::string out;
+    OneLevelCampaign(dir, verbose, out);
+    const std::string log = engine::test::ReadAll(dir.path() / "data" / "pixelway.log");
+    for (const char* record : {"[Haptics] ", "游戏状态"}) {
+      EXPECT_NE(log.find(record), std::string::npos) << "always in the log file: " << record;
+      EXPECT_EQ(out.find(record) != std::string::npos, verbose) << record << "\n" << out;
+    }
+  }
+}
+
+TEST(Program, AScriptedRunsLevelsAreInTheSummary) {
+  engine::test::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  // A touch once the game scene is up starts the first level.
+  engine::test::WriteAll(dir.path() / "touch.json",
+                         R"({"events": [{"frame": 200, "pointer": "down", "x": 540, "y": 600},)"
+                         R"( {"frame": 400, "pointer": "up"}]})");
+  ProgramOptions options = HeadlessRun(dir, 600);
+  options.inputFile = (dir.path() / "touch.json").string();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunProgram(options), 0);
+  testing::internal::GetCapturedStdout();
+  std::ifstream in(options.summaryFile);
+  const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(summary["campaign"].is_object()) << summary;
+  ASSERT_EQ(summary["campaign"]["levels"].size(), 1u) << summary;
+  EXPECT_EQ(summary["campaign"]["levels"][0]["level"], 0);
+  EXPECT_TRUE(summary["campaign"]["levels"][0]["outcome"].is_string());
 }
 
 TEST(Program, MissingInputTimelineIsAnErrorLineAndExitCode2) {

@@ -5,7 +5,8 @@
 //
 // The default run is short. PIXELWAY_FUZZ_MUTANTS sets the number of mutants per base file and
 // PIXELWAY_FUZZ_SEED picks another series of them (0, the default, is the usual one), so a long
-// run is one command: PIXELWAY_FUZZ_MUTANTS=100000 PIXELWAY_FUZZ_SEED=7 ctest --preset dev -R Fuzz
+// run is configured for its time limit, then run: cmake --preset dev -DPIXELWAY_FUZZ_MUTANTS=100000 &&
+// PIXELWAY_FUZZ_MUTANTS=100000 PIXELWAY_FUZZ_SEED=7 ctest --preset dev -R Fuzz
 
 #include <gtest/gtest.h>
 

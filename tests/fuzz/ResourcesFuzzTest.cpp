@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "game/core/GameManager.h"
 #include "game/registry/GameClasses.h"
 #include "tests/engine/core/TestComponents.h"
 #include "tests/fuzz/FuzzLoop.h"
@@ -112,6 +114,34 @@ TEST_F(ResourcesFuzzTest, MutatedRecordsLoadOrReport) {
     engine::Resources::UnloadAll();
     return engine::Resources::LoadRecord("Mutant") != nullptr;
   });
+}
+
+// Found by fuzzing under AddressSanitizer: a Game scene without its GameManager makes the on-demand
+// one, which outlives scene loads. The shipped scene's own GameManager is then a copy that destroys
+// itself, and that must not pass for the application quitting: were it to, the pixel pool of each
+// later scene would leave its Ready callback behind in the surviving GameManager, to be called once
+// the pool is gone.
+TEST_F(ResourcesFuzzTest, AGameSceneWithoutItsGameManagerLeavesNoCallbackToADestroyedPool) {
+  ASSERT_TRUE(engine::Scenes::LoadBuildList());
+  const std::string shipped = engine::test::ReadAll(kContent / "Scenes/Game.json");
+  nlohmann::json withoutManager = nlohmann::json::parse(shipped);
+  for (nlohmann::json& object : withoutManager["objects"])
+    if (object.value("name", "") == "GameManager") object["components"] = nlohmann::json::array();
+  WriteAll(Mutant("Scenes"), withoutManager.dump());
+  ASSERT_TRUE(engine::Scenes::LoadSceneNow(0));
+  Step();
+
+  WriteAll(Mutant("Scenes"), shipped);
+  for (int load = 0; load < 4; ++load) {
+    engine::Resources::UnloadAll();
+    ASSERT_TRUE(engine::Scenes::LoadSceneNow(0));
+    Step();
+    EXPECT_FALSE(ORLEQ::Manager::GameManager::IsApplicationOut()) << "load " << load;
+  }
+  // Back to Ready runs every Ready callback the surviving GameManager holds.
+  ORLEQ::Manager::GameManager::Instance()->Switch(GameState::Pause);
+  ORLEQ::Manager::GameManager::Instance()->Switch(GameState::Ready);
+  Step();
 }
 
 // Inputs the fuzzing found: each once crashed the loader (an exception escaped the parser), read a

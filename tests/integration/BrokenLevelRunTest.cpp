@@ -57,7 +57,14 @@ TEST_P(BrokenLevelRun, IsOneErrorLineAndTheOtherLevelsArePlayed) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenLevelRun,
                          ::testing::Values(Breakage{"CutShort", "{\"name\": \"Level_2\", \"children\": [", "malformed JSON"},
-                                           Breakage{"NotATemplate", "[1, 2, 3]", "expected an object node"}),
+                                           Breakage{"NotATemplate", "[1, 2, 3]", "expected an object node"},
+                                           // Its car would start past every item and the level never end.
+                                           Breakage{"StartPointDangles",
+                                                    R"({"name": "Level_2", "components": [{"type": "Level", "startPoint": {"path": "Nowhere"}}],
+                                                        "children": [{"name": "StartPoint"}]})",
+                                                    "/components/0/startPoint: the required reference \"Nowhere\""},
+                                           Breakage{"NoStartPoint", R"({"name": "Level_2", "components": [{"type": "Level"}]})",
+                                                    "/components/0/startPoint: a required reference is missing"}),
                          [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
 
 TEST(NeverEndingLevelRun, StopsTheCampaignWithAnErrorAndAFailingExit) {

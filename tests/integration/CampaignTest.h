@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/core/GameManager.h"
+#include "game/resources/SceneManager.h"
 #include "game/registry/GameClasses.h"
 #include "tests/support/LogCaptureTest.h"
 #include "tests/support/TempDir.h"
@@ -40,11 +42,14 @@ protected:
   }
 
   // Starts the game in the loading scene over a fresh data folder.
-  void Boot() {
+  // `testLevel` plays that level template as the editor's test level would (the setting belongs
+  // to the runtime, so it is given once the runtime is made).
+  void Boot(std::optional<int> testLevel = std::nullopt) {
     engine::RuntimeOptions options;
     options.contentDir = PIXELWAY_CONTENT_DIR;
     options.dataDir = dir_.path() / "data";
     runtime_ = std::make_unique<engine::Runtime>(options);
+    ORLEQ::Manager::SceneManager::SetEditorTestLevel(testLevel);
     ASSERT_TRUE(engine::Scenes::LoadBuildList());
     ASSERT_TRUE(engine::Scenes::LoadSceneNow(0));
   }

@@ -19,8 +19,12 @@ TEST(ProgramRun, ARestartKeepsLevelMoneyPixelsUpgradesAndTheTutorial) {
   ASSERT_EQ(RunBinary(Args(dir, "first.json", "--levels 3")), 0);
   const nlohmann::json first = ReadJson(dir.path() / "first.json")["campaign"];
   ASSERT_TRUE(first.is_object());
-  // A few frames of a second run read the stored progress back.
-  ASSERT_EQ(RunBinary(Args(dir, "second.json", "--frames 300")), 0);
+  // A few frames of a second run read the stored progress back; nobody touches anything (the bot
+  // would spend the money on the next level's upgrades).
+  engine::test::WriteAll(dir.path() / "still.json", R"({"events": []})");
+  ASSERT_EQ(RunBinary("--headless --frames 300 --data-dir " + (dir.path() / "data").string() + " --summary " +
+                      (dir.path() / "second.json").string() + " --input " + (dir.path() / "still.json").string()),
+            0);
   const nlohmann::json second = ReadJson(dir.path() / "second.json")["campaign"];
   ASSERT_TRUE(second.is_object());
   EXPECT_EQ(second["levelCounter"], first["levelCounter"]);

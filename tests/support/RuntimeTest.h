@@ -1,11 +1,13 @@
 #pragma once
 // RuntimeTest: the fixture most tests stand on — a fresh runtime (settings in memory unless
-// Options() says otherwise) and the log captured for the test to read.
+// Options() says otherwise, service records in a scratch data folder of its own) and the log
+// captured for the test to read.
 
 #include <memory>
 
 #include "engine/core/Runtime.h"
 #include "tests/support/LogCaptureTest.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::test {
 
@@ -24,9 +26,12 @@ protected:
   virtual RuntimeOptions Options() const {
     RuntimeOptions options;
     options.contentDir = PIXELWAY_CONTENT_DIR;
+    options.dataDir = dataDir_.path();
     options.storeSettings = false;
     return options;
   }
+
+  TempDir dataDir_;  // made before the runtime, removed after it
 
   void Step(int frames = 1) { runtime_->Run(frames); }
 

@@ -19,6 +19,8 @@ UIManager::UIManager() {
 }
 
 void UIManager::Initialize() {
+  if (initializing) return;
+  initializing = true;
   // The window classes in the order of their names, whatever order they were registered in: the
   // drawing order and the registry's order must not depend on which subsystem registers first.
   std::vector<const engine::ClassInfo*> types = AttributeHelp<WinAttribute>::Handle();
@@ -40,6 +42,7 @@ void UIManager::Initialize() {
     window->Awake();
     AddUI(window);
   }
+  initializing = false;
   isInit = true;
   if (!onAfterUIInit.Empty()) onAfterUIInit();
 }

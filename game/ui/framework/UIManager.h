@@ -26,7 +26,8 @@ class UIManager : public Singleton<UIManager> {
 public:
   using AfterUIInitAction = engine::Delegate<void()>;
 
-  // Creates, binds and registers every declared window, then runs the after-init callbacks.
+  // Creates, binds and registers every declared window, then runs the after-init callbacks. A call
+  // from inside (a window's set-up that makes the GameManager) does nothing: the outer one goes on.
   void Initialize();
 
   // The window registered under T's registered short class name; nullptr, with a red line, when
@@ -77,6 +78,7 @@ private:
   Entries UIMap;
   AfterUIInitAction onAfterUIInit;
   bool isInit = false;
+  bool initializing = false;
 };
 
 }  // namespace ORLEQ::Manager

@@ -8,6 +8,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/MissingSprite.h"
 #include "game/characters/ClickPunchSelf.h"
 #include "game/characters/RotateSelf.h"
 #include "game/core/Extend.h"
@@ -34,8 +35,8 @@ void PixelUpgradeBtn::Describe(engine::FieldVisitor& visitor) {
   engine::Field(visitor, "punchSelf", punchSelf, Label("点击缩放动画"));
   engine::Field(visitor, "fillImg", fillImg, Label("填充图片"));
   engine::Field(visitor, "upgradeImg", upgradeImg, Label("升级图片"));
-  engine::Field(visitor, "lockImg", lockImg, Label("上锁图片"));
-  engine::Field(visitor, "unlockImg", unlockImg, Label("解锁图片"));
+  engine::SpriteField(visitor, "lockImg", lockImg, Label("上锁图片"));
+  engine::SpriteField(visitor, "unlockImg", unlockImg, Label("解锁图片"));
   engine::Field(visitor, "costBg", costBg, Label("消费背景图"));
   engine::Field(visitor, "pixelRect", pixelRect, Label("消费图片"));
   engine::Field(visitor, "costValue", costValue, Label("消费金额文本"));

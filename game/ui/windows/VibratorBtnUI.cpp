@@ -2,12 +2,13 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/MissingSprite.h"
 #include "game/ui/windows/VibratorManager.h"
 
 void VibratorBtnUI::Describe(engine::FieldVisitor& visitor) {
   MonoBehaviour::Describe(visitor);
-  engine::Field(visitor, "vibratorOnSprite", vibratorOnSprite);
-  engine::Field(visitor, "vibratorOffSprite", vibratorOffSprite);
+  engine::SpriteField(visitor, "vibratorOnSprite", vibratorOnSprite);
+  engine::SpriteField(visitor, "vibratorOffSprite", vibratorOffSprite);
 }
 
 void VibratorBtnUI::Awake() {

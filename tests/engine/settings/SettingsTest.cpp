@@ -341,6 +341,36 @@ TEST_F(SettingsTest, FileThatOpensButCannotBeWrittenIsReportedOnceAndKeptInMemor
   EXPECT_EQ(ErrorCount(), 1) << log_->Text();
 }
 
+TEST_F(SettingsTest, AWalFileInAFolderThatCannotBeWrittenIsPlayedFromAndSaidOnce) {
+  {
+    engine::Settings settings;
+    ASSERT_TRUE(settings.Open(file_));
+    settings.SetInt("Level", 5);
+    settings.SetInt("Money", 139);
+    settings.EndFrame();
+  }
+  // As in a read-only folder (for root too): the WAL file's shared memory and log cannot be made.
+  for (const char* sidecar : {"-wal", "-shm", "-journal"}) {
+    std::filesystem::path blocked = file_;
+    blocked += sidecar;
+    std::filesystem::remove(blocked);
+    std::filesystem::create_symlink(dir_ / "missing" / sidecar, blocked);
+  }
+  const std::string before = ReadBytes(file_);
+  engine::Settings settings;
+  EXPECT_FALSE(settings.Open(file_));
+  EXPECT_EQ(settings.GetInt("Level"), 5) << log_->Text();
+  EXPECT_EQ(settings.GetInt("Money"), 139);
+  EXPECT_EQ(ErrorCount(), 1) << log_->Text();
+  EXPECT_TRUE(log_->Contains("changes will not be kept")) << log_->Text();
+  settings.SetInt("Level", 6);
+  settings.EndFrame();
+  settings.Save();
+  EXPECT_EQ(settings.GetInt("Level"), 6);
+  EXPECT_EQ(ErrorCount(), 1) << log_->Text();
+  EXPECT_EQ(ReadBytes(file_), before);
+}
+
 TEST_F(SettingsTest, DefaultFileFollowsXdgRules) {
   struct Case {
     const char* xdg;

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -82,6 +83,29 @@ TEST_F(UiTemplateTest, AWindowTemplateLoadsItsControlsAndLaysThemOutUnderTheCanv
   input.PointerDown(1, 540.0f, 300.0f).PointerUp(2);
   scene.Play(input, 2);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTemplateTest, ASpriteThatDoesNotLoadIsOneLineAndAGreyBoxThatKeepsWhiteLabelsReadable) {
+  Write("UI/Main.json", R"({"name": "Main", "rect": true, "children": [
+      {"name": "Go", "rect": true, "components": [{"type": "Image", "sprite": {"asset": "UI/Sprites/Nowhere"}}]},
+      {"name": "Plain", "rect": true, "components": [{"type": "Image"}]}]})");
+  GameObject* window = Instantiate(Resources::LoadTemplate("UI/Main"), scene.canvas->transform());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(log_->Entries().size(), 1u) << log_->Text();
+  EXPECT_TRUE(log_->Contains("no resource \"UI/Sprites/Nowhere\"")) << log_->Text();
+
+  const Sprite* shown = window->transform()->Find("Go")->gameObject()->GetComponent<Image>()->sprite();
+  ASSERT_NE(shown, nullptr) << "no plain white box";
+  const Texture2D* texture = shown->texture.get();
+  ASSERT_NE(texture, nullptr);
+  const Color middle = texture->GetPixel(texture->width() / 2, texture->height() / 2);
+  const Color edge = texture->GetPixel(0, 0);
+  // Mid-grey: a white label on it stands out by about half the range in every channel.
+  EXPECT_NEAR(middle.r, 0.5f, 0.01f);
+  EXPECT_EQ(middle.r, middle.g);
+  EXPECT_LT(edge.r, middle.r) << "a darker border";
+  EXPECT_EQ(window->transform()->Find("Plain")->gameObject()->GetComponent<Image>()->sprite(), nullptr)
+      << "an image that names no sprite stays a plain box";
 }
 
 TEST_F(UiTemplateTest, RenderersTakeMaterialRecordsAndBadFieldsAreReportedWithTheirFile) {

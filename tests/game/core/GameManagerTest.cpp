@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "game/core/GameManager.h"
 #include "tests/game/core/FrameLoopTest.h"
 
@@ -117,7 +118,12 @@ TEST_F(GameManagerTest, RemovalTakesOneOccurrenceAndChangeRemovalStopsOnceTheApp
   game_->Switch(GameState::Ready);
   EXPECT_EQ(Take(), (Journal{"action:None", "change Ready"}));
 
-  game_->SetEnabled(false);  // as when the application shuts down
+  game_->SetEnabled(false);  // paused by hand: the application is not out
+  game_->SetEnabled(true);
+  EXPECT_FALSE(GameManager::IsApplicationOut());
+  engine::Application::state().isPlaying = false;  // the runtime ending
+  game_->SetEnabled(false);
+  EXPECT_TRUE(GameManager::IsApplicationOut());
   game_->RemoveOnStateChangeAction(listener);
   game_->Switch(GameState::Playing);
   EXPECT_EQ(Take(), (Journal{"change Playing"}));

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
@@ -138,6 +139,7 @@ TEST_F(MonoSingletonTest, ACopyPlacedLaterDestroysItsOwnObject) {
   EXPECT_EQ(engine::GameObject::Find("placed"), nullptr);
   EXPECT_EQ(SceneManagerLike::Instance(), live);
   EXPECT_EQ(ObjectsNamed("[SceneManagerLike]"), 1);
+  EXPECT_FALSE(SceneManagerLike::IsApplicationOut()) << "a copy going is no quitting";
 }
 
 TEST_F(MonoSingletonTest, APlacedOneIsTheInstanceUntilItsSceneGoes) {
@@ -147,16 +149,19 @@ TEST_F(MonoSingletonTest, APlacedOneIsTheInstanceUntilItsSceneGoes) {
   EXPECT_FALSE(SceneManagerLike::IsApplicationOut());
 
   runtime_->world().DestroySceneObjects();
-  EXPECT_TRUE(SceneManagerLike::IsApplicationOut()) << "any disabled copy marks the application out";
+  EXPECT_FALSE(SceneManagerLike::IsApplicationOut()) << "a scene unloaded is no quitting";
+  EXPECT_EQ(SceneManagerLike::InstanceIfLive(), nullptr) << "a clean-up makes none";
   SceneManagerLike* made = SceneManagerLike::Instance();
   EXPECT_NE(made, nullptr);
   EXPECT_EQ(made->gameObject()->name(), "[SceneManagerLike]");
 }
 
 TEST_F(MonoSingletonTest, ARuntimesEndEndsTheShutdownForTheNextRuntime) {
-  engine::GameObject::Create("placed")->AddComponent<SceneManagerLike>();
-  runtime_->world().DestroySceneObjects();
+  SceneManagerLike* placed = engine::GameObject::Create("placed")->AddComponent<SceneManagerLike>();
+  engine::Application::state().isPlaying = false;  // the runtime ending
+  placed->SetEnabled(false);
   ASSERT_TRUE(SceneManagerLike::IsApplicationOut());
+  EXPECT_EQ(SceneManagerLike::InstanceIfLive(), nullptr) << "none for a clean-up while quitting";
   runtime_.reset();
   runtime_ = std::make_unique<engine::Runtime>(Options());
   EXPECT_FALSE(SceneManagerLike::IsApplicationOut());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/CoroutineManager.h"
@@ -226,12 +227,15 @@ TEST_F(UpdateManagerTest, ADestroyedObjectStillListedIsSkipped) {
   EXPECT_EQ(Take(), (Journal{"after"}));
 }
 
-TEST_F(UpdateManagerTest, RemovalIsSkippedOnceTheDispatcherHasBeenDisabled) {
+TEST_F(UpdateManagerTest, RemovalIsSkippedOnceTheDispatcherHasBeenDisabledWhileQuitting) {
   Ticker a(journal_, "a");
   UpdateExtend::Regist(&a);
   UpdateManager* dispatcher = UpdateManager::Instance();
-  EXPECT_FALSE(UpdateManager::IsApplicationOut());
+  dispatcher->SetEnabled(false);
+  dispatcher->SetEnabled(true);
+  EXPECT_FALSE(UpdateManager::IsApplicationOut()) << "disabled while playing";
 
+  engine::Application::state().isPlaying = false;  // the runtime ending
   dispatcher->SetEnabled(false);
   EXPECT_TRUE(UpdateManager::IsApplicationOut());
   Step();

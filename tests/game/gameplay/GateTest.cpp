@@ -30,6 +30,7 @@ TEST_F(GateTest, AGateShowsItsSignedValueOnTheFrameOfItsSign) {
   } cases[] = {{"Plus5", "+5", "FireRate", true, false},
                {"Half", "+0.5", "FireDistance", true, false},
                {"Zero", "+0", "FireRate", false, false},
+               {"MinusZero", "+0", "FireRate", false, false},
                {"Minus2", "-2", "MuzzleCount", false, true}};
   for (const auto& c : cases) {
     DecisionDoor* gate = Gate(c.gate);
@@ -89,14 +90,19 @@ TEST_F(GateTest, AGateRestoredDuringItsShrinkStaysRestored) {
   EXPECT_EQ(gate->transform()->localScale(), engine::kVecOne);
 }
 
-TEST_F(GateTest, AGateOfAnUnknownTypeIsReportedAndDoesNothing) {
+TEST_F(GateTest, AGateOfAnUnknownTypeIsReportedOnceWhereItIsWrittenAndDoesNothing) {
   Gun& gun = PlayerGun();
   const float interval = gun.shootInterval;
-  DecisionDoor* gate = Gate("Odd");
-  gate->Execute(gun);
-  EXPECT_TRUE(Logged("Gate \"Odd\" has an unknown DoorType 7; it does nothing"));
-  EXPECT_EQ(ErrorCount(), 1);
-  EXPECT_TRUE(gate->collider->enabled());
+  engine::GameObject* odd = BuildTemplate("OddGate.json");
+  EXPECT_TRUE(Logged("OddGate.json: /objects/0/components/0/doorType: unknown door type 7; the gate does nothing"))
+      << log_->Text();
+  // Each placement of the level copies the gate, and the player drives through each copy.
+  for (int placement = 0; placement < 3; ++placement) {
+    DecisionDoor* gate = Extend::Instantiate(odd)->GetComponent<DecisionDoor>();
+    gate->Execute(gun);
+    EXPECT_TRUE(gate->collider->enabled());
+  }
+  EXPECT_EQ(ErrorCount(), 1) << log_->Text();
   EXPECT_EQ(gun.shootInterval, interval);
   EXPECT_TRUE(engine::Haptics::Pulses().empty());
 }

@@ -153,6 +153,17 @@ TEST_F(PlayerTest, PartLevelsFollowThePixelUpgradesAndTheDebugKeys) {
   EXPECT_TRUE(player_->GetTag(PixelPieceTag::Wheel)->gameObject()->activeSelf());
 }
 
+// Found by fuzzing scenes under AddressSanitizer: a gun clock outside the player (a mutant scene's
+// stray copy) registered with the player, went, and was called at the next gun upgrade.
+TEST_F(PlayerTest, APartThatGoesTakesItsUpgradeActionBack) {
+  engine::GameObject* stray = engine::GameObject::Create("StrayGun");
+  stray->AddComponent<GunBehaviour>();
+  Step();  // its Start registers with the player
+  engine::Object::DestroyImmediate(stray);
+  player_->UpdateLevelPixel(2, PixelPieceTag::Gun);
+  EXPECT_EQ(Gun::GunLevel(), 2) << "the player's own gun still hears it";
+}
+
 TEST_F(PlayerTest, SetPositionKeepsTheHeight) {
   player_->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
   const float height = player_->transform()->position().y;

@@ -23,6 +23,7 @@
 #include "game/resources/ResourceCollection.h"
 #include "tests/support/PlaceObjects.h"
 #include "tests/support/RuntimeTest.h"
+#include "tests/support/TempDir.h"
 
 namespace run_test {
 
@@ -43,6 +44,19 @@ protected:
   // load would, and activates them.
   std::vector<engine::GameObject*> Place(const std::string& file) {
     return engine::test::PlaceObjects(kRunData / file, log_->Text());
+  }
+
+  // Builds the first root of a {"objects": [...]} file of tests/data/run as a template file is
+  // built (an asset, not placed), whatever error lines its content gives.
+  static engine::GameObject* BuildTemplate(const std::string& file) {
+    const std::filesystem::path path = kRunData / file;
+    const nlohmann::json j = nlohmann::json::parse(engine::test::ReadAll(path));
+    engine::World& world = *engine::World::Current();
+    engine::World::BuildScope scope(world);
+    engine::TemplateBuilder builder(world, path.string(), true);
+    engine::GameObject* root = builder.Build(j["objects"][0], nullptr, "/objects/0");
+    builder.ResolveReferences(root->transform());
+    return root;
   }
 
   // The test player, the run camera and the effects manager; the game-state owner starts the

@@ -38,6 +38,17 @@ TEST_F(TargetTest, HitPointsFollowTheMultiplierAndShowTruncated) {
   EXPECT_EQ(item->RealHp(), 11.5f);
 }
 
+TEST_F(TargetTest, NegativeHitPointsAreOneLineAndTheTemplatesAreKept) {
+  engine::GameObject* made = BuildTemplate("NegativeHp.json");
+  EXPECT_EQ(ErrorCount(), 1) << log_->Text();
+  EXPECT_TRUE(Logged("NegativeHp.json: /objects/0/components/0/hp: hit points -5 are below 0; the template's 10 are kept"))
+      << log_->Text();
+  auto* item = Extend::Instantiate(made)->GetComponent<AttackPixelItem>();
+  EXPECT_EQ(item->hp, 10.0f);
+  EXPECT_EQ(item->hpValueTxt->text(), "10");
+  EXPECT_EQ(ErrorCount(), 1) << "a copy is not reported again";
+}
+
 TEST_F(TargetTest, APixelTargetDissolvesFromTheTopAndShedsInProportion) {
   auto* item = Make<AttackPixelItem>("Prefabs/PixelTarget", 20);  // hp 10, cut-off range 0 … 3
   EXPECT_FLOAT_EQ(item->cullValue.value, 3.0f);

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/PixelCurrencyManager.h"
+#include "game/pixels/PieceTag.h"
 #include "game/pixels/PixelPieceCreator.h"
 #include "game/pixels/PixelPoolInit.h"
 #include "game/resources/ObjectPool.h"
@@ -104,6 +105,37 @@ TEST_F(PixelsTest, PlacingALevelTopsThePoolBackUpWithNewCubesOnly) {
   EXPECT_EQ(pooled->childCount(), 5);
 }
 
+TEST_F(PixelsTest, PlacingALevelTopsThePoolUpToWhatItsActiveModelsCanShed) {
+  engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
+  holder->AddComponent<PixelPoolInit>()->prepareCount = 5;
+  bool complete = false;
+  ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction([&] { complete = true; });
+  GameManager::Instance();
+  for (int i = 0; i < 20 && !complete; ++i) Step();
+  ASSERT_TRUE(complete);
+  // A target of 12 cubes (its first level) with 2 shed, and a model of 40 left inactive.
+  const auto model = [](const char* name, int cubes, bool active) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetActive(active);
+    auto* tag = go->AddComponent<PieceTag>();
+    tag->datas.emplace_back(std::vector<Vec3>(static_cast<std::size_t>(cubes)),
+                            std::vector<engine::Color>(static_cast<std::size_t>(cubes)));
+    return tag;
+  };
+  PieceTag* target = model("Target", 12, true);
+  model("Stored", 40, false);
+  target->UpdatePiece(0, 2.0f / 12.0f, true);
+  ASSERT_EQ(target->pieces.size(), 2u);
+  EXPECT_EQ(PieceTag::FirstLevelCubesToCome(), 10);
+
+  SwitchTo(GameState::Ready);
+  EXPECT_EQ(IdleInPool(), 10) << "the ten still to come, more than prepareCount";
+  // The pool's cubes may all fall at once, bodies and contact messages ready for them.
+  target->UpdatePiece(0, 1.0f, true);
+  EXPECT_EQ(IdleInPool(), 0);
+  EXPECT_EQ(PixelManager::Instance().FallingCount(), 12);
+}
+
 TEST_F(PixelsTest, PhysicsAddsAFreshBodyAndTheColliderOnlyWhileOn) {
   PixelPiece* piece = PieceAt({0, 5, 0});
   piece->EnablePhysics(true);
@@ -185,6 +217,29 @@ INSTANTIATE_TEST_SUITE_P(States, LandingTest,
                                            LandingCase{GameState::Pause, false}, LandingCase{GameState::Ready, false},
                                            LandingCase{GameState::Complete, false}),
                          [](const auto& info) { return std::string(GameStateName(info.param.state)); });
+
+TEST_F(PixelsTest, ACubeFallingOffTheRoadGoesBackToThePoolFarBelowItWhateverTheState) {
+  engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
+  holder->AddComponent<PixelPoolInit>()->prepareCount = 0;
+  Ground();
+  SwitchTo(GameState::Pause);
+  PixelPiece* landed = PieceAt({0, 1, 0});
+  PixelPiece* off = PieceAt({1000, 1, 0});  // beside the ground: nothing below it
+  landed->EnablePhysics(true);
+  off->EnablePhysics(true);
+  EXPECT_EQ(PixelManager::Instance().FallingCount(), 2);
+  StepSeconds(3.0f);  // some 45 below the road: still falling
+  EXPECT_TRUE(off->gameObject()->activeSelf());
+  EXPECT_NE(off->rigidbody(), nullptr);
+  StepSeconds(4.0f);  // past LostHeight after 4.5 s, taken back within the second after
+  EXPECT_FALSE(off->gameObject()->activeSelf());
+  EXPECT_EQ(off->rigidbody(), nullptr);
+  EXPECT_EQ(PixelManager::Instance().FallingCount(), 1);
+  // The one that landed while paused lies where it fell.
+  EXPECT_TRUE(landed->gameObject()->activeSelf());
+  EXPECT_NE(landed->rigidbody(), nullptr);
+  EXPECT_NEAR(landed->transform()->position().y, 0.06f, 0.02f);
+}
 
 TEST_F(PixelsTest, OneLandingInSixReachesTheContainerAndTheRestGoBackToThePoolAtOnce) {
   constexpr int kCubes = 240;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameManager.h"
 #include "game/ui/framework/UI.h"
 #include "game/ui/framework/UIDataManager.h"
 #include "game/ui/framework/WinAttribute.h"
@@ -42,6 +43,25 @@ TEST_F(UIManagerTest, WindowsAreMadeInTheOrderOfTheirClassNamesAsTheLastChildren
   EXPECT_EQ(main->rootRect->anchoredPosition(), engine::Vec2(0, 40));
   EXPECT_NE(UIManager::Instance().Get<ShopPanel>(), nullptr);
   EXPECT_EQ(ErrorCount(), 0) << log_->Text();
+}
+
+// Its set-up makes the GameManager, whose own set-up initialises the window registry.
+class GameMakingPanel : public JournalingWindow<MainPanelProp> {
+public:
+  void Awake() override {
+    ORLEQ::Manager::GameManager::Instance();
+    JournalingWindow::Awake();
+  }
+};
+
+TEST_F(UIManagerTest, AWindowWhoseSetUpInitialisesTheRegistryAgainIsStillMadeOnceLikeEveryOther) {
+  Declare<GameMakingPanel>("GameMakingPanel", WinEnum::Main, "UI/Main");
+  Declare<ShopPanel>("ShopPanel", WinEnum::Upgrade, "UI/Shop");
+  UIManager::Instance().Initialize();
+
+  EXPECT_EQ(RootChildren(), (std::vector<std::string>{"Background", "Main", "Shop"}));
+  EXPECT_NE(dynamic_cast<GameMakingPanel*>(UIManager::Instance().Get("MainPanel")), nullptr);
+  EXPECT_FALSE(log_->Contains("UI has contained")) << log_->Text();
 }
 
 TEST_F(UIManagerTest, TheKeyIsTheRootObjectsNameFollowedByPanel) {

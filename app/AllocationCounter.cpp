@@ -1,21 +1,27 @@
-#include "bench/core_engine/AllocationCounter.h"
+#include "app/AllocationCounter.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 
 // Counted at malloc itself (glibc lets a program supply its own), so Bullet's and SQLite's
-// allocations count as well as operator new's, which goes through malloc.
+// allocations count as well as operator new's, which goes through malloc. The address sanitizer
+// supplies malloc itself: under it nothing is counted.
 
 namespace {
+std::atomic<bool> counting{false};
 std::atomic<std::uint64_t> allocations{0};
-void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
+[[maybe_unused]] void Count() {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace
 
-namespace bench {
+namespace heap {
+void StartCounting() { counting.store(true, std::memory_order_relaxed); }
 std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
-}  // namespace bench
+}  // namespace heap
 
+#ifndef __SANITIZE_ADDRESS__
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -52,3 +58,4 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept
 }
 void free(void* p) noexcept { __libc_free(p); }
 }
+#endif
