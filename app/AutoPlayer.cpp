@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Application.h"
@@ -48,6 +51,36 @@ constexpr float kObstacleHorizon = 14.0f;
 // The car's half width with a margin.
 constexpr float kCarHalfWidth = 0.9f;
 constexpr float kCarHalfLength = 1.3f;
+// How the bot weighs a lane: judgements of how a careful player drives, tuned on the shipped levels
+// (change one and the bot's campaigns change).
+struct LaneWeights {
+  static constexpr float laneStep = 0.2f;           // the lanes tried across the road, this far apart
+  static constexpr float moveCost = 0.3f;           // per metre away from where the car is
+  static constexpr float guideCost = 3.0f;          // per metre away from the tutorial arrow's target
+  static constexpr float nearFalloff = 8.0f;        // an item this far ahead counts half
+  static constexpr float gateReach = 1.0f;          // a lane this near a gate's middle drives through it
+  static constexpr float moneyReach = 0.8f;         // ... and a money block's
+  static constexpr float moneyWorth = 20.0f;        // a money block in the lane
+  static constexpr float trapCost = 50.0f;          // a trap in the lane
+  static constexpr float breakableWorth = 2.0f;     // a target the gun breaks before the car gets there
+  static constexpr float unbreakableCost = 1000.0f; // one it does not
+  static constexpr float damageShare = 0.6f;        // of the gun's damage per second, what is counted on
+  static constexpr float lastShotDistance = 1.5f;   // metres before a target where hits stop counting
+  static constexpr float shortestInterval = 0.1f;   // seconds between volleys counted at most
+  static constexpr float muzzleWorth = 12.0f;       // a gate's worth per point, by kind
+  static constexpr float fireRateWorth = 1.0f;
+  static constexpr float fireDistanceWorth = 1.5f;
+};
+
+// How the finger follows the chosen lane.
+struct Steering {
+  static constexpr float gain = 0.25f;          // of the distance to the lane, per frame
+  static constexpr float largestCorrection = 0.2f;
+  static constexpr float smoothingRate = 15.0f;  // per second
+  static constexpr float largestSlide = 200.0f;  // pixels per frame
+  static constexpr float edgeMargin = 60.0f;     // pixels: nearer the screen's edge, the finger is put down again
+};
+
 // Frames a person would take to see a window before touching it.
 constexpr int kReadyDelay = 70;
 constexpr int kWindowDelay = 50;
@@ -81,12 +114,22 @@ float HalfWidth(const LevelItemBase* item) {
   return item->collider->size().x * 0.5f * std::abs(item->transform()->lossyScale().x);
 }
 
+// The placed items the bot steers by, by their class (the boss is driven into wherever it stands).
+const std::unordered_map<std::type_index, AutoPlayer::Sight::Kind>& SightKinds() {
+  using Kind = AutoPlayer::Sight::Kind;
+  static const std::unordered_map<std::type_index, Kind> kinds = {{typeid(DecisionDoor), Kind::Gate},
+                                                                  {typeid(AttackMoneyItem), Kind::Money},
+                                                                  {typeid(AttackPixelItem), Kind::Target},
+                                                                  {typeid(Trap), Kind::Trap}};
+  return kinds;
+}
+
 // What a gate is worth to the gun: a muzzle is worth most, range least; bad gates are negative.
 float GateWorth(const DecisionDoor* door) {
   switch (door->doorType) {
-    case DoorType::MuzzleCount: return door->value * 12.0f;
-    case DoorType::FireRate: return door->value * 1.0f;
-    case DoorType::FireDistance: return door->value * 1.5f;
+    case DoorType::MuzzleCount: return door->value * LaneWeights::muzzleWorth;
+    case DoorType::FireRate: return door->value * LaneWeights::fireRateWorth;
+    case DoorType::FireDistance: return door->value * LaneWeights::fireDistanceWorth;
   }
   return 0.0f;
 }
@@ -270,7 +313,7 @@ float AutoPlayer::ChooseLane() const {
   float dps = 0.0f, range = 0.0f;
   if (GunBehaviour* gb = player->gunBehaviour(); gb && gb->gun) {
     const Gun& gun = *gb->gun;
-    dps = gun.damage * static_cast<float>(gun.shootPositions().size()) / std::max(gun.shootInterval, 0.1f);
+    dps = gun.damage * static_cast<float>(gun.shootPositions().size()) / std::max(gun.shootInterval, LaneWeights::shortestInterval);
     range = gun.shootSpeed * gun.bulletLifeTime;
   }
   const float speed = std::max(speed_, 1.0f);
@@ -295,43 +338,47 @@ float AutoPlayer::ChooseLane() const {
     const float dz = at.z - car.z;
     // Still beside the car until its back end is past the item's far side.
     if (dz + item->collider->size().z * 0.5f + kCarHalfLength < 0.0f || dz > kLookAhead) continue;
-    Sight sight{Sight::Kind::Trap, at.x, HalfWidth(item) + kCarHalfWidth, 1.0f / (1.0f + std::max(dz, 0.0f) / 8.0f), 0.0f};
-    if (const auto* door = dynamic_cast<const DecisionDoor*>(item)) {
-      sight.kind = Sight::Kind::Gate;
-      sight.worth = GateWorth(door);
-    } else if (dynamic_cast<const AttackMoneyItem*>(item)) {
-      sight.kind = Sight::Kind::Money;
-    } else if (dz > kObstacleHorizon) {
-      continue;
-    } else if (const auto* target = dynamic_cast<const AttackPixelItem*>(item)) {
-      if (target->RealHp() <= 0.0f) continue;
-      const float seconds = std::min(std::max(dz - 1.5f, 0.0f), range) / speed;
-      sight.kind = Sight::Kind::Target;
-      sight.worth = target->RealHp() <= dps * seconds * 0.6f ? 2.0f : -1000.0f;
-    } else if (!dynamic_cast<const Trap*>(item)) {
-      continue;
+    const auto kind = SightKinds().find(typeid(*item));
+    if (kind == SightKinds().end()) continue;
+    const float near = 1.0f / (1.0f + std::max(dz, 0.0f) / LaneWeights::nearFalloff);
+    Sight sight{kind->second, at.x, HalfWidth(item) + kCarHalfWidth, near, 0.0f};
+    switch (sight.kind) {
+      case Sight::Kind::Gate: sight.worth = GateWorth(static_cast<const DecisionDoor*>(item)); break;
+      case Sight::Kind::Money: break;
+      case Sight::Kind::Target: {
+        if (dz > kObstacleHorizon) continue;
+        const float hp = static_cast<const AttackPixelItem*>(item)->RealHp();
+        if (hp <= 0.0f) continue;
+        const float seconds = std::min(std::max(dz - LaneWeights::lastShotDistance, 0.0f), range) / speed;
+        sight.worth = hp <= dps * seconds * LaneWeights::damageShare ? LaneWeights::breakableWorth
+                                                                      : -LaneWeights::unbreakableCost;
+        break;
+      }
+      case Sight::Kind::Trap:
+        if (dz > kObstacleHorizon) continue;
+        break;
     }
     sights_.push_back(sight);
   }
 
   float bestLane = car.x, bestScore = -1e30f;
-  for (float lane = -limit; lane <= limit + 1e-3f; lane += 0.2f) {
-    float score = -0.3f * std::abs(lane - car.x);
-    if (guided && guided->position().z > car.z) score -= 3.0f * std::abs(lane - guided->position().x);
+  for (float lane = -limit; lane <= limit + 1e-3f; lane += LaneWeights::laneStep) {
+    float score = -LaneWeights::moveCost * std::abs(lane - car.x);
+    if (guided && guided->position().z > car.z) score -= LaneWeights::guideCost * std::abs(lane - guided->position().x);
     for (const Sight& sight : sights_) {
       const float off = std::abs(lane - sight.x);
       switch (sight.kind) {
         case Sight::Kind::Gate:
-          if (off < 1.0f) score += sight.near * sight.worth;
+          if (off < LaneWeights::gateReach) score += sight.near * sight.worth;
           break;
         case Sight::Kind::Money:
-          if (off < 0.8f) score += sight.near * 20.0f;
+          if (off < LaneWeights::moneyReach) score += sight.near * LaneWeights::moneyWorth;
           break;
         case Sight::Kind::Target:
           if (off < sight.halfWidth) score += sight.worth * sight.near;
           break;
         case Sight::Kind::Trap:
-          if (off < sight.halfWidth) score -= 50.0f * sight.near;
+          if (off < sight.halfWidth) score -= LaneWeights::trapCost * sight.near;
           break;
       }
     }
@@ -354,7 +401,7 @@ void AutoPlayer::Steer(engine::InputEvents& out) {
   const SlideController* slide = player->GetComponent<SlideController>();
   if (!slide) return;
   const float width = static_cast<float>(engine::Screen::width());
-  if (!held_ || pointer_.x < 60.0f || pointer_.x > width - 60.0f) {
+  if (!held_ || pointer_.x < Steering::edgeMargin || pointer_.x > width - Steering::edgeMargin) {
     // Lift and put the finger down mid-screen: a fresh press moves nothing.
     Press(out, {width * 0.5f, engine::Screen::height() * 0.4f});
     slide_ = 0.0f;
@@ -362,9 +409,12 @@ void AutoPlayer::Steer(engine::InputEvents& out) {
   }
   // The controller moves the car by a smoothed slide times this many metres per pixel.
   const float proportion = slide->widthLimit / (slide->speed * width);
-  const float wanted = std::clamp((ChooseLane() - car.x) * 0.25f, -0.2f, 0.2f) / proportion;
-  const float smoothing = std::clamp(dt * 15.0f, 0.0f, 1.0f);
-  const float step = std::clamp(slide_ + (wanted - slide_) / smoothing, -200.0f, 200.0f);
+  const float wanted = std::clamp((ChooseLane() - car.x) * Steering::gain, -Steering::largestCorrection,
+                                  Steering::largestCorrection) /
+                       proportion;
+  const float smoothing = std::clamp(dt * Steering::smoothingRate, 0.0f, 1.0f);
+  const float step =
+      std::clamp(slide_ + (wanted - slide_) / smoothing, -Steering::largestSlide, Steering::largestSlide);
   slide_ += (step - slide_) * smoothing;
   pointer_.x += step;
   engine::InputEvent move;

@@ -16,6 +16,15 @@ class AutoPlayer final : public engine::InputSource {
 public:
   void Poll(int frame, engine::InputEvents& out) override;
 
+  // A level item ahead as the lane choice weighs it.
+  struct Sight {
+    enum class Kind { Gate, Money, Target, Trap } kind;
+    float x;          // across the road
+    float halfWidth;  // how near a lane must pass to meet it (targets and traps)
+    float near;       // nearer items weigh more
+    float worth;      // a gate's worth; a target's: breakable in time or not
+  };
+
 private:
   // The pointer's wishes for this frame: where it is and whether it is held.
   void Press(engine::InputEvents& out, engine::Vec2 at);
@@ -44,13 +53,5 @@ private:
   float speed_ = 8.0f;
   int guideTapped_ = -1;  // the tutorial step last touched, so each is touched once
 
-  // A level item ahead as the lane choice weighs it.
-  struct Sight {
-    enum class Kind { Gate, Money, Target, Trap } kind;
-    float x;          // across the road
-    float halfWidth;  // how near a lane must pass to meet it (targets and traps)
-    float near;       // nearer items weigh more
-    float worth;      // a gate's worth; a target's: breakable in time or not
-  };
   mutable std::vector<Sight> sights_;  // kept between frames, so choosing allocates nothing
 };

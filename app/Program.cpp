@@ -111,8 +111,136 @@ std::string CaptureFile(const ProgramOptions& options, int frame) {
   return (std::filesystem::path(options.screenshotDir) / name).string();
 }
 
+// Who plays: the bot, a timeline, or (null) the window's own pointer alone. A bad choice or a bad
+// timeline is a bad argument: exit code 2, and nothing runs.
+int ChooseInput(const ProgramOptions& options, std::unique_ptr<engine::InputSource>& script) {
+  if (options.autoplay && !options.inputFile.empty()) {
+    engine::Log::Error("pixelway: --autoplay and --input both say who plays; give one");
+    return 2;
+  }
+  if (options.autoplay) {
+    script = std::make_unique<AutoPlayer>();
+  } else if (!options.inputFile.empty()) {
+    auto timeline = engine::ScriptedInput::LoadFile(options.inputFile);
+    if (!timeline) return 2;
+    script = std::make_unique<engine::ScriptedInput>(std::move(*timeline));
+  }
+  return 0;
+}
+
+// Hands the input to the runtime, through the window when there is one, and attaches the window's
+// renderer (returned; null headless).
+engine::GlRenderer* ConnectWindow(const ProgramOptions& options, engine::Runtime& runtime, engine::Window* window,
+                                  std::unique_ptr<engine::InputSource> script, ProgressLine& progress) {
+  if (!window) {
+    if (script) runtime.SetInputSource(std::move(script));
+    return nullptr;
+  }
+  runtime.SetInputSource(std::make_unique<engine::WindowInput>(*window, std::move(script)));
+  engine::GlRenderer* renderer = &runtime.Module<engine::GlRenderer>();
+  renderer->Attach(*window);
+  Say(options, progress, "pixelway: window " + std::to_string(window->width()) + "x" +
+                             std::to_string(window->height()) + ", " + window->glVersion());
+  return renderer;
+}
+
+// Makes the pictures' folder; exit code 2 when it cannot be made.
+int PrepareScreenshots(const ProgramOptions& options, const engine::GlRenderer* renderer) {
+  if (options.screenshotFrames.empty()) return 0;
+  std::error_code error;
+  std::filesystem::create_directories(options.screenshotDir, error);
+  if (error) {
+    engine::Log::Error("pixelway: cannot create the screenshot folder " + options.screenshotDir + ": " +
+                       error.message());
+    return 2;
+  }
+  if (!renderer) engine::Log::Warning("pixelway: --screenshot-at needs the window; a headless run draws nothing");
+  return 0;
+}
+
+// Reads the build list and loads the first scene (the loading scene, or --scene): exit code 1 for
+// broken content, 2 for a scene the list does not have.
+int LoadFirstScene(const ProgramOptions& options) {
+  if (!engine::Scenes::LoadBuildList()) return 1;
+  int sceneIndex = kLoadingSceneIndex;
+  if (!options.scene.empty()) {
+    sceneIndex = engine::Scenes::BuildIndexOf(options.scene);
+    if (sceneIndex < 0) {
+      engine::Log::Error("pixelway: no scene \"" + options.scene + "\" in the build list");
+      return 2;
+    }
+  }
+  return engine::Scenes::LoadSceneNow(sceneIndex) ? 0 : 1;
+}
+
+// What the frame loop reads and records.
+struct Play {
+  const ProgramOptions& options;
+  engine::Runtime& runtime;
+  engine::GlRenderer* renderer;
+  bool window;
+  ProgressLine& progress;
+  CampaignRecord& record;  // observed when someone plays
+  LevelProfile* profile;   // null without --profile
+  WallClock wall;
+};
+
+// Steps frames until the run's frame count, the bot's last settled level, a closed window or a
+// stop signal; exit code 1 when a bot campaign stopped at its frame limit.
+int PlayFrames(Play& play) {
+  const ProgramOptions& options = play.options;
+  const bool played = options.autoplay || !options.inputFile.empty();
+  // The real clock is capped at the game's rate until the game sets its own.
+  if (play.window) engine::Application::SetTargetFrameRate(kTargetFrameRate);
+  const int frames = options.frames > 0                      ? options.frames
+                     : options.autoplay && options.levels > 0 ? options.levels * kFramesPerLevelCap
+                     : play.window                            ? INT_MAX
+                                                              : kDefaultHeadlessFrames;
+  auto shot = options.screenshotFrames.begin();
+  const auto started = std::chrono::steady_clock::now();
+  const auto wallSeconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
+  for (int i = 0; i < frames && !engine::Application::quitRequested() && !StopSignals::Caught(); ++i) {
+    const int next = play.runtime.frameCount() + 1;
+    while (shot != options.screenshotFrames.end() && *shot < next) ++shot;
+    if (play.renderer && shot != options.screenshotFrames.end() && *shot == next)
+      play.renderer->RequestCapture(CaptureFile(options, next));
+    if (play.profile) play.profile->BeginFrame();
+    play.runtime.Step();
+    if (play.profile) play.profile->EndFrame();
+    if (played) play.record.Observe(play.runtime.frameCount());
+    if (!options.autoplay) continue;
+    // The bot's campaign ends once `options.levels` attempts are settled (the last one's reward paid
+    // and the next level placed), shown on one terminal line.
+    if (options.levels > 0 && play.record.Settled() >= options.levels) break;
+    if (i % 60 == 59) {
+      const double seconds = wallSeconds();
+      play.progress.Show(fmt::format("level {} | won {} lost {} | {:.0f}x", play.record.CurrentLevel() + 1,
+                                     play.record.Won(), play.record.Lost(),
+                                     seconds > 0.0 ? engine::Time::time() / seconds : 0.0));
+    }
+  }
+  if (played) play.record.Finish(play.runtime.frameCount());
+  if (!options.autoplay) return 0;
+  play.progress.Done();
+  play.wall.seconds = wallSeconds();
+  play.wall.gameSecondsPerSecond = play.wall.seconds > 0.0 ? engine::Time::time() / play.wall.seconds : 0.0;
+  // Without a frame count of its own the campaign's limit only stops a level that never ends.
+  if (options.levels > 0 && options.frames == 0 && play.record.Settled() < options.levels &&
+      !engine::Application::quitRequested() && !StopSignals::Caught()) {
+    engine::Log::Error(fmt::format("pixelway: the campaign stopped at its frame limit: level {} never ended "
+                                   "({} of {} levels played)",
+                                   play.record.CurrentLevel() + 1, play.record.Settled(), options.levels));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
+// The stages: the terminal's log, the window, the log file, the runtime and its sound, who plays,
+// the first scene, the frames, then a stop signal's save and the summary.
 int RunProgram(const ProgramOptions& options) {
   engine::RuntimeOptions ro;
   ro.contentDir = options.contentDir.empty() ? PIXELWAY_CONTENT_DIR : options.contentDir;
@@ -159,109 +287,26 @@ int RunProgram(const ProgramOptions& options) {
     if (window && !sound) engine::Log::Warning("pixelway: " + noSound + "; playing without sound");
 
     std::unique_ptr<engine::InputSource> script;
-    if (options.autoplay && !options.inputFile.empty()) {
-      engine::Log::Error("pixelway: --autoplay and --input both say who plays; give one");
-      exitCode = 2;
-    } else if (options.autoplay) {
-      script = std::make_unique<AutoPlayer>();
-    } else if (!options.inputFile.empty()) {
-      auto timeline = engine::ScriptedInput::LoadFile(options.inputFile);
-      if (timeline) script = std::make_unique<engine::ScriptedInput>(std::move(*timeline));
-      else exitCode = 2;  // a bad input file is a bad argument: nothing runs
-    }
-    engine::GlRenderer* renderer = nullptr;
-    if (window) {
-      runtime.SetInputSource(std::make_unique<engine::WindowInput>(*window, std::move(script)));
-      renderer = &runtime.Module<engine::GlRenderer>();
-      renderer->Attach(*window);
-      Say(options, *progress, "pixelway: window " + std::to_string(window->width()) + "x" +
-                                  std::to_string(window->height()) + ", " + window->glVersion());
-    } else if (script) {
-      runtime.SetInputSource(std::move(script));
-    }
-    if (!options.screenshotFrames.empty()) {
-      std::error_code error;
-      std::filesystem::create_directories(options.screenshotDir, error);
-      if (error) {
-        engine::Log::Error("pixelway: cannot create the screenshot folder " + options.screenshotDir + ": " +
-                           error.message());
-        exitCode = 2;
-      } else if (!renderer) {
-        engine::Log::Warning("pixelway: --screenshot-at needs the window; a headless run draws nothing");
-      }
-    }
-    if (exitCode == 0 && !engine::Scenes::LoadBuildList()) exitCode = 1;
-    int sceneIndex = kLoadingSceneIndex;
-    if (exitCode == 0 && !options.scene.empty()) {
-      sceneIndex = engine::Scenes::BuildIndexOf(options.scene);
-      if (sceneIndex < 0) {
-        engine::Log::Error("pixelway: no scene \"" + options.scene + "\" in the build list");
-        exitCode = 2;
-      }
-    }
-    if (exitCode == 0 && !engine::Scenes::LoadSceneNow(sceneIndex)) exitCode = 1;
+    exitCode = ChooseInput(options, script);
+    engine::GlRenderer* renderer = ConnectWindow(options, runtime, window.get(), std::move(script), *progress);
+    if (const int code = PrepareScreenshots(options, renderer)) exitCode = code;
+    if (exitCode == 0) exitCode = LoadFirstScene(options);
     // A run someone plays (the bot or a script) is recorded level by level.
     CampaignRecord record;
-    const bool played = options.autoplay || !options.inputFile.empty();
-    WallClock wall;
     std::optional<LevelProfile> profile;
     if (options.profile) profile.emplace();
-    if (exitCode == 0) {
-      // The real clock is capped at the game's rate until the game sets its own.
-      if (window) engine::Application::SetTargetFrameRate(kTargetFrameRate);
-      const int frames = options.frames > 0                      ? options.frames
-                         : options.autoplay && options.levels > 0 ? options.levels * kFramesPerLevelCap
-                         : window                                 ? INT_MAX
-                                                                  : kDefaultHeadlessFrames;
-      auto shot = options.screenshotFrames.begin();
-      const auto started = std::chrono::steady_clock::now();
-      const auto wallSeconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-      };
-      for (int i = 0; i < frames && !engine::Application::quitRequested() && !StopSignals::Caught(); ++i) {
-        const int next = runtime.frameCount() + 1;
-        while (shot != options.screenshotFrames.end() && *shot < next) ++shot;
-        if (renderer && shot != options.screenshotFrames.end() && *shot == next)
-          renderer->RequestCapture(CaptureFile(options, next));
-        if (profile) profile->BeginFrame();
-        runtime.Step();
-        if (profile) profile->EndFrame();
-        if (played) record.Observe(runtime.frameCount());
-        if (!options.autoplay) continue;
-        // The bot's campaign ends once `options.levels` attempts are settled (the last one's reward paid
-        // and the next level placed), shown on one terminal line.
-        if (options.levels > 0 && record.Settled() >= options.levels) break;
-        if (i % 60 == 59) {
-          const double seconds = wallSeconds();
-          progress->Show(fmt::format("level {} | won {} lost {} | {:.0f}x", record.CurrentLevel() + 1,
-                                     record.Won(), record.Lost(),
-                                     seconds > 0.0 ? engine::Time::time() / seconds : 0.0));
-        }
-      }
-      if (played) record.Finish(runtime.frameCount());
-      if (options.autoplay) {
-        progress->Done();
-        wall.seconds = wallSeconds();
-        wall.gameSecondsPerSecond = wall.seconds > 0.0 ? engine::Time::time() / wall.seconds : 0.0;
-        // Without a frame count of its own the campaign's limit only stops a level that never ends.
-        if (options.levels > 0 && options.frames == 0 && record.Settled() < options.levels &&
-            !engine::Application::quitRequested() && !StopSignals::Caught()) {
-          engine::Log::Error(fmt::format("pixelway: the campaign stopped at its frame limit: level {} never ended "
-                                         "({} of {} levels played)",
-                                         record.CurrentLevel() + 1, record.Settled(), options.levels));
-          exitCode = 1;
-        }
-      }
-    }
+    Play play{options, runtime, renderer, window != nullptr, *progress, record, profile ? &*profile : nullptr, {}};
+    if (exitCode == 0) exitCode = PlayFrames(play);
     const int signal = StopSignals::Caught();
     if (signal != 0) {
       engine::Log::Warning(fmt::format("pixelway: stopped by signal {} after frame {}", signal, runtime.frameCount()));
       runtime.settings().Save();
       exitCode = 128 + signal;
     }
+    const bool played = options.autoplay || !options.inputFile.empty();
     if (!options.summaryFile.empty() &&
-        !WriteSummary(options.summaryFile, options, *counts, played ? &record : nullptr, wall, signal,
-                      profile ? &*profile : nullptr)) {
+        !WriteSummary(options.summaryFile, options, *counts, played ? &record : nullptr, play.wall, signal,
+                      play.profile)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);
       exitCode = 1;
     }
