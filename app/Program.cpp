@@ -76,18 +76,12 @@ bool WriteSummary(const std::string& file, const ProgramOptions& options, const 
   return static_cast<bool>(out);
 }
 
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
-}
-
 // The game's window, or nullptr (with one line saying why) when the run is to be headless.
 std::unique_ptr<engine::Window> OpenWindow(const ProgramOptions& options) {
   if (options.headless) return nullptr;
   std::string why = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
   std::unique_ptr<engine::Window> window;
-  if (HasDisplay()) {
+  if (engine::Window::DisplayAvailable()) {
     engine::WindowOptions wo;
     wo.width = options.windowWidth;
     wo.height = options.windowHeight;

@@ -18,8 +18,19 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
-// Plain operator new already aligns this far, and its blocks pack tighter than aligned ones.
-static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= BlockPool::kAlignment);
+// Plain operator new aligns this far on the desktop, and its blocks pack tighter than aligned
+// ones; where it aligns less (WebAssembly's heap: 8 bytes) the pool asks for its alignment.
+constexpr bool kPlainNewAligns = __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= BlockPool::kAlignment;
+
+void* NewAligned(std::size_t size) {
+  if constexpr (kPlainNewAligns) return ::operator new(size);
+  else return ::operator new(size, std::align_val_t(BlockPool::kAlignment));
+}
+
+void DeleteAligned(void* block) noexcept {
+  if constexpr (kPlainNewAligns) ::operator delete(block);
+  else ::operator delete(block, std::align_val_t(BlockPool::kAlignment));
+}
 
 constexpr std::size_t kClasses = BlockPool::kMaxBlock / BlockPool::kAlignment;
 
@@ -49,7 +60,7 @@ std::size_t ClassSize(std::size_t index) { return (index + 1) * BlockPool::kAlig
 // Fills an empty free list with a new run of blocks, the first of the run on top.
 void Refill(std::size_t index) {
   const std::size_t blockSize = ClassSize(index);
-  auto* run = static_cast<char*>(::operator new(blockSize * kBlocksPerRun));
+  auto* run = static_cast<char*>(NewAligned(blockSize * kBlocksPerRun));
   for (std::size_t k = kBlocksPerRun; k-- > 0;) {
     auto* block = reinterpret_cast<FreeBlock*>(run + k * blockSize);
     block->next = freeLists[index];
@@ -61,7 +72,7 @@ void Refill(std::size_t index) {
 }  // namespace
 
 void* BlockPool::Allocate(std::size_t size) {
-  if (size > kMaxBlock) return ::operator new(size);
+  if (size > kMaxBlock) return NewAligned(size);
   const std::size_t index = ClassOf(size);
   if (!freeLists[index]) Refill(index);
   FreeBlock* block = freeLists[index];
@@ -73,7 +84,7 @@ void* BlockPool::Allocate(std::size_t size) {
 void BlockPool::Release(void* block, std::size_t size) noexcept {
   if (!block) return;
   if (size > kMaxBlock) {
-    ::operator delete(block);
+    DeleteAligned(block);
     return;
   }
   const std::size_t index = ClassOf(size);

@@ -1,5 +1,6 @@
 #pragma once
-// GlProgram: a linked vertex and fragment shader. A shader that does not compile is a programming
+// GlProgram: a linked vertex and fragment shader, its sources given without a version line (the
+// platform's kShaderHeader goes first). A shader that does not compile is a programming
 // fault of this module; it is logged with GL's message and the program draws nothing.
 
 #include <string>

@@ -58,8 +58,8 @@ void GlRenderer::Render() {
   ++frame_;
   stats_ = {};
   const int width = window_->width(), height = window_->height();
-  if (width <= 0 || height <= 0) {
-    // Minimised: nothing to draw into; captures wait for the next drawn frame.
+  if (width <= 0 || height <= 0 || (!window_->FrameWillShow() && captures_.empty())) {
+    // Minimised, or a frame nobody sees: nothing to draw; captures wait for the next drawn frame.
     window_->Swap();
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Window: the platform window the game is seen and played in — SDL2 with an OpenGL 3.3 core
-// context, and the Dear ImGui context of the debug overlay.
+// context (in the browser: the page's canvas with WebGL 2, OpenGL ES 3.0), and the Dear ImGui
+// context of the debug overlay.
 //
 // Open() never throws: when there is no display or no usable GL context it gives nullptr and one
 // line saying why, so the program can fall back to headless. Sizes are drawable pixels (what GL
@@ -22,6 +23,8 @@ struct WindowOptions {
 
 class Window {
 public:
+  // Whether a window can open here: a display (DISPLAY or WAYLAND_DISPLAY set), or a browser page.
+  static bool DisplayAvailable();
   // The window, or nullptr with the reason in `whyNot`.
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& whyNot);
   ~Window();
@@ -36,6 +39,10 @@ public:
   float pixelScale() const;
   // "OpenGL 4.5 (Core Profile) Mesa 22.3.6" and the like.
   const std::string& glVersion() const { return glVersion_; }
+  // Whether the frame about to be drawn reaches the screen: always on the desktop; in the browser
+  // on the virtual clock only the frames before the page yields do (see WebPage).
+  bool FrameWillShow() const;
+  // Shows the frame drawn (in the browser: ends the frame, see WebPage).
   void Swap();
 
 private:

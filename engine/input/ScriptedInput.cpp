@@ -177,7 +177,7 @@ std::optional<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path
   }
   std::ostringstream text;
   text << stream.rdbuf();
-  if (const std::size_t deep = FindJsonNestingBeyond(text.view()); deep != std::string::npos) {
+  if (const std::size_t deep = FindJsonNestingBeyond(text.str()); deep != std::string::npos) {
     Log::Error(where + "JSON nested deeper than " + std::to_string(kMaxJsonNesting) + " levels at byte " +
                std::to_string(deep));
     return std::nullopt;
