@@ -105,29 +105,39 @@ def road(length):
     ]
 
 
+def middle(zs, first):
+    """Weak targets down the middle lane at `zs`, kinds in turn from the `first`-th: the gun breaks
+    them on its way, and their cubes pay for the first car and gun upgrades within a few levels."""
+    return [(TARGET_KINDS[(first + k) % len(TARGET_KINDS)], 0, z, 4) for k, z in enumerate(zs)]
+
+
 # Per level: its gate pairs (z, left, right), single targets (kind, x, z, hp), walls of three targets
 # across the road (z, kinds, hp) that only a gun built up at the gates breaks in time, its swinging
 # row, traps, the hit points of its money blocks (None: the block's own) and the boss that ends it.
 # The first level is the tutorial: its steps point at the objects renamed in "names".
 LEVELS = [
     {"gates": [(14, (FIRE_RATE, 5), (FIRE_DISTANCE, 2)), (42, (MUZZLE_COUNT, 1), (FIRE_RATE, 10))],
-     "targets": [("Tree", -2.5, 26, 7), ("House", 2.5, 52, 14)],
+     "targets": [("Tree", 0, 22, 3), ("House", -2.5, 30, 12), ("Mushroom", 2.5, 50, 4), ("Snowman", 0, 58, 4)],
      "traps": [(0, 34)], "money": None,
      "names": {"Gates_1": "GuideGate", "UpgradeStop": "UpgradeTrigger", "Money_2": "GuideMoneyBlock"}},
     {"gates": [(14, (FIRE_RATE, 8), (FIRE_DISTANCE, -2)), (34, (MUZZLE_COUNT, 1), (FIRE_RATE, -4))],
-     "targets": [("Mushroom", 2.5, 24, 8)], "walls": [(54, ("Tree", "Snowman", "Tree"), 14)],
+     "targets": [("Mushroom", 2.5, 24, 4), ("Robot", -2.5, 28, 4), ("Tree", 0, 44, 5)] + middle([20, 38], 4),
+     "walls": [(54, ("Tree", "Snowman", "Tree"), 14)],
      "traps": [(-2.5, 40)], "money": None},
     {"gates": [(14, (FIRE_DISTANCE, -3), (FIRE_RATE, 10)), (34, (MUZZLE_COUNT, 1), (FIRE_DISTANCE, 3))],
-     "targets": [("Robot", -2.5, 24, 10)], "walls": [(56, ("House", "Tower", "House"), 14)],
+     "targets": [("Robot", -2.5, 24, 10)] + middle([20, 27, 36, 42, 48], 0),
+     "walls": [(56, ("House", "Tower", "House"), 14)],
      "traps": [(2.5, 30), (-2.5, 44)], "money": None},
     {"gates": [(12, (MUZZLE_COUNT, 1), (FIRE_RATE, 4)), (32, (FIRE_RATE, 10), (MUZZLE_COUNT, -1))],
-     "targets": [("Snowman", 2.5, 22, 12)], "walls": [(50, ("Mushroom", "Robot", "Mushroom"), 18)],
+     "targets": [("Snowman", 2.5, 22, 12)] + middle([26, 36, 45], 1),
+     "walls": [(50, ("Mushroom", "Robot", "Mushroom"), 18)],
      "row": ("Tree", 60, 10, 2, 1.0, 1.2), "traps": [(-2.5, 40)], "money": 36},
     {"gates": [(12, (FIRE_RATE, 10), (FIRE_DISTANCE, -4)), (32, (MUZZLE_COUNT, -1), (MUZZLE_COUNT, 1))],
-     "targets": [("Tower", -2.5, 22, 14)], "walls": [(52, ("Snowman", "House", "Snowman"), 14)],
+     "targets": [("Tower", -2.5, 22, 14)] + middle([20, 44], 2),
+     "walls": [(52, ("Snowman", "House", "Snowman"), 14)],
      "traps": [(2.5, 38), (-2.5, 62)], "money": 40},
     {"gates": [(14, (MUZZLE_COUNT, 1), (FIRE_RATE, -5)), (44, (FIRE_DISTANCE, -3), (FIRE_RATE, 10))],
-     "targets": [("Tree", -2.5, 26, 24), ("House", 2.5, 56, 30)],
+     "targets": [("Tree", -2.5, 26, 24), ("House", 2.5, 56, 30)] + middle([20, 30, 38, 50], 3),
      "row": ("Mushroom", 32, 4, 2, 1.0, 1.2), "traps": [(2.5, 36)], "money": None, "boss": "Boss_Golem"},
     {"gates": [(14, (FIRE_RATE, 8), (FIRE_DISTANCE, -2)), (44, (MUZZLE_COUNT, -1), (MUZZLE_COUNT, 1))],
      "targets": [("Snowman", 2.5, 24, 28), ("Robot", -2.5, 56, 34)],

@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasOrder.h"
+#include "engine/ui/ScreenFit.h"
 
 namespace engine {
 namespace {
@@ -63,9 +64,16 @@ void GlRenderer::Render() {
     window_->Swap();
     return;
   }
-  if (Screen::width() != width || Screen::height() != height) Screen::SetResolution(width, height);
+  // The game's screen is the part of the window its layout fits; the rest stays black.
+  const ScreenRect fit = ScreenFit::For(width, height);
+  if (Screen::width() != fit.width || Screen::height() != fit.height) Screen::SetResolution(fit.width, fit.height);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glViewport(fit.x, fit.y, fit.width, fit.height);
+  glScissor(fit.x, fit.y, fit.width, fit.height);
+  glEnable(GL_SCISSOR_TEST);
 
   std::vector<Camera*> cameras;
   for (Camera* c : Camera::allCameras())
@@ -82,6 +90,7 @@ void GlRenderer::Render() {
   const Color background = cameras.empty() ? Color::black : cameras.front()->backgroundColor();
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 
   meshes_->Gather(frame_, *textures_);
   for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -94,11 +103,13 @@ void GlRenderer::Render() {
       if (!canvas->actsAsOverlay() && DrawnBy(canvas, &camera))
         ui_->DrawCanvas(*canvas, viewProj, false, frame_, *textures_, stats_);
   }
-  const Mat4 screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -100000.0f, 100000.0f);
+  const Mat4 screen =
+      glm::ortho(0.0f, static_cast<float>(fit.width), 0.0f, static_cast<float>(fit.height), -100000.0f, 100000.0f);
   for (Canvas* canvas : canvases)
     if (canvas->actsAsOverlay()) ui_->DrawCanvas(*canvas, screen, true, frame_, *textures_, stats_);
 
-  DrawOverlay();
+  glViewport(0, 0, width, height);
+  DrawOverlay(static_cast<float>(fit.x), static_cast<float>(height - fit.y - fit.height));
   WriteCaptures(width, height);
   window_->Swap();
 
@@ -108,15 +119,16 @@ void GlRenderer::Render() {
   }
 }
 
-void GlRenderer::DrawOverlay() {
+void GlRenderer::DrawOverlay(float left, float top) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   ImDrawList* list = ImGui::GetForegroundDrawList();
   for (const GuiDrawCommand& c : Gui::Drawn()) {
     const Color32 col = c.style.textColor.ToColor32();
-    list->PushClipRect(ImVec2(c.rect.x, c.rect.y), ImVec2(c.rect.x + c.rect.width, c.rect.y + c.rect.height), true);
-    list->AddText(nullptr, static_cast<float>(c.style.fontSize), ImVec2(c.rect.x, c.rect.y),
+    const float x = c.rect.x + left, y = c.rect.y + top;
+    list->PushClipRect(ImVec2(x, y), ImVec2(x + c.rect.width, y + c.rect.height), true);
+    list->AddText(nullptr, static_cast<float>(c.style.fontSize), ImVec2(x, y),
                   IM_COL32(col.r, col.g, col.b, col.a), c.text.c_str());
     list->PopClipRect();
   }

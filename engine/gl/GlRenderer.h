@@ -1,7 +1,7 @@
 #pragma once
 // GlRenderer: the engine module that draws each frame into the window — for every enabled camera
 // in depth order its meshes, particles, world texts and camera canvases, then the overlay
-// canvases, then the debug overlay (Gui labels through Dear ImGui) — captures what was asked, and
+// canvases, all within the part of the window the screen fits (ScreenFit), then the debug overlay (Gui labels through Dear ImGui) — captures what was asked, and
 // shows the frame.
 //
 // Attach() makes it the screen-capture service: a capture asked for during a frame is written as
@@ -37,7 +37,8 @@ public:
   void Render() override;
 
 private:
-  void DrawOverlay();
+  // Gui labels, placed in the window by the fitted screen's top-left corner.
+  void DrawOverlay(float left, float top);
   void WriteCaptures(int width, int height);
 
   Window* window_ = nullptr;

@@ -25,6 +25,16 @@
 namespace engine {
 namespace {
 
+// The laid-out glyphs' width, in layout units.
+float WidthOf(const std::vector<GlyphQuad>& glyphs) {
+  float left = 0.0f, right = 0.0f;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    left = i == 0 ? glyphs[i].x0 : std::min(left, glyphs[i].x0);
+    right = i == 0 ? glyphs[i].x1 : std::max(right, glyphs[i].x1);
+  }
+  return right - left;
+}
+
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -193,6 +203,7 @@ void UiPass::DrawWorld(const Camera& camera, int /*frame*/, GlTextures& textures
   auto seen = [&](const GameObject* go) { return go->activeInHierarchy() && (camera.cullingMask() & (1 << go->layer())); };
   const Transform* eye = camera.transform();
   const Vec3 right = eye->right(), up = eye->up(), forward = eye->forward();
+  const float tanHalfFov = std::tan(camera.fieldOfView() * 0.5f * Mathf::kDeg2Rad);
 
   const Glyph& dot = fonts_.Dot();
   const Vec2 dotUvs[6] = {{dot.u0, dot.v0 * GlTextures::kGlyphV}, {dot.u1, dot.v0 * GlTextures::kGlyphV},
@@ -202,13 +213,18 @@ void UiPass::DrawWorld(const Camera& camera, int /*frame*/, GlTextures& textures
   for (const ParticleSystem* system : systems) {
     if (!seen(system->gameObject()) || system->particles().empty()) continue;
     begin();
+    const float nearFade = system->renderer.NearFade();
     for (const Particle& particle : system->particles()) {
+      Color color = system->ColorOf(particle);
+      if (nearFade > 0.0f) color.a *= std::clamp(glm::dot(particle.position - eye->position(), forward) / nearFade - 1.0f, 0.0f, 1.0f);
+      if (color.a <= 0.0f) continue;
+      const float size = system->SizeOf(particle);
       Mat4 toWorld(1.0f);
-      toWorld[0] = Vec4(right * particle.size, 0.0f);
-      toWorld[1] = Vec4(up * particle.size, 0.0f);
+      toWorld[0] = Vec4(right * size, 0.0f);
+      toWorld[1] = Vec4(up * size, 0.0f);
       toWorld[2] = Vec4(forward, 0.0f);
       toWorld[3] = Vec4(particle.position, 1.0f);
-      AddPolygon(toWorld, corners, dotUvs, 6, particle.color, Hole{});
+      AddPolygon(toWorld, corners, dotUvs, 6, color, Hole{});
     }
     stats.uiQuads += system->particleCount();
   }
@@ -221,16 +237,22 @@ void UiPass::DrawWorld(const Camera& camera, int /*frame*/, GlTextures& textures
       const auto* text = go->GetComponent<TextMesh>();
       if (!text || text->text().empty() || text->color().a <= 0.0f) continue;
       const Transform* t = go->transform();
-      const Vec3 scale = t->lossyScale();
+      const float grow = text->ScaleAt(glm::dot(t->position() - eye->position(), forward), tanHalfFov);
+      const Vec3 scale = t->lossyScale() * grow;
       TextSettings settings;
       settings.fontSize = text->characterSize();
       settings.alignment = TextAnchor::MiddleCenter;
       settings.color = text->color();
-      glyphs_.clear();
-      // One line, never wrapped, centred on the object.
-      LayoutText(fonts_, face, text->text(), settings, Rect{-1e6f, -settings.fontSize * 0.5f, 2e6f, settings.fontSize},
-                 glyphs_);
+      // One line centred on the object; two when it is wider than its limit.
+      const auto layout = [&](const std::string& lines, int count) {
+        glyphs_.clear();
+        const float height = settings.fontSize * static_cast<float>(count);
+        LayoutText(fonts_, face, lines, settings, Rect{-1e6f, -height * 0.5f, 2e6f, height}, glyphs_);
+      };
+      layout(text->text(), 1);
       if (glyphs_.empty()) continue;
+      if (text->maxWidth() > 0.0f && WidthOf(glyphs_) * scale.x > text->maxWidth())
+        if (const std::string lines = TextMesh::TwoLines(text->text()); lines != text->text()) layout(lines, 2);
       begin();
       UseTexture(textures.UiAtlas(fonts_), stats);  // brings up glyphs the layout just added
       Mat4 toWorld(1.0f);

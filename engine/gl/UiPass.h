@@ -44,7 +44,8 @@ public:
   void DrawCanvas(Canvas& canvas, const Mat4& viewProj, bool overlay, int frame, GlTextures& textures,
                   RenderStats& stats);
   // Draws the particle systems and world texts `camera` sees, as quads facing it, behind nearer
-  // meshes and over farther ones. Particles are soft round dots of their own size and colour; a
+  // meshes and over farther ones. Particles are soft round dots of the size and colour their system
+  // gives them now (faded near the camera by their material); a
   // world text is centred on its object, one line `characterSize` high (times the object's scale).
   void DrawWorld(const Camera& camera, int frame, GlTextures& textures, RenderStats& stats);
   Fonts& fonts() { return fonts_; }

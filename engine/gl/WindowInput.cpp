@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/gl/Window.h"
+#include "engine/ui/ScreenFit.h"
 
 namespace engine {
 
@@ -62,10 +63,12 @@ void WindowInput::Translate(const SDL_Event& e, InputEvents& out) {
   const float w = static_cast<float>(std::max(1, window_.width()));
   const float h = static_cast<float>(std::max(1, window_.height()));
   const float scale = window_.pixelScale();
+  // Points are given in the fitted screen, not the whole window.
+  const ScreenRect fit = ScreenFit::For(std::max(1, window_.width()), std::max(1, window_.height()));
   auto mouseAt = [&](int x, int y) {
-    return glm::vec2(static_cast<float>(x) * scale, h - static_cast<float>(y) * scale);
+    return ScreenFit::ToScreen(glm::vec2(static_cast<float>(x) * scale, h - static_cast<float>(y) * scale), fit);
   };
-  auto fingerAt = [&](float x, float y) { return glm::vec2(x * w, (1.0f - y) * h); };
+  auto fingerAt = [&](float x, float y) { return ScreenFit::ToScreen(glm::vec2(x * w, (1.0f - y) * h), fit); };
   auto mouseButton = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
   const bool scripted = static_cast<bool>(script_);
 
@@ -75,7 +78,7 @@ void WindowInput::Translate(const SDL_Event& e, InputEvents& out) {
       return;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Screen::SetResolution(std::max(1, window_.width()), std::max(1, window_.height()));
+        Screen::SetResolution(fit.width, fit.height);
       return;
     default:
       break;

@@ -8,12 +8,18 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleModule.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
 void ParticleBurst::Describe(FieldVisitor& v) {
   Field(v, "time", time);
   Field(v, "count", count);
+}
+
+void ParticleColorKey::Describe(FieldVisitor& v) {
+  Field(v, "time", time);
+  Field(v, "color", color);
 }
 
 void ParticleSystem::MainModule::Describe(FieldVisitor& v) {
@@ -23,6 +29,7 @@ void ParticleSystem::MainModule::Describe(FieldVisitor& v) {
   Field(v, "startSpeed", startSpeed);
   Field(v, "startSize", startSize);
   Field(v, "startColor", startColor);
+  Field(v, "startColors", startColors);
   Field(v, "gravityModifier", gravityModifier);
   Field(v, "playOnAwake", playOnAwake);
   Field(v, "maxParticles", maxParticles);
@@ -36,11 +43,49 @@ void ParticleSystem::EmissionModule::Describe(FieldVisitor& v) {
 
 void ParticleSystem::ShapeModule::Describe(FieldVisitor& v) { Field(v, "angle", angle); }
 
+void ParticleSystem::ColorOverLifetimeModule::Describe(FieldVisitor& v) {
+  Field(v, "enabled", enabled);
+  Field(v, "keys", keys);
+}
+
+Color ParticleSystem::ColorOverLifetimeModule::Evaluate(float life) const {
+  if (keys.empty()) return Color::white;
+  if (life <= keys.front().time) return keys.front().color;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    const ParticleColorKey& a = keys[i - 1];
+    const ParticleColorKey& b = keys[i];
+    if (life > b.time) continue;
+    const float span = b.time - a.time;
+    const float t = span > 0.0f ? (life - a.time) / span : 1.0f;
+    return Color::Lerp(a.color, b.color, t);
+  }
+  return keys.back().color;
+}
+
+void ParticleSystem::SizeOverLifetimeModule::Describe(FieldVisitor& v) {
+  Field(v, "enabled", enabled);
+  Field(v, "start", start);
+  Field(v, "end", end);
+}
+
+void ParticleSystem::RendererModule::Describe(FieldVisitor& v) { Field(v, "material", material); }
+
+Color ParticleSystem::RendererModule::Tint() const {
+  return material && material->HasColor(Material::kMainColor) ? material->color() : Color::white;
+}
+
+float ParticleSystem::RendererModule::NearFade() const {
+  return material && material->HasFloat(kNearFade) ? std::max(0.0f, material->GetFloat(kNearFade)) : 0.0f;
+}
+
 void ParticleSystem::Describe(FieldVisitor& v) {
   Component::Describe(v);
   Field(v, "main", main);
   Field(v, "emission", emission);
   Field(v, "shape", shape);
+  Field(v, "colorOverLifetime", colorOverLifetime);
+  Field(v, "sizeOverLifetime", sizeOverLifetime);
+  Field(v, "renderer", renderer);
   int seed = static_cast<int>(randomSeed);
   Field(v, "randomSeed", seed);
   randomSeed = static_cast<std::uint32_t>(seed);
@@ -91,10 +136,34 @@ void ParticleSystem::Emit(int count) {
     p.velocity = rotation * local * main.startSpeed;
     p.lifetime = main.startLifetime;
     p.size = main.startSize;
-    p.color = main.startColor;
+    p.color = main.startColors.empty()
+                  ? main.startColor
+                  : main.startColors[std::min(static_cast<std::size_t>(random_.Value() * static_cast<float>(main.startColors.size())),
+                                              main.startColors.size() - 1)];
     particles_.push_back(p);
   }
   if (count > 0 && !particles_.empty()) playing_ = true;
+}
+
+namespace {
+
+Color Times(Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+  Color c = Times(particle.color, renderer.Tint());
+  if (colorOverLifetime.enabled) {
+    const float life = particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+    c = Times(c, colorOverLifetime.Evaluate(life));
+  }
+  return c;
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+  if (!sizeOverLifetime.enabled) return particle.size;
+  const float life = particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+  return particle.size * (sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * life);
 }
 
 void ParticleSystem::EmitBursts(float from, float to) {

@@ -10,11 +10,18 @@
 // it leaves its pool; disabling it stops it and clears its particles. Each system draws from its
 // own random source, restarted from `randomSeed` on every Play(), so runs repeat exactly and do not
 // disturb the game's random numbers. Once warm, a step allocates nothing.
+//
+// A particle starts with `startColor`, or one of `startColors` picked at random when that palette
+// is given; over its life its colour is multiplied by the colour-over-lifetime keys and its size by
+// the size-over-lifetime line. The renderer module's material (shader "Particles") tints every
+// particle by its "_Color" and fades particles out within "_NearFade" world units of the camera,
+// so a camera passing through an effect is not covered by it.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
@@ -22,6 +29,13 @@
 namespace engine {
 
 class FieldVisitor;
+class Material;
+
+struct ParticleColorKey {
+  float time = 0.0f;  // share of the particle's life, 0..1
+  Color color = Color::white;
+  void Describe(FieldVisitor& visitor);
+};
 
 struct ParticleBurst {
   float time = 0.0f;  // seconds into the emission cycle
@@ -47,6 +61,7 @@ public:
     float startSpeed = 5.0f;
     float startSize = 1.0f;
     Color startColor = Color::white;
+    std::vector<Color> startColors;  // when given, each particle takes one at random
     float gravityModifier = 0.0f;  // times the physics gravity
     bool playOnAwake = true;
     int maxParticles = 1000;
@@ -63,9 +78,36 @@ public:
     void Describe(FieldVisitor& visitor);
   };
 
+  struct ColorOverLifetimeModule {
+    bool enabled = false;
+    std::vector<ParticleColorKey> keys;  // by time; between keys the colour runs linearly
+    // The multiplier at `life` (0..1): white with no keys, the end keys' colours outside them.
+    Color Evaluate(float life) const;
+    void Describe(FieldVisitor& visitor);
+  };
+  struct SizeOverLifetimeModule {
+    bool enabled = false;
+    float start = 1.0f;  // multipliers of the start size at birth and at death
+    float end = 1.0f;
+    void Describe(FieldVisitor& visitor);
+  };
+  struct RendererModule {
+    Ref<Material> material;
+    // The material's tint (white without one) and the distance from the camera inside which
+    // particles fade out (0: none).
+    Color Tint() const;
+    float NearFade() const;
+    void Describe(FieldVisitor& visitor);
+  };
+  static constexpr std::string_view kShader = "Particles";
+  static constexpr std::string_view kNearFade = "_NearFade";
+
   MainModule main;
   EmissionModule emission;
   ShapeModule shape;
+  ColorOverLifetimeModule colorOverLifetime;
+  SizeOverLifetimeModule sizeOverLifetime;
+  RendererModule renderer;
   std::uint32_t randomSeed = 0;
 
   // Starts a new emission cycle from time 0 (also restarts a system that is playing).
@@ -80,6 +122,9 @@ public:
   float time() const { return time_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
+  // What `particle` shows now: its colour (with the tint) and size over its life.
+  Color ColorOf(const Particle& particle) const;
+  float SizeOf(const Particle& particle) const;
   // Emits `count` particles at once, whether playing or not.
   void Emit(int count);
   // Advances the system by `deltaTime` seconds (the particle module calls it every frame).

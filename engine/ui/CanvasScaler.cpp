@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/EnabledRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/FieldVisitor.h"
 
@@ -45,6 +46,10 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
   const float logHeight = std::log2(ratio.y);
   return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight_);
 }
+
+void CanvasScaler::OnEnable() { EnabledRegistry<CanvasScaler>::Add(this); }
+
+void CanvasScaler::OnDisable() { EnabledRegistry<CanvasScaler>::Remove(this); }
 
 void CanvasScaler::Describe(FieldVisitor& v) {
   Field(v, "uiScaleMode", uiScaleMode_);

@@ -34,6 +34,11 @@ public:
 
   void Describe(FieldVisitor& visitor) override;
 
+protected:
+  // Enabled scalers are listed, so the window can fit the screen to their layout (ScreenFit).
+  void OnEnable() override;
+  void OnDisable() override;
+
 private:
   ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;
   Vec2 referenceResolution_{800.0f, 600.0f};

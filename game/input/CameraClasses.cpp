@@ -5,6 +5,7 @@
 #include "game/input/CameraDragBehaviour.h"
 #include "game/input/CameraFollowBehaviour.h"
 #include "game/input/CameraFollowDriver.h"
+#include "game/input/CameraFraming.h"
 
 void RegisterCameraClasses() {
   auto& registry = engine::ClassRegistry::Instance();
@@ -13,4 +14,5 @@ void RegisterCameraClasses() {
   registry.Register<CameraDragBehaviour>("CameraDragBehaviour", "", {}, "CameraBehaviour");
   registry.Register<CameraFollowBehaviour>("CameraFollowBehaviour", "", {}, "CameraBehaviour");
   registry.Register<CameraFollowDriver>("CameraFollowDriver");
+  registry.Register<CameraFraming>("CameraFraming", "", {}, "CameraBehaviour");
 }

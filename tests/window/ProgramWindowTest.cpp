@@ -131,7 +131,7 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 TEST_F(ProgramWindow, BotsFirstLevelShowsWhatAPlayerSees) {
   NeedWindow();
   if (IsSkipped()) return;
-  const std::vector<Picture> shots = BotPlaysShippedGame({248, 408, 528, 768, 968});
+  const std::vector<Picture> shots = BotPlaysShippedGame({248, 270, 290, 768, 1050});
   if (IsSkipped() || HasFailure()) return;
   const Picture& gates = shots[0];
   const Picture& beforePickup = shots[1];
@@ -140,8 +140,8 @@ TEST_F(ProgramWindow, BotsFirstLevelShowsWhatAPlayerSees) {
   const Picture& complete = shots[4];
   constexpr Color32 kRoad{223, 223, 223, 255};
   constexpr Color32 kVehicle{202, 58, 58, 255};
-  // The first cubes to land come from the house's roof, a darker red than any shade of the car.
-  constexpr Color32 kCube{148, 48, 35, 255};
+  // The first cubes to land come from the tree in the middle lane: its leaves' green.
+  constexpr Color32 kCube{47, 143, 58, 255};
   constexpr Region kContainer{0.44f, 0.40f, 0.48f, 0.425f};
 
   EXPECT_TRUE(Shows(gates, {0.1f, 0.0f, 0.9f, 0.2f}, kRoad, 0.9, 12)) << "the road, lower half";
@@ -149,8 +149,8 @@ TEST_F(ProgramWindow, BotsFirstLevelShowsWhatAPlayerSees) {
   EXPECT_TRUE(Shows(gates, {0.3f, 0.52f, 0.53f, 0.65f}, {68, 117, 197, 255}, 0.5, 20)) << "the left gate";
   EXPECT_TRUE(Shows(gates, {0.35f, 0.575f, 0.47f, 0.62f}, kWhite, 0.05, 30)) << "the gate's \"+5\"";
 
-  EXPECT_TRUE(ShowsNoMore(beforePickup, kContainer, kCube, 0.05, 5)) << "no cube before the pickup";
-  EXPECT_TRUE(Shows(afterPickup, kContainer, kCube, 0.3, 5)) << "cubes in the container";
+  EXPECT_TRUE(ShowsNoMore(beforePickup, kContainer, kCube, 0.05, 20)) << "no cube before the pickup";
+  EXPECT_TRUE(Shows(afterPickup, kContainer, kCube, 0.3, 20)) << "cubes in the container";
 
   EXPECT_TRUE(Shows(upgrade, {0.17f, 0.33f, 0.33f, 0.41f}, {63, 169, 245, 255}, 0.3, 20)) << "the vehicle upgrade";
   EXPECT_TRUE(Shows(upgrade, {0.66f, 0.37f, 0.78f, 0.46f}, {250, 150, 40, 255}, 0.3, 40)) << "the weapon upgrade";

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace engine {
@@ -99,6 +100,45 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
   }
   for (int i = 0; i < 3; ++i) EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
   EXPECT_NE(a->particles()[0].velocity, a->particles()[1].velocity);
+}
+
+TEST_F(ParticleSystemTest, ParticlesChangeColourAndSizeOverTheirLifeAndTakeTheMaterialsTint) {
+  ParticleSystem* system = MakeSystem(false);
+  system->main.startLifetime = 1.0f;
+  system->main.startSize = 2.0f;
+  system->main.startColors = {Color::red, Color::green, Color::blue};
+  system->colorOverLifetime.enabled = true;
+  system->colorOverLifetime.keys = {{0.0f, Color::white}, {0.5f, Color::white}, {1.0f, Color{1, 1, 1, 0}}};
+  system->sizeOverLifetime.enabled = true;
+  system->sizeOverLifetime.start = 1.0f;
+  system->sizeOverLifetime.end = 0.5f;
+  system->Emit(30);
+  int reds = 0, greens = 0, blues = 0;
+  for (const Particle& p : system->particles()) {
+    reds += p.color == Color::red;
+    greens += p.color == Color::green;
+    blues += p.color == Color::blue;
+  }
+  EXPECT_EQ(reds + greens + blues, 30) << "every particle takes a palette colour";
+  EXPECT_GT(reds, 0);
+  EXPECT_GT(greens, 0);
+  EXPECT_GT(blues, 0);
+
+  const Particle& first = system->particles().front();
+  EXPECT_EQ(system->ColorOf(first).a, 1.0f) << "born opaque";
+  EXPECT_EQ(system->SizeOf(first), 2.0f);
+  system->Simulate(0.75f);
+  EXPECT_NEAR(system->ColorOf(system->particles().front()).a, 0.5f, 1e-4f) << "half way from the hold key to the end";
+  EXPECT_NEAR(system->SizeOf(system->particles().front()), 2.0f * 0.625f, 1e-4f);
+
+  EXPECT_EQ(system->renderer.NearFade(), 0.0f) << "no material: no fade, no tint";
+  Material material(std::string(ParticleSystem::kShader));
+  material.SetColor(Color{0.5f, 0.5f, 0.5f, 1.0f});
+  material.SetFloat(ParticleSystem::kNearFade, 2.0f);
+  system->renderer.material = &material;
+  EXPECT_NEAR(system->ColorOf(system->particles().front()).r * 2.0f, system->particles().front().color.r, 1e-4f);
+  EXPECT_EQ(system->renderer.NearFade(), 2.0f);
+  system->renderer.material = nullptr;
 }
 
 }  // namespace

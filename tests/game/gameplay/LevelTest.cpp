@@ -46,7 +46,7 @@ TEST_F(LevelLayoutTest, TargetsScaleWithHurtAndPixelGun) {
   PlayerPrefsHelp::Save("Pixel_Gun", 3);
   Loader({1});
   Boot();
-  EXPECT_EQ(Item<AttackPixelItem>("Target_2")->TotalHp(), 25.0f) << "14 × (1 + 0.5 + 0.3), in whole hit points";
+  EXPECT_EQ(Item<AttackPixelItem>("Target_2")->TotalHp(), 21.0f) << "12 × (1 + 0.5 + 0.3), in whole hit points";
   EXPECT_EQ(Item<AttackMoneyItem>("Money_1")->TotalHp(), 40.0f) << "the first level keeps the authored hp";
 }
 
@@ -56,7 +56,7 @@ TEST_F(LevelLayoutTest, MoneyBlocksGrowWithTheLevelCounter) {
   Boot();
   ASSERT_EQ(CurName(), "Level_1");
   EXPECT_EQ(Item<AttackMoneyItem>("Money_1")->TotalHp(), 60.0f) << "40 × 1.5 on the sixth level";
-  EXPECT_EQ(Item<AttackPixelItem>("Target_2")->TotalHp(), 14.0f);
+  EXPECT_EQ(Item<AttackPixelItem>("Target_2")->TotalHp(), 12.0f);
 }
 
 TEST_F(LevelLayoutTest, ItemsAreCollectedInHierarchyOrder) {
@@ -65,9 +65,10 @@ TEST_F(LevelLayoutTest, ItemsAreCollectedInHierarchyOrder) {
   Level* level = SceneManager::Instance()->curLevel();
   std::vector<std::string> names;
   for (const auto& item : level->items) names.push_back(item->gameObject()->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Gates_1_L", "Gates_1_R", "Gates_2_L", "Gates_2_R", "Target_1", "Wall_1_1",
-                                             "Wall_1_2", "Wall_1_3", "Trap_1", "Trap_2", "Money_1", "Money_2",
-                                             "Money_End_1", "Money_End_2", "Money_End_3"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Gates_1_L", "Gates_1_R", "Gates_2_L", "Gates_2_R", "Target_1", "Target_2",
+                                             "Target_3", "Target_4", "Target_5", "Target_6", "Wall_1_1", "Wall_1_2",
+                                             "Wall_1_3", "Trap_1", "Trap_2", "Money_1", "Money_2", "Money_End_1",
+                                             "Money_End_2", "Money_End_3"}));
   EXPECT_EQ(level->moneyItems.size(), 5u);
 }
 

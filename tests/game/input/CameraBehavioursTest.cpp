@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "game/input/CameraExtend.h"
 #include "game/input/CameraFollowBehaviour.h"
 #include "game/input/CameraFollowDriver.h"
+#include "game/input/CameraFraming.h"
 #include "game/input/IClick.h"
 #include "game/input/IDrag.h"
 #include "game/registry/GameClasses.h"
@@ -203,6 +206,52 @@ TEST_F(CameraBehavioursTest, TheDriverMovesOnlyInItsPhase) {
   EXPECT_NEAR(mover->transform()->position().x, 3.0f, 1e-4f);
   driver->GetFollowOffset();
   EXPECT_NEAR(driver->followOffset.x, -3.0f, 1e-4f);
+}
+
+// The camera at (0, 0, -10) looks along +z with the authored 60 degree view; a 2-unit box is framed.
+TEST_F(CameraBehavioursTest, FramingWidensTheViewOnlyAsFarAsTheBoxNeeds) {
+  GameObject* target = GameObject::Create("Target");
+  auto* camera = camera_->GetComponent<engine::Camera>();
+  camera->SetFieldOfView(60.0f);
+  camera_->SetActive(false);
+  auto* framing = camera_->AddComponent<CameraFraming>();
+  framing->target = target->transform();
+  framing->size = Vec3(2.0f);
+  framing->margin = 0.0f;
+  framing->maxFieldOfView = 120.0f;
+  framing->mode = UpdateMode::LateUpdate;
+  camera_->SetActive(true);
+
+  struct Case {
+    Vec3 at;
+    const char* what;
+  };
+  for (const Case& c : {Case{{0, 0, 0}, "ahead: the authored view"}, Case{{0, 6, 0}, "above: wider"},
+                        Case{{4, 0, 0}, "beside: wider"}, Case{{0, 0, -20}, "behind: the widest"}}) {
+    target->transform()->SetPosition(c.at);
+    Step(1);
+    // Every corner of the box lies on screen, and (when widened) one touches its edge.
+    float edge = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1);
+      const Vec3 v = camera->WorldToViewportPoint(c.at + corner);
+      if (v.z <= 0) continue;
+      EXPECT_GE(v.x, -1e-3f) << c.what;
+      EXPECT_LE(v.x, 1.001f) << c.what;
+      EXPECT_GE(v.y, -1e-3f) << c.what;
+      EXPECT_LE(v.y, 1.001f) << c.what;
+      edge = std::max({edge, std::abs(v.x - 0.5f), std::abs(v.y - 0.5f)});
+    }
+    if (c.at == Vec3(0, 0, 0)) EXPECT_EQ(camera->fieldOfView(), 60.0f) << c.what;
+    if (c.at.y > 0 || c.at.x > 0) {
+      EXPECT_GT(camera->fieldOfView(), 60.0f) << c.what;
+      EXPECT_NEAR(edge, 0.5f, 1e-3f) << c.what;
+    }
+    if (c.at.z < 0) EXPECT_EQ(camera->fieldOfView(), 120.0f) << c.what;
+  }
+  target->transform()->SetPosition({0, 0, 0});
+  Step(1);
+  EXPECT_EQ(camera->fieldOfView(), 60.0f) << "back to the authored view once the box fits";
 }
 
 }  // namespace
