@@ -6,7 +6,8 @@
 
 // Counted at malloc itself (glibc lets a program supply its own), so Bullet's and SQLite's
 // allocations count as well as operator new's, which goes through malloc. The address sanitizer
-// supplies malloc itself: under it nothing is counted.
+// supplies malloc itself, and the browser's C library has no glibc entry points to forward to:
+// under either nothing is counted.
 
 namespace {
 std::atomic<bool> counting{false};
@@ -21,7 +22,7 @@ void StartCounting() { counting.store(true, std::memory_order_relaxed); }
 std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 }  // namespace heap
 
-#ifndef __SANITIZE_ADDRESS__
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);

@@ -2,7 +2,7 @@
 // AllocationCounter: counts heap allocations at malloc in this program (AllocationCounter.cpp
 // supplies malloc and its kin), Bullet's and SQLite's included, for the benchmarks and for
 // `pixelway --profile`. Nothing is counted until counting starts, nor ever under the address
-// sanitizer (which brings its own malloc).
+// sanitizer (which brings its own malloc) or in the browser build.
 
 #include <cstdint>
 
