@@ -29,6 +29,14 @@ Table& TheTable() {
 
 std::int64_t nextInstanceId = 0;
 
+// Owner tokens are slot handles: the base layer asks the table whether one is still alive.
+const bool ownerCheckInstalled = [] {
+  OwnerToken::check = [](std::uint32_t index, std::uint32_t generation) {
+    return ObjectTable::Resolve({index, generation}) != nullptr;
+  };
+  return true;
+}();
+
 }  // namespace
 
 ObjectHandle ObjectTable::Add(Object* object) {

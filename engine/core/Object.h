@@ -10,6 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/base/OwnerToken.h"
+
 namespace engine {
 
 class Object;
@@ -60,6 +62,11 @@ private:
   ObjectHandle handle_;
   std::int64_t instanceId_;
 };
+
+// An object as the owner of callbacks (engine/base/OwnerToken.h): a delegate entry, tween callback or
+// delayed task that belongs to it is skipped and dropped once it is destroyed. Found by
+// argument-dependent lookup for every type derived from Object.
+inline OwnerToken OwnerTokenOf(const Object* object) { return {object->handle().index, object->handle().generation}; }
 
 // An object with a name of its own: game objects and assets. Components have none, so the thousands
 // of components of a big scene carry no empty strings.

@@ -41,12 +41,12 @@ Tween Tween::SetUpdate(bool unscaled) const {
   return *this;
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) const {
+Tween Tween::OnComplete(Callback<void()> callback) const {
   if (auto* record = TweenEngine::Lookup(*this)) record->onComplete = std::move(callback);
   return *this;
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
+Tween Tween::OnUpdate(Callback<void()> callback) const {
   if (auto* record = TweenEngine::Lookup(*this)) record->onUpdate = std::move(callback);
   return *this;
 }

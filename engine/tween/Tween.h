@@ -10,8 +10,7 @@
 //   Tweens::Scale(t, kVecZero, 0.3f).SetEase(Ease::InBack).OnComplete([=] { go->SetActive(false); });
 
 #include <cstdint>
-#include <functional>
-
+#include "engine/base/Delegate.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -33,9 +32,11 @@ public:
   // With `unscaled`, the tween runs on the unscaled frame delta and ignores the time scale.
   Tween SetUpdate(bool unscaled) const;
   // Runs once when the tween reaches its end (or is completed); replaces an earlier callback.
-  Tween OnComplete(std::function<void()> callback) const;
-  // Runs after every step that moved the target; replaces an earlier callback.
-  Tween OnUpdate(std::function<void()> callback) const;
+  // A callback with an owner (`{this, [this] { ... }}`, Delegate.h) is skipped and dropped once
+  // its owner is gone; the tween itself goes on.
+  Tween OnComplete(Callback<void()> callback) const;
+  // Runs after every step that moved the target; replaces an earlier callback. Owned as above.
+  Tween OnUpdate(Callback<void()> callback) const;
 
   // Jumps to the end values and runs the completion callback once. Nothing for an inactive tween.
   void Complete() const;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/base/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
@@ -89,7 +90,7 @@ private:
 template <class Value>
 class ValueDriver final : public TweenDriver {
 public:
-  ValueDriver(Value from, Value to, std::function<void(Value)> step)
+  ValueDriver(Value from, Value to, Callback<void(Value)> step)
       : from_(from), to_(to), step_(std::move(step)) {}
 
   void Begin(Object*) override {}
@@ -103,7 +104,7 @@ public:
 private:
   Value from_;
   Value to_;
-  std::function<void(Value)> step_;
+  Callback<void(Value)> step_;
 };
 
 }  // namespace engine

@@ -19,10 +19,11 @@ std::uint32_t NewSerial() {
 }
 
 // Runs a callback moved out of its record, so that the record may be changed (or the callback
-// replaced) while it runs.
-void RunDetached(std::function<void()>& slot, bool restore) {
-  std::function<void()> callback = std::move(slot);
-  slot = nullptr;
+// replaced) while it runs. One whose owner is gone is dropped instead.
+void RunDetached(Callback<void()>& slot, bool restore) {
+  Callback<void()> callback = std::move(slot);
+  slot = {};
+  if (!callback.Alive()) return;
   callback();
   if (restore && !slot) slot = std::move(callback);
 }
@@ -157,8 +158,8 @@ void TweenEngine::Complete(Record& record) {
 void TweenEngine::Release(std::uint32_t index) {
   Record& record = slots_[index];
   std::unique_ptr<TweenDriver> driver = std::move(record.driver);
-  std::function<void()> onComplete = std::move(record.onComplete);
-  std::function<void()> onUpdate = std::move(record.onUpdate);
+  Callback<void()> onComplete = std::move(record.onComplete);
+  Callback<void()> onUpdate = std::move(record.onUpdate);
   record = Record{};
   free_.push_back(index);
   // Captured state dies last, once the slot is consistent again.

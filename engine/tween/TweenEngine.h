@@ -5,7 +5,9 @@
 // they were started, on the scaled frame delta (so a time scale of 0 halts them) or, with
 // Tween::SetUpdate(true), on the unscaled one. A tween started during the tween pass (from a
 // completion or step callback) takes its first step in the next frame. A tween whose target has
-// been destroyed ends silently: no step, no completion.
+// been destroyed ends silently: no step, no completion. A completion or step callback whose owner
+// (Delegate.h) has been destroyed is dropped and not run; a number tween (Tweens::To) whose step
+// has an owner takes that owner as its target, so it ends silently with it.
 //
 // Callbacks may start, complete or kill any tween, their own included: a finished or killed tween
 // is only marked, and its slot (driver and callbacks) is released after the pass. An exception out
@@ -62,8 +64,8 @@ private:
     float duration = 0.0f;
     double clock = 0.0;  // seconds stepped, delay included
     std::unique_ptr<TweenDriver> driver;
-    std::function<void()> onComplete;
-    std::function<void()> onUpdate;
+    Callback<void()> onComplete;
+    Callback<void()> onUpdate;
   };
 
   // The live record behind a handle in the current runtime's engine, or nullptr.

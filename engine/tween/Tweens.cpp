@@ -76,12 +76,18 @@ Tween JumpTo(std::string_view what, Transform* target, Vec3 to, float height, in
 }
 
 template <class Value>
-Tween Blend(Value from, Value to, float duration, std::function<void(Value)> step) {
+Tween Blend(Value from, Value to, float duration, Callback<void(Value)> step) {
   if (!step) {
     Log::Error("Tweens.To: no step callback to hand the values to");
     return {};
   }
-  return Launch("To", nullptr, false, duration,
+  // A step whose owner is gone already has nothing to hand the values to.
+  Object* owner = nullptr;
+  if (const OwnerToken token = step.owner(); token.HasOwner()) {
+    owner = ObjectTable::Resolve({token.index, token.generation});
+    if (!owner) return {};
+  }
+  return Launch("To", owner, false, duration,
                 std::make_unique<ValueDriver<Value>>(from, to, std::move(step)));
 }
 
@@ -190,10 +196,10 @@ Tween Tweens::Fade(CanvasGroup* target, float alpha, float duration) {
       [](CanvasGroup& g, float a) { g.SetAlpha(a); });
 }
 
-Tween Tweens::To(float from, float to, float duration, std::function<void(float)> step) {
+Tween Tweens::To(float from, float to, float duration, Callback<void(float)> step) {
   return Blend(from, to, duration, std::move(step));
 }
-Tween Tweens::To(int from, int to, float duration, std::function<void(int)> step) {
+Tween Tweens::To(int from, int to, float duration, Callback<void(int)> step) {
   return Blend(from, to, duration, std::move(step));
 }
 

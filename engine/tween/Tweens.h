@@ -8,9 +8,9 @@
 // an error line and starts nothing; a negative duration is reported and counts as 0 (the tween
 // ends at its first step).
 
-#include <functional>
 #include <string_view>
 
+#include "engine/base/Delegate.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Tween.h"
@@ -66,9 +66,11 @@ struct Tweens {
   static Tween Fade(CanvasGroup* target, float alpha, float duration);
 
   // A number blended from `from` to `to`, handed to `step` at every step (the last one hands `to`).
-  // Integers are rounded to the nearest, halves to even. These tweens have no target.
-  static Tween To(float from, float to, float duration, std::function<void(float)> step);
-  static Tween To(int from, int to, float duration, std::function<void(int)> step);
+  // Integers are rounded to the nearest, halves to even. These tweens have no target, unless the
+  // step has an owner (`{this, [this](int v) { ... }}`): then the owner is the target, and the
+  // tween ends silently once it is destroyed.
+  static Tween To(float from, float to, float duration, Callback<void(float)> step);
+  static Tween To(int from, int to, float duration, Callback<void(int)> step);
 };
 
 }  // namespace engine

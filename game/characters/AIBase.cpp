@@ -15,9 +15,7 @@ void AIBase::Awake() {
   render_ = transform()->Find("Render");
   if (render_) animator = render_->GetComponentInChildren<engine::Animator>(true);
   if (!Ready())
-    Extend::Error(Extend::Colorful(
-        fmt::format("{0}: a character needs a NavMeshAgent, a child \"Render\" and an animator under it", name()),
-        engine::Color::red));
+    Extend::ErrorLine("{0}: a character needs a NavMeshAgent, a child \"Render\" and an animator under it", name());
 }
 
 bool AIBase::Reach() const {

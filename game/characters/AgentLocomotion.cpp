@@ -45,7 +45,7 @@ void AgentLocomotion::Wake() {
   if (!Ready()) return;
   StopLoop();
   UpdateManager::Instance();  // the dispatcher steps the tasks
-  loop_ = CoroutineManager::Instance().Start(LocomotionLoop());
+  loop_ = CoroutineManager::Instance().Start(LocomotionLoop(), this);
 }
 
 void AgentLocomotion::Recycle() {

@@ -7,11 +7,12 @@
 
 namespace ORLEQ::Coroutine {
 
-std::shared_ptr<Coroutine> CoroutineManager::Start(Routine task) {
+std::shared_ptr<Coroutine> CoroutineManager::Start(Routine task, const engine::Object* owner) {
   // Only the dispatcher steps tasks: a scene without one gets one, as registering for updates
   // does (not while everything goes, nor with no world to put it in).
   if (engine::World::Current() && !UpdateManager::IsApplicationOut()) UpdateManager::Instance();
-  auto coroutine = std::allocate_shared<Coroutine>(engine::PoolAllocator<Coroutine>(), std::move(task));
+  auto coroutine = std::allocate_shared<Coroutine>(engine::PoolAllocator<Coroutine>(), std::move(task),
+                                                  engine::OwnerTokenFor(owner));
   coroutineList.push_back(coroutine);
   return coroutine;
 }
@@ -29,7 +30,8 @@ void CoroutineManager::UpdateCoroutine() {
   // Nodes appended during the pass (a task starting another) are reached in this pass.
   for (auto node = coroutineList.begin(); node != coroutineList.end();) {
     Coroutine* coroutine = node->get();
-    if (!coroutine || IsMarkedToStop(coroutine) || !coroutine->MoveNext()) node = Drop(node);
+    if (!coroutine || !coroutine->OwnerAlive() || IsMarkedToStop(coroutine) || !coroutine->MoveNext())
+      node = Drop(node);
     else ++node;
   }
 }

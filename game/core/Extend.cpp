@@ -19,6 +19,8 @@ void Extend::Warn(std::string_view message) { engine::Log::Warning(message); }
 
 void Extend::Error(std::string_view message) { engine::Log::Error(message); }
 
+void Extend::ErrorLine(std::string_view message) { Error(Colorful(message, engine::Color::red)); }
+
 std::string Extend::Colorful(std::string_view str, engine::Color color) {
   return "<color=#" + color.ToHex() + ">" + std::string(str) + "</color>";
 }

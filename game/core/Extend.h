@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +25,13 @@ public:
   static void Log(std::string_view message);
   static void Warn(std::string_view message);
   static void Error(std::string_view message);
+  // One error line in red, the game's form for reporting bad input; formatted as fmt::format.
+  static void ErrorLine(std::string_view message);
+  template <class... Args>
+    requires(sizeof...(Args) > 0)
+  static void ErrorLine(fmt::format_string<Args...> format, Args&&... args) {
+    ErrorLine(fmt::format(format, std::forward<Args>(args)...));
+  }
 
   // "<color=#RRGGBB>str</color>", alpha ignored.
   static std::string Colorful(std::string_view str, engine::Color color);

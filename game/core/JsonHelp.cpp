@@ -57,7 +57,7 @@ void JsonHelp::Save(IJson& target) {
   out << text;
   out.close();
   if (!out) {
-    Extend::Error(Extend::Colorful("Json " + path + " could not be written", engine::Color::red));
+    Extend::ErrorLine("Json " + path + " could not be written");
     return;
   }
   Extend::Log(Extend::Colorful(fmt::format("Json: {0} save", TextForm(target)), engine::Color::cyan));

@@ -15,7 +15,21 @@ using ORLEQ::Coroutine::WaitForSeconds;
 
 namespace {
 
-void MarkEnded(int id) { TimeHelp::ids().IDMap[id] = false; }
+// Marks the id ended when the task's frame goes: at its end, or when the task is dropped with its
+// owner (or with the engine).
+class EndMark {
+public:
+  explicit EndMark(int id) : id_(id) {}
+  ~EndMark() {
+    auto& ids = TimeHelp::ids().IDMap;
+    if (const auto it = ids.find(id_); it != ids.end()) it->second = false;
+  }
+  EndMark(const EndMark&) = delete;
+  EndMark& operator=(const EndMark&) = delete;
+
+private:
+  int id_;
+};
 
 bool IsRunning(int id) {
   const auto& running = TimeHelp::ids().IDMap;
@@ -24,34 +38,34 @@ bool IsRunning(int id) {
 }
 
 Routine DelayTask(int id, std::function<void()> action, float time) {
+  const EndMark end(id);
   WaitForSeconds wait(time);
   co_yield wait;
   if (action) action();
-  MarkEnded(id);
 }
 
 Routine CountedRepeatTask(int id, std::function<void(int)> action, int time, float wait) {
+  const EndMark end(id);
   WaitForSeconds pause(wait);
   while (time > 0) {
     if (action) action(time);
     --time;
     co_yield pause;
   }
-  MarkEnded(id);
 }
 
 Routine ConditionalRepeatTask(int id, std::function<void()> action, std::function<bool()> condition, float wait) {
+  const EndMark end(id);
   WaitForSeconds pause(wait);
   while (condition()) {
     if (action) action();
     co_yield pause;
   }
-  MarkEnded(id);
 }
 
 Routine WaitTask(int id, std::function<bool()> waitAction) {
+  const EndMark end(id);
   while (!waitAction()) co_yield nullptr;
-  MarkEnded(id);
 }
 
 Routine EndWatchTask(int id, std::function<void()> endAction, float wait) {
@@ -65,28 +79,29 @@ Routine EndWatchTask(int id, std::function<void()> endAction, float wait) {
 
 }  // namespace
 
-int TimeHelp::Delay(const engine::Component* /*owner*/, std::function<void()> action, float time) {
+int TimeHelp::Delay(const engine::Component* owner, std::function<void()> action, float time) {
   const int id = DistributeID();
-  CoroutineManager::Instance().Start(DelayTask(id, std::move(action), time));
+  CoroutineManager::Instance().Start(DelayTask(id, std::move(action), time), owner);
   return id;
 }
 
-int TimeHelp::Repeat(const engine::Component* /*owner*/, std::function<void(int)> action, int time, float wait) {
+int TimeHelp::Repeat(const engine::Component* owner, std::function<void(int)> action, int time, float wait) {
   const int id = DistributeID();
-  CoroutineManager::Instance().Start(CountedRepeatTask(id, std::move(action), time, wait));
+  CoroutineManager::Instance().Start(CountedRepeatTask(id, std::move(action), time, wait), owner);
   return id;
 }
 
-int TimeHelp::Repeat(const engine::Component* /*owner*/, std::function<void()> action,
+int TimeHelp::Repeat(const engine::Component* owner, std::function<void()> action,
                      std::function<bool()> condition, float wait) {
   const int id = DistributeID();
-  CoroutineManager::Instance().Start(ConditionalRepeatTask(id, std::move(action), std::move(condition), wait));
+  CoroutineManager::Instance().Start(ConditionalRepeatTask(id, std::move(action), std::move(condition), wait),
+                                     owner);
   return id;
 }
 
-int TimeHelp::Wait(const engine::Component* /*owner*/, std::function<bool()> WaitAction) {
+int TimeHelp::Wait(const engine::Component* owner, std::function<bool()> WaitAction) {
   const int id = DistributeID();
-  CoroutineManager::Instance().Start(WaitTask(id, std::move(WaitAction)));
+  CoroutineManager::Instance().Start(WaitTask(id, std::move(WaitAction)), owner);
   return id;
 }
 

@@ -3,8 +3,10 @@
 // a small integer id. Ids are the smallest free non-negative integers: an ended task's id is
 // handed out again at the next DistributeID(), unless an end watcher still holds it.
 //
-// Times are counted seconds of the task engine (0.02 per pass). The owner only names the caller;
-// it has no effect on the task. Nothing stops these tasks from outside.
+// Times are counted seconds of the task engine (0.02 per pass). A task belongs to its owner (none
+// for nullptr): once the owner is destroyed the task ends at the next pass without calling its
+// action again, and its id counts as ended. So an action may use the owner's `this`. Nothing else
+// stops these tasks from outside.
 
 #include <concepts>
 #include <functional>

@@ -31,7 +31,7 @@ bool XML::Store() {
   // The document's own declaration, if any, is written; none is invented.
   if (xml_.save_file(path_.c_str(), "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8))
     return true;
-  Extend::Error(Extend::Colorful("XML: " + path_ + " could not be written", engine::Color::red));
+  Extend::ErrorLine("XML: " + path_ + " could not be written");
   return false;
 }
 
@@ -70,7 +70,7 @@ void XML::DeleteXML() {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path_, error)) return;
   if (!std::filesystem::remove(path_, error)) {
-    Extend::Error(Extend::Colorful("XML: " + path_ + " could not be deleted: " + error.message(), engine::Color::red));
+    Extend::ErrorLine("XML: " + path_ + " could not be deleted: " + error.message());
     return;
   }
   xml_.reset();

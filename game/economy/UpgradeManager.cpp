@@ -18,7 +18,7 @@ std::unique_ptr<UpgradeBase> CreateRecord(UpgradeType type) {
   const engine::ClassInfo* info = engine::ClassRegistry::Instance().Find(name);
   if (info && DLLExtend::IsGameClass(*info))
     if (std::unique_ptr<UpgradeBase> record = ReflectionHelp::CreateInstance<UpgradeBase>(info)) return record;
-  Extend::Error(Extend::Colorful(fmt::format("UpgradeManager: no upgrade record class {0}", name), engine::Color::red));
+  Extend::ErrorLine("UpgradeManager: no upgrade record class {0}", name);
   return nullptr;
 }
 

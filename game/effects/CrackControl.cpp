@@ -22,7 +22,7 @@ void CrackControl::Open(bool isSlideCrack) { StartTask(CrackOpen(engine::Ref<Cra
 void CrackControl::Close() { StartTask(CrackClose(engine::Ref<CrackControl>(this))); }
 
 void CrackControl::StartTask(Routine task) {
-  tasks.push_back(ORLEQ::Coroutine::CoroutineManager::Instance().Start(std::move(task)));
+  tasks.push_back(ORLEQ::Coroutine::CoroutineManager::Instance().Start(std::move(task), this));
 }
 
 void CrackControl::OnDisable() {

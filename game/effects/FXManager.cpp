@@ -49,9 +49,7 @@ void FXManager::CreateFX(const engine::GameObject* originFX, engine::Vec3 positi
   if (!fx) return;
   const auto* system = fx->GetComponent<engine::ParticleSystem>();
   if (!system) {
-    Extend::Error(Extend::Colorful(
-        fmt::format("Effect template \"{0}\" has no particle system on its root; returned at once", fx->name()),
-        engine::Color::red));
+    Extend::ErrorLine("Effect template \"{0}\" has no particle system on its root; returned at once", fx->name());
     RecycleFX(fx);
     return;
   }

@@ -31,8 +31,7 @@ void Gun::ResetValues(int index) {
   auto* record = Extend::Load<GunConfig>(path);
   if (!record) {
     // The gun keeps a usable record: the one it had.
-    Extend::Error(Extend::Colorful(
-        fmt::format("Gun record \"{0}\" is missing; the gun keeps level {1}", path, GunLevel()), engine::Color::red));
+    Extend::ErrorLine("Gun record \"{0}\" is missing; the gun keeps level {1}", path, GunLevel());
   } else {
     config = record;
     Kept().gunLevel = index;

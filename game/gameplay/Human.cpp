@@ -47,11 +47,8 @@ engine::Vec3 Human::Seat(int index) const {
 
 void Human::ChangeSitPosition(engine::Vec3 position) {
   if (humanRender) humanRender->SetLocalPosition(position);
-  TimeHelp::Delay(
-      this,
-      [self = engine::Ref<Human>(this)] {
-        Human* human = self.get();
-        if (human && human->gun && human->gunHand) human->gun->SetPosition(human->gunHand->position());
-      },
-      0.1f);
+  // The delayed call belongs to this human and goes with it.
+  TimeHelp::Delay(this, [this] {
+    if (gun && gunHand) gun->SetPosition(gunHand->position());
+  }, 0.1f);
 }

@@ -43,22 +43,16 @@ void Player::Awake() {
   }
   auto& resources = ORLEQ::Manager::ResourceCollection::Instance();
   resources.Regist(this, 0);
-  resources.RegistOnCompleteAction([self = engine::Ref<Player>(this)] {
-    if (!self) return;
-    if (auto* body = self->GetComponent<engine::Rigidbody>()) {
+  resources.RegistOnCompleteAction({this, [this] {
+    if (auto* body = GetComponent<engine::Rigidbody>()) {
       body->SetUseGravity(true);
       body->SetIsKinematic(false);
     }
-  });
+  }});
 }
 
-// The game manager may outlive the scene, and removals stop once the application is out: its calls
-// reach this player only while it lives.
-void Player::Start() {
-  GameManager::Instance()->RegistOnStateChangeAction([self = engine::Ref<Player>(this)](GameState state) {
-    if (Player* live = self.get()) live->OnStateChange(state);
-  });
-}
+// The game manager may outlive the scene: the binding belongs to this player and goes with it.
+void Player::Start() { GameManager::Instance()->RegistOnStateChangeAction({this, &Player::OnStateChange}); }
 
 void Player::OnStateChange(GameState state) {
   if (state == GameState::Playing) {
@@ -70,25 +64,22 @@ void Player::OnStateChange(GameState state) {
 }
 
 ORLEQ::Coroutine::Routine Player::Load() {
-  // The upgrades outlive the scene: their calls reach this player only while it lives.
+  // The upgrades outlive the scene: their calls belong to this player and go with it.
   UpgradeManager& upgrades = UpgradeManager::Instance();
-  const engine::Ref<Player> self(this);
   for (const UpgradeType type : {UpgradeType::Income, UpgradeType::Speed, UpgradeType::Hurt})
-    upgrades.RegistUpgradeCallback(type, [self](UpgradeBase&) {
-      if (Player* live = self.get()) FXManager::Instance()->PlayLevelUpFX(live->transform()->position());
-    });
+    upgrades.RegistUpgradeCallback(type, {this, [this](UpgradeBase&) {
+      FXManager::Instance()->PlayLevelUpFX(transform()->position());
+    }});
   co_yield nullptr;
-  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, [self](UpgradeBase& upgrade) {
-    if (Player* live = self.get()) {
-      live->UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Car);
-      live->UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Wheel);
-    }
-  });
-  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, [self](UpgradeBase& upgrade) {
-    if (Player* live = self.get()) live->UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Gun);
-  });
-  // This player may be gone by this step.
-  if (const Player* live = self.get()) Bullet::Prepare(live->prepareBulletCount);
+  // The task belongs to this player (ResourceCollection), so it is still here at this step.
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, {this, [this](UpgradeBase& upgrade) {
+    UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Car);
+    UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Wheel);
+  }});
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, {this, [this](UpgradeBase& upgrade) {
+    UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Gun);
+  }});
+  Bullet::Prepare(prepareBulletCount);
   co_yield nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace {
 engine::GameObject* MakeArrow(const char* path) {
   const engine::GameObject* source = Extend::Load<engine::GameObject>(path);
   if (!source) {
-    Extend::Error(Extend::Colorful(std::string("Guide arrow template ") + path + " not found", engine::Color::red));
+    Extend::ErrorLine(std::string("Guide arrow template ") + path + " not found");
     return nullptr;
   }
   engine::GameObject* made = Extend::Instantiate(source);
@@ -29,7 +29,7 @@ engine::GameObject* MakeArrow(const char* path) {
 
 Guide3DSystem::Guide3DSystem() {
   if (engine::GameObject* found = engine::GameObject::FindWithTag(Tag::Player)) player = found->transform();
-  else Extend::Error(Extend::Colorful("Guide: no object tagged " + std::string(Tag::Player), engine::Color::red));
+  else Extend::ErrorLine("Guide: no object tagged " + std::string(Tag::Player));
 
   arrow3D = MakeArrow(Arrow3DPath);
   if (engine::GameObject* made = MakeArrow(Arrow2DPath)) {

@@ -33,9 +33,8 @@ void GuideManager::Awake() {
   if (Placed() != this) return;
   currentIndex = PlayerPrefsHelp::GetInt(GuideIndexKey, 0);
   if (currentIndex < 0) {
-    Extend::Error(Extend::Colorful(std::string(GuideIndexKey) + " holds " + std::to_string(currentIndex) +
-                                       ", which is no step; the tutorial starts from its first step",
-                                   engine::Color::red));
+    Extend::ErrorLine("{0} holds {1}, which is no step; the tutorial starts from its first step", GuideIndexKey,
+                      currentIndex);
     currentIndex = 0;
   }
   XML(GuideDataPath()).Read([this](pugi::xml_document& document) {
@@ -53,7 +52,7 @@ void GuideManager::Start() {
   for (const char* path : {Guide3DSystem::Arrow3DPath, Guide3DSystem::Arrow2DPath}) Extend::Load<engine::GameObject>(path);
   engine::Ref<GuideManager> self(this);
   UIManager::Instance().RegistAfterUIIInitAction([self] {
-    if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex));
+    if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex), self.get());
   });
 }
 
@@ -67,10 +66,8 @@ IGuide* GuideManager::CurrentIGuide() const { return dynamic_cast<IGuide*>(curre
 
 void GuideManager::SkipStep(int index, const std::string& why) {
   const GuideInfo& info = *infos[static_cast<std::size_t>(index)];
-  Extend::Error(Extend::Colorful("Guide step " + std::to_string(index) + " (ID " + std::to_string(info.ID) + ", " +
-                                     GuideCompleteTypeName(info.completeType) + ", target \"" + info.arrowTargetPath +
-                                     "\"): " + why + "; skipped",
-                                 engine::Color::red));
+  Extend::ErrorLine("Guide step {0} (ID {1}, {2}, target \"{3}\"): {4}; skipped", index, info.ID,
+                    GuideCompleteTypeName(info.completeType), info.arrowTargetPath, why);
   NextGuide(0.0f);
 }
 
@@ -146,7 +143,7 @@ void GuideManager::NextGuide(float waitTime) {
     TimeHelp::Delay(
         this,
         [self] {
-          if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex));
+          if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex), self.get());
         },
         waitTime);
   } else {

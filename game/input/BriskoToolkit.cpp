@@ -68,7 +68,7 @@ int BriskoToolkit::GetCurrentLevelIndex(int levelNumber, int levelLength, int lo
   // A bad level set-up must not divide by zero or hand out a negative index: say so and keep to
   // the levels there are.
   const auto bad = [](const std::string& what) {
-    Extend::Error(Extend::Colorful("GetCurrentLevelIndex: " + what, engine::Color::red));
+    Extend::ErrorLine("GetCurrentLevelIndex: " + what);
   };
   if (levelLength <= 0) {
     bad("no levels (length " + std::to_string(levelLength) + "); level index 0");

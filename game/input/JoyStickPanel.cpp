@@ -29,7 +29,7 @@ void Clear(engine::RectTransform* rect) {
 JoyStickPanel* JoyStickPanel::GetJoyStickPanel(bool isVisible, engine::Transform* root) {
   const engine::GameObject* original = engine::Resources::LoadTemplate("JoyStickPanel");
   if (!original) {
-    Extend::Error(Extend::Colorful("JoyStickPanel: no template \"JoyStickPanel\"", engine::Color::red));
+    Extend::ErrorLine("JoyStickPanel: no template \"JoyStickPanel\"");
     return nullptr;
   }
   if (!root) {
@@ -40,8 +40,7 @@ JoyStickPanel* JoyStickPanel::GetJoyStickPanel(bool isVisible, engine::Transform
   engine::GameObject* copy = engine::Instantiate(original, root);
   auto* panel = copy ? copy->GetComponent<JoyStickPanel>() : nullptr;
   if (!panel) {
-    Extend::Error(Extend::Colorful("JoyStickPanel: the template \"JoyStickPanel\" carries no JoyStickPanel",
-                                   engine::Color::red));
+    Extend::ErrorLine("JoyStickPanel: the template \"JoyStickPanel\" carries no JoyStickPanel");
     return nullptr;
   }
   if (!isVisible) panel->SetJoystickInvisible();
@@ -54,8 +53,7 @@ void JoyStickPanel::Awake() {
   _joyStickBackRect = dynamic_cast<engine::RectTransform*>(back);
   _stickRect = dynamic_cast<engine::RectTransform*>(stick);
   if (!_joyStickBackRect || !_stickRect) {
-    Extend::Error(Extend::Colorful(
-        fmt::format("{0}: a joystick needs a child \"JoyStickBack\" with a child \"Stick\"", name()), engine::Color::red));
+    Extend::ErrorLine("{0}: a joystick needs a child \"JoyStickBack\" with a child \"Stick\"", name());
     return;
   }
   engine::GameObject* clone = engine::Instantiate(_stickRect->gameObject(), transform());

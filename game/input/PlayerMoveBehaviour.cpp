@@ -24,10 +24,9 @@ void PlayerMoveBehaviour::Awake() {
   engine::Transform* child = transform()->Find("Animator");
   _animator = child ? child->GetComponent<engine::Animator>() : nullptr;
   if (!_animator)
-    Extend::Error(Extend::Colorful(fmt::format("{0}: needs a child \"Animator\" with an animator", name()),
-                                   engine::Color::red));
+    Extend::ErrorLine("{0}: needs a child \"Animator\" with an animator", name());
   if (!joyStickPanel) {
-    Extend::Error(Extend::Colorful(fmt::format("{0}: no joystick to follow", name()), engine::Color::red));
+    Extend::ErrorLine("{0}: no joystick to follow", name());
     return;
   }
   joyStickPanel->gameObject()->SetActive(true);

@@ -36,8 +36,7 @@ void PieceTag::Awake() {
   Models().push_back(this);
   if (const PixelModel* record = model.get()) datas = record->datas;
   if (const std::string fault = PixelModel::Fault(datas); !fault.empty()) {
-    Extend::Error(Extend::Colorful(fmt::format("{0}: damaged part model ({1})", Extend::GetPath(gameObject()), fault),
-                                   engine::Color::red));
+    Extend::ErrorLine("{0}: damaged part model ({1})", Extend::GetPath(gameObject()), fault);
     datas.clear();
   }
   // Room up front for the fullest level's cubes, which come one shot at a time during play.
@@ -66,9 +65,7 @@ const PixelPieceData* PieceTag::Level(int index) {
   const PixelPieceData* data = nullptr;
   if (GetData(index, data)) return data;
   if (!reported_)
-    Extend::Error(Extend::Colorful(fmt::format("{0}: no part model level {1} (it has {2})", Extend::GetPath(gameObject()),
-                                               index, datas.size()),
-                                   engine::Color::red));
+    Extend::ErrorLine("{0}: no part model level {1} (it has {2})", Extend::GetPath(gameObject()), index, datas.size());
   reported_ = true;
   PixelManager::Instance().RecyclePiece(pieces);
   pieces.clear();

@@ -70,8 +70,7 @@ void PixelCreator::Convert(bool skinned) {
   DeleteChildren();
   const PixelPieceCreator* block = piece.get();
   if (!block) {
-    Extend::Error(Extend::Colorful(Extend::GetPath(gameObject()) + ": PixelCreator has no block (\"piece\")",
-                                   engine::Color::red));
+    Extend::ErrorLine(Extend::GetPath(gameObject()) + ": PixelCreator has no block (\"piece\")");
     return;
   }
   const std::vector<Source> sources = Sources(prefab.get(), skinned);

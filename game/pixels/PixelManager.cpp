@@ -26,7 +26,7 @@ PixelPiece* PixelManager::CreatePiece(engine::Transform* parent) {
   const PixelPiece* source = Template();
   if (!source) {
     if (!reported_)
-      Extend::Error(Extend::Colorful(std::string(ConfigPath) + ": no cube template (\"piece\")", engine::Color::red));
+      Extend::ErrorLine(std::string(ConfigPath) + ": no cube template (\"piece\")");
     reported_ = true;
     return nullptr;
   }

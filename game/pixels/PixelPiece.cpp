@@ -98,7 +98,7 @@ void PixelPiece::Jump(engine::Vec3 jumpPosition) {
   KillTweens();
   transform()->SetLocalRotation(engine::kQuatIdentity);
   jumpTween = engine::Tweens::LocalJump(transform(), jumpPosition, jumpPosition.y, 1, 0.5f)
-                  .OnComplete([this] { Punch(); });
+                  .OnComplete({this, [this] { Punch(); }});
 }
 
 void PixelPiece::Punch() {

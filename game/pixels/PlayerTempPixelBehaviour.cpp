@@ -31,25 +31,18 @@ void PlayerTempPixelBehaviour::RegistAction() {
 
 void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
   if (!owner_) {
-    Extend::Error(Extend::Colorful(Extend::GetPath(gameObject()) + ": PlayerTempPixelBehaviour has no part-model owner",
-                                   engine::Color::red));
+    Extend::ErrorLine(Extend::GetPath(gameObject()) + ": PlayerTempPixelBehaviour has no part-model owner");
     return;
   }
-  // The window and the upgrades outlive this component: their callbacks check that it still lives.
-  const engine::Ref<PlayerTempPixelBehaviour> self(this);
-  auto reShow = [self](PixelPieceTag tag) {
-    if (PlayerTempPixelBehaviour* live = self.get()) live->ReShow(tag);
-  };
-  auto update = [self](PixelPieceTag tag, int i, float f) {
-    if (PlayerTempPixelBehaviour* live = self.get()) live->UpdatePiece(live->owner_->GetTag(tag), i + 1, f);
-  };
+  // The window and the upgrades outlive this component: their callbacks belong to it and go with it.
+  const auto update = [this](PixelPieceTag tag, int i, float f) { UpdatePiece(owner_->GetTag(tag), i + 1, f); };
   // Level-ups first: their immediate call clears a part's preview, which the window's immediate
   // call then rebuilds from the saved payment.
   UpgradeManager& upgrades = UpgradeManager::Instance();
-  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Car); });
-  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, [reShow](UpgradeBase&) { reShow(PixelPieceTag::Gun); });
-  source.RegistOnPixelUpdate(UpgradeType::Pixel_Car, [update](int i, float f) { update(PixelPieceTag::Car, i, f); });
-  source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun, [update](int i, float f) { update(PixelPieceTag::Gun, i, f); });
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, {this, [this](UpgradeBase&) { ReShow(PixelPieceTag::Car); }});
+  upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, {this, [this](UpgradeBase&) { ReShow(PixelPieceTag::Gun); }});
+  source.RegistOnPixelUpdate(UpgradeType::Pixel_Car, {this, [update](int i, float f) { update(PixelPieceTag::Car, i, f); }});
+  source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun, {this, [update](int i, float f) { update(PixelPieceTag::Gun, i, f); }});
 }
 
 void PlayerTempPixelBehaviour::OnDestroy() {

@@ -8,8 +8,7 @@
 namespace ORLEQ::Manager {
 
 void PoolBase::ReportTypeClash(std::string_view key, const PoolBase& stored, std::string_view wanted) {
-  Extend::Error(Extend::Colorful(fmt::format("pool {0} is a {1}, not a {2}", key, stored.ToString(), wanted),
-                                 engine::Color::red));
+  Extend::ErrorLine("pool {0} is a {1}, not a {2}", key, stored.ToString(), wanted);
 }
 
 }  // namespace ORLEQ::Manager

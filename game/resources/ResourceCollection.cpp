@@ -13,9 +13,7 @@ void ResourceCollection::Regist(IResource* resource, int order) {
   const engine::Ref<IResource> registered(resource);
   if (!registered) {
     // Kept as a checked reference, which needs an engine object behind it.
-    Extend::Error(Extend::Colorful("ResourceCollection: only live scene components can be registered (group " +
-                                       std::to_string(order) + ")",
-                                   engine::Color::red));
+    Extend::ErrorLine("ResourceCollection: only live scene components can be registered (group {0})", order);
     return;
   }
   if (loadStarted) {
@@ -54,7 +52,8 @@ ORLEQ::Coroutine::Routine ResourceCollection::LoadTask() {
   for (const auto& [order, resources] : groups) {
     for (const engine::Ref<IResource>& resource : resources) {
       // A resource destroyed before its turn is counted without a task.
-      if (IResource* live = resource.get()) co_yield ORLEQ::Coroutine::CoroutineManager::Instance().Start(live->Load());
+      if (IResource* live = resource.get())
+        co_yield ORLEQ::Coroutine::CoroutineManager::Instance().Start(live->Load(), dynamic_cast<engine::Object*>(live));
       else co_yield nullptr;
       ++loaded;
       onLoad(loaded, totalProgress);

@@ -21,11 +21,9 @@ void SceneManager::Describe(engine::FieldVisitor& v) {
 void SceneManager::Awake() {
   MonoSingleton::Awake();
   if (Existing() != this) return;
-  // The collection and the level counter outlive scenes: their calls reach this loader only while
-  // it lives.
-  ResourceCollection::Instance().RegistOnCompleteAction([self = engine::Ref<SceneManager>(this)] {
-    if (SceneManager* live = self.get()) live->OnResourceComplete();
-  });
+  // The collection and the level counter outlive scenes: their calls belong to this loader and go
+  // with it.
+  ResourceCollection::Instance().RegistOnCompleteAction({this, &SceneManager::OnResourceComplete});
 }
 
 Level* SceneManager::curLevel() const { return curLevel_.get(); }
@@ -80,9 +78,7 @@ void SceneManager::OnResourceComplete() {
       return;
     }
   }
-  LevelManager::Instance().RegistOnLevelChangeAction([self = engine::Ref<SceneManager>(this)](int level) {
-    if (SceneManager* live = self.get()) live->OnLevelChange(level);
-  });
+  LevelManager::Instance().RegistOnLevelChangeAction({this, &SceneManager::OnLevelChange});
 }
 
 void SceneManager::OnLevelChange(int level) {

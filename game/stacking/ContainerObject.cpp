@@ -107,10 +107,7 @@ CollectableObjectBase* ContainerObject::SubRoom() {
 
 void ContainerObject::RegistOnRoomChangeAction(RoomChange::CallbackType cb) {
   if (asynLoad) {
-    const engine::Ref<ContainerObject> self(this);
-    ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction([self, cb] {
-      if (const ContainerObject* container = self.get()) cb(container->Room());
-    });
+    ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction({this, [this, cb] { cb(Room()); }});
   } else {
     cb(Room());
   }

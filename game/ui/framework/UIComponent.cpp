@@ -18,8 +18,7 @@ bool UIComponent::LoadTemplate() {
   const WinData data = Manager::UIDataManager::Instance().GetUIData(this);
   const engine::GameObject* source = Extend::Load<engine::GameObject>(data.path);
   if (!source) {
-    Extend::Error(Extend::Colorful(fmt::format("{0}: no window template at \"{1}\"", ToString(), data.path),
-                                   engine::Color::red));
+    Extend::ErrorLine("{0}: no window template at \"{1}\"", ToString(), data.path);
     return false;
   }
   engine::GameObject* go = Extend::Instantiate(source);

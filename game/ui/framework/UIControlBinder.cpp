@@ -14,9 +14,7 @@ engine::GameObject* UIControlBinder::Find(std::string_view field, const UIContro
   if (!root) return nullptr;
   engine::Transform* found = root->Find(attribute.Path());
   if (!found) {
-    Extend::Error(Extend::Colorful(
-        fmt::format("{0}: control {1} finds no object at \"{2}\"", window_.ToString(), field, attribute.Path()),
-        engine::Color::red));
+    Extend::ErrorLine("{0}: control {1} finds no object at \"{2}\"", window_.ToString(), field, attribute.Path());
     return nullptr;
   }
   if (attribute.Matchable())

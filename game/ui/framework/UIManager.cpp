@@ -29,8 +29,7 @@ void UIManager::Initialize() {
   for (const engine::ClassInfo* type : types) {
     std::unique_ptr<UIFramework::UIComponent> made = ReflectionHelp::CreateInstance<UIFramework::UIComponent>(type);
     if (!made) {
-      Extend::Error(Extend::Colorful(type->fullName + " carries a window declaration but is no window that can be made",
-                                     engine::Color::red));
+      Extend::ErrorLine(type->fullName + " carries a window declaration but is no window that can be made");
       continue;
     }
     UIFramework::UIComponent* window = made.get();

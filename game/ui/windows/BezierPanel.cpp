@@ -22,11 +22,9 @@ void BezierPanel::Awake() {
 }
 
 void BezierPanel::ShowBezier(std::string_view name, engine::Vec2 anchorPos, engine::Transform* targetTrans, int count,
-                             int type, std::function<void()> onComplete, float duration) {
+                             int type, engine::Callback<void()> onComplete, float duration) {
   if (!TempRect || !targetTrans) {
-    Extend::Error(Extend::Colorful(fmt::format("BezierPanel: no {0} for the {1} flight",
-                                               TempRect ? "target" : "TempRect", name),
-                                   engine::Color::red));
+    Extend::ErrorLine("BezierPanel: no {0} for the {1} flight", TempRect ? "target" : "TempRect", name);
     // What the flight carries must still arrive, just without icons.
     if (onComplete) onComplete();
     return;
@@ -36,7 +34,7 @@ void BezierPanel::ShowBezier(std::string_view name, engine::Vec2 anchorPos, engi
 }
 
 void BezierPanel::ShowBezier(std::string_view name, engine::Vec3 start, engine::Vec3 end, int count, int type,
-                             std::function<void()> onComplete, float duration) {
+                             engine::Callback<void()> onComplete, float duration) {
   tweens.clear();
   count = std::clamp(count, 1, 20);
   const std::string path = std::string(Path) + std::string(name);

@@ -3,11 +3,11 @@
 // point to a target, each through its own random middle point; the landing action runs as each
 // icon lands. The window draws over every other window.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Delegate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Canvas.h"
@@ -23,11 +23,11 @@ public:
 
   // Places TempRect at `anchorPos` (canvas units) and flies from there to `targetTrans`.
   void ShowBezier(std::string_view name, engine::Vec2 anchorPos, engine::Transform* targetTrans, int count = 0,
-                  int type = 1, std::function<void()> onComplete = {}, float duration = 1.0f);
+                  int type = 1, engine::Callback<void()> onComplete = {}, float duration = 1.0f);
   // Flies clamp(count, 1, 20) icons from `start` to `end` (world points). `onComplete` runs at each
   // landing; when no icon can be shown it runs once, at once.
   void ShowBezier(std::string_view name, engine::Vec3 start, engine::Vec3 end, int count, int type,
-                  std::function<void()> onComplete, float duration);
+                  engine::Callback<void()> onComplete, float duration);
   // A random middle point around BezierControlRect for the path type.
   engine::Vec3 GetBezierPosByType(int typeIndex) const;
 

@@ -21,7 +21,7 @@ engine::Vec3 BezierTween::GetBezierPos(float t, engine::Vec3 start, engine::Vec3
 }
 
 void BezierTween::Move(int index_, engine::Vec3 startPos_, engine::Vec3 midPos_, engine::Vec3 target_,
-                       float accelerate_, std::function<void()> onComplete_, float tweenDuration_) {
+                       float accelerate_, engine::Callback<void()> onComplete_, float tweenDuration_) {
   index = index_;
   startPos = startPos_;
   midPos = midPos_;

@@ -3,8 +3,8 @@
 // its middle point to its target, later icons (higher index) faster, runs its landing action once,
 // shrinks away and goes back to its pool.
 
-#include <functional>
 
+#include "engine/base/Delegate.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "game/core/IUpdate.h"
@@ -15,7 +15,7 @@ public:
   // Starts one icon: it shows at `startPos` at its creation scale and flies for `tweenDuration`
   // seconds (scaled by its speed factor); `accelerate` -1 means 1 + 0.1 index.
   void Move(int index, engine::Vec3 startPos, engine::Vec3 midPos, engine::Vec3 target, float accelerate,
-            std::function<void()> onComplete, float tweenDuration);
+            engine::Callback<void()> onComplete, float tweenDuration);
   static engine::Vec3 GetBezierPos(float t, engine::Vec3 start, engine::Vec3 center, engine::Vec3 end);
 
   void GameUpdate() override;
@@ -35,7 +35,7 @@ private:
   engine::Vec3 midPos{0.0f};
   engine::Vec3 target{0.0f};
   int index = 0;
-  std::function<void()> onComplete;
+  engine::Callback<void()> onComplete;
   float accelerate = -1.0f;
   engine::Vec3 scale{1.0f};
   // Between Move and the landing; a flight of duration 0 still lands once.

@@ -9,7 +9,7 @@ namespace Brisko::CoinTween {
 void CoinTween::Awake() { image = gameObject()->GetComponent<engine::Image>(); }
 
 void CoinTween::Move(int index_, engine::Vec3 startPos_, engine::Vec3 midPos_, engine::Transform* targetTrans_,
-                     float accelerate_, std::function<void()> onComplete_, float tweenDuration_) {
+                     float accelerate_, engine::Callback<void()> onComplete_, float tweenDuration_) {
   index = index_;
   startPos = startPos_;
   midPos = midPos_;

@@ -2,8 +2,7 @@
 // CoinTween: one coin of the coin-flight package. It curves to its target (whose position is read
 // every frame), runs its landing action once, grows and fades out, and is deactivated for reuse.
 
-#include <functional>
-
+#include "engine/base/Delegate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
@@ -14,7 +13,7 @@ namespace Brisko::CoinTween {
 class CoinTween : public engine::MonoBehaviour {
 public:
   void Move(int index, engine::Vec3 startPos, engine::Vec3 midPos, engine::Transform* targetTrans, float accelerate,
-            std::function<void()> onComplete, float tweenDuration);
+            engine::Callback<void()> onComplete, float tweenDuration);
 
   int Index() const { return index; }
 
@@ -30,7 +29,7 @@ private:
   engine::Ref<engine::Transform> targetTrans;
   int index = 0;
   engine::Ref<engine::Image> image;
-  std::function<void()> onComplete;
+  engine::Callback<void()> onComplete;  // its owner (the panel) may go before the coin lands
   float accelerate = -1.0f;
   // Between Move and the landing; a flight of duration 0 still lands once.
   bool flying_ = false;

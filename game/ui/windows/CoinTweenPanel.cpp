@@ -40,8 +40,7 @@ std::vector<CoinTween*> CoinTweenPanel::GetTweenList(int count) {
     engine::GameObject* made = coinTweenPrefab ? engine::Instantiate(coinTweenPrefab.get()) : nullptr;
     CoinTween* coin = made ? made->GetComponent<CoinTween>() : nullptr;
     if (!coin) {
-      Extend::Error(Extend::Colorful(gameObject()->name() + ": the coin template carries no CoinTween",
-                                     engine::Color::red));
+      Extend::ErrorLine(gameObject()->name() + ": the coin template carries no CoinTween");
       if (made) Extend::Destory(made);
       break;
     }
@@ -59,12 +58,12 @@ engine::Vec3 CoinTweenPanel::StartFromAnchor(engine::Vec2 anchorPos) {
 }
 
 void CoinTweenPanel::ShowCoins(engine::Vec2 anchorPos, engine::Transform* targetTrans, int coinAmount, int type,
-                               std::function<void()> onComplete, float duration) {
+                               engine::Callback<void()> onComplete, float duration) {
   ShowCoins(StartFromAnchor(anchorPos), targetTrans, coinAmount, type, std::move(onComplete), duration);
 }
 
 void CoinTweenPanel::ShowCoins(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount, int type,
-                               std::function<void()> onComplete, float duration) {
+                               engine::Callback<void()> onComplete, float duration) {
   const std::vector<CoinTween*> list = GetTweenList(20);
   const int n = static_cast<int>(list.size());
   if (n == 0) {
@@ -76,19 +75,19 @@ void CoinTweenPanel::ShowCoins(engine::Vec3 startPos, engine::Transform* targetT
   const int finalCoin = timeCoin + coinAmount % n;
   for (int i = 0; i < n; ++i) {
     list[i]->Move(i, startPos, GetBezierPosByType(type), targetTrans, -1.0f,
-                  [this, i, finalCoin, timeCoin, onComplete] { OnTweenCompleted(i, finalCoin, timeCoin, onComplete); },
+                  {this, [this, i, finalCoin, timeCoin, onComplete] { OnTweenCompleted(i, finalCoin, timeCoin, onComplete); }},
                   duration);
   }
 }
 
 CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec2 anchorPos, engine::Transform* targetTrans, int coinAmount,
-                                          int type, float acce, std::function<void()> onComplete, float duration) {
+                                          int type, float acce, engine::Callback<void()> onComplete, float duration) {
   return ShowSingleCoin(StartFromAnchor(anchorPos), targetTrans, coinAmount, type, acce, std::move(onComplete),
                         duration);
 }
 
 CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount,
-                                          int type, float acce, std::function<void()> onComplete, float duration) {
+                                          int type, float acce, engine::Callback<void()> onComplete, float duration) {
   const std::vector<CoinTween*> list = GetTweenList(1);
   if (list.empty()) {
     IncreaseCoin(coinAmount);
@@ -97,16 +96,16 @@ CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec3 startPos, engine::Transfo
   }
   CoinTween* coin = list.front();
   coin->Move(0, startPos, GetBezierPosByType(type), targetTrans, acce,
-             [this, coinAmount, onComplete] {
+             {this, [this, coinAmount, onComplete] {
                IncreaseCoin(coinAmount);
                if (onComplete) onComplete();
-             },
+             }},
              duration);
   return coin;
 }
 
 void CoinTweenPanel::OnTweenCompleted(int index, int finalCoin, int timeCoin,
-                                      const std::function<void()>& returnAction) {
+                                      const engine::Callback<void()>& returnAction) {
   if (index != 0) {
     IncreaseCoin(timeCoin);
     return;

@@ -4,7 +4,6 @@
 // landing) or one coin carrying it all, and tells `onReceivedCoin` what each landing coin brings.
 // Coins are reused once they are inactive; missing ones are made from `coinTweenPrefab`.
 
-#include <functional>
 #include <vector>
 
 #include "engine/base/Delegate.h"
@@ -23,13 +22,13 @@ public:
   engine::Delegate<void(int)> onReceivedCoin;
 
   void ShowCoins(engine::Vec2 anchorPos, engine::Transform* targetTrans, int coinAmount, int type,
-                 std::function<void()> onComplete = {}, float duration = 1.0f);
+                 engine::Callback<void()> onComplete = {}, float duration = 1.0f);
   void ShowCoins(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount, int type,
-                 std::function<void()> onComplete = {}, float duration = 1.0f);
+                 engine::Callback<void()> onComplete = {}, float duration = 1.0f);
   CoinTween* ShowSingleCoin(engine::Vec2 anchorPos, engine::Transform* targetTrans, int coinAmount, int type,
-                            float acce, std::function<void()> onComplete = {}, float duration = 1.0f);
+                            float acce, engine::Callback<void()> onComplete = {}, float duration = 1.0f);
   CoinTween* ShowSingleCoin(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount, int type,
-                            float acce, std::function<void()> onComplete = {}, float duration = 1.0f);
+                            float acce, engine::Callback<void()> onComplete = {}, float duration = 1.0f);
   void IncreaseCoin(int coin);
   engine::Vec3 GetBezierPosByType(int typeIndex) const;
 
@@ -44,7 +43,7 @@ protected:
 private:
   // `count` coins: inactive ones first, then new copies of the coin template.
   std::vector<CoinTween*> GetTweenList(int count);
-  void OnTweenCompleted(int index, int finalCoin, int timeCoin, const std::function<void()>& returnAction);
+  void OnTweenCompleted(int index, int finalCoin, int timeCoin, const engine::Callback<void()>& returnAction);
   engine::Vec3 StartFromAnchor(engine::Vec2 anchorPos);
 
   engine::Ref<engine::GameObject> coinTweenPrefab;

@@ -19,8 +19,8 @@ void SetActive(const engine::Component* component, bool on) {
 
 void CompletePanel::Awake() {
   CompletePanelProp::Awake();
-  if (CompleteBtn) CompleteBtn->onClick += [this] { OnCompleteLevel(); };
-  ORLEQ::Manager::GameManager::Instance()->RegistStateAction(GameState::Complete, [this] { Show(); });
+  if (CompleteBtn) CompleteBtn->onClick += {this, [this] { OnCompleteLevel(); }};
+  ORLEQ::Manager::GameManager::Instance()->RegistStateAction(GameState::Complete, {this, [this] { Show(); }});
   Hide();
   SetActive(CompleteBtn, false);
 }
@@ -30,17 +30,17 @@ void CompletePanel::Show() {
   GameSounds::Play(GameSound::LevelComplete);
   const auto count = [this] {
     const int reward = Reward(ORLEQ::Manager::LevelManager::Instance().Level());
-    engine::Tweens::To(rewardCount, reward, 0.3f, [this](int value) {
+    engine::Tweens::To(rewardCount, reward, 0.3f, {this, [this](int value) {
       VibratorManager::Trigger(HapticTypes::LightImpact);
       rewardCount = value;
       if (EarnValue) EarnValue->SetText(fmt::format("+ {0}", value));
-    }).OnComplete([this] { SetActive(CompleteBtn, true); });
+    }}).OnComplete({this, [this] { SetActive(CompleteBtn, true); }});
   };
   if (!shinRect) {
     count();
     return;
   }
-  engine::Tweens::Scale(shinRect.get(), engine::kVecOne, 0.3f).SetEase(engine::Ease::OutBack).OnComplete(count);
+  engine::Tweens::Scale(shinRect.get(), engine::kVecOne, 0.3f).SetEase(engine::Ease::OutBack).OnComplete({this, count});
 }
 
 void CompletePanel::Hide() {
@@ -61,5 +61,5 @@ void CompletePanel::OnCompleteLevel() {
     return;
   }
   main->EarnCurrency(CurrencyType::Money, rewardCount, MoneyRect ? MoneyRect->anchoredPosition() : engine::Vec2(0.0f),
-                     advance);
+                     {this, advance});
 }

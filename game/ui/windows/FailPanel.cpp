@@ -8,8 +8,8 @@
 
 void FailPanel::Awake() {
   FailPanelProp::Awake();
-  if (FailBtn) FailBtn->onClick += [this] { OnFiled(); };
-  ORLEQ::Manager::GameManager::Instance()->RegistStateAction(GameState::Fail, [this] { Show(); });
+  if (FailBtn) FailBtn->onClick += {this, [this] { OnFiled(); }};
+  ORLEQ::Manager::GameManager::Instance()->RegistStateAction(GameState::Fail, {this, [this] { Show(); }});
   FailPanelProp::Hide();
   if (FailBtn) FailBtn->gameObject()->SetActive(false);
   if (!FXParent) return;
@@ -39,9 +39,9 @@ void FailPanel::Show() {
   }
   curFX->gameObject()->SetActive(true);
   curFX->SetLocalScale(engine::kVecZero);
-  engine::Tweens::Scale(curFX.get(), engine::kVecOne, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([this] {
+  engine::Tweens::Scale(curFX.get(), engine::kVecOne, 0.5f).SetEase(engine::Ease::OutBack).OnComplete({this, [this] {
     ShowButton();
-  });
+  }});
 }
 
 void FailPanel::Hide() {

@@ -26,15 +26,15 @@ using ORLEQ::Manager::LevelManager;
 
 void MainPanel::Awake() {
   MainPanelProp::Awake();
-  LevelManager::Instance().RegistOnLevelChangeAction([this](int level) { OnLevelChange(level); });
-  GameManager::Instance()->RegistStateAction(GameState::Ready, [this] { OnLevelStart(); });
+  LevelManager::Instance().RegistOnLevelChangeAction({this, [this](int level) { OnLevelChange(level); }});
+  GameManager::Instance()->RegistStateAction(GameState::Ready, {this, [this] { OnLevelStart(); }});
   // The first touch is watched for only while the level waits for it; a run started or ended by
   // other means stops the watch, so that a later press does not take a tick from whoever follows.
-  GameManager::Instance()->RegistOnStateChangeAction([this](GameState state) {
+  GameManager::Instance()->RegistOnStateChangeAction({this, [this](GameState state) {
     if (state != GameState::Ready) UpdateExtend::Remove(this, UpdateMode::Update);
-  });
-  MoneyManager::Instance().RegistOnCurrencyChangeAction([this](int value) { OnMoneyChange(value); });
-  PixelCurrencyManager::Instance().RegistOnCurrencyChangeAction([this](int value) { OnPixelChange(value); });
+  }});
+  MoneyManager::Instance().RegistOnCurrencyChangeAction({this, [this](int value) { OnMoneyChange(value); }});
+  PixelCurrencyManager::Instance().RegistOnCurrencyChangeAction({this, [this](int value) { OnPixelChange(value); }});
 }
 
 void MainPanel::OnLevelChange(int level) {
@@ -88,7 +88,7 @@ void MainPanel::OnPixelChange(int value) {
 }
 
 void MainPanel::Fly(CurrencyType type, engine::Vec2 anchorPos, engine::Transform* target, int count,
-                    std::function<void()> onFirstArrival) {
+                    engine::Callback<void()> onFirstArrival) {
   BezierPanel* bezier = ORLEQ::Manager::UIManager::Instance().Get<BezierPanel>();
   if (!bezier || !target) {
     onFirstArrival();
@@ -105,7 +105,7 @@ void MainPanel::Fly(CurrencyType type, engine::Vec2 anchorPos, engine::Transform
 }
 
 void MainPanel::EarnCurrency(CurrencyType type, int value, engine::Vec2 originPosition,
-                             std::function<void()> onTweenEnd) {
+                             engine::Callback<void()> onTweenEnd) {
   engine::RectTransform* target = type == CurrencyType::Money ? MoneyRect.get() : PixelRect.get();
   Fly(type, originPosition, target, value, [type, value, onTweenEnd] {
     if (type == CurrencyType::Pixel) {
@@ -119,7 +119,7 @@ void MainPanel::EarnCurrency(CurrencyType type, int value, engine::Vec2 originPo
 }
 
 void MainPanel::CostCurrency(CurrencyType type, int value, engine::RectTransform* target,
-                             std::function<void()> onTweenEnd) {
+                             engine::Callback<void()> onTweenEnd) {
   const engine::RectTransform* source = type == CurrencyType::Pixel ? PixelRect.get() : MoneyRect.get();
   const engine::Vec3 world = source ? source->position() : engine::kVecZero;
   if (type == CurrencyType::Pixel) {

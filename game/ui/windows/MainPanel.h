@@ -3,8 +3,8 @@
 // the first touch, which starts the run. Its currency operations credit or spend money and pixels
 // with a flight of icons between a screen point and a counter.
 
-#include <functional>
 
+#include "engine/base/Delegate.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/core/IUpdate.h"
@@ -17,10 +17,10 @@ public:
 
   // Flies `value` units from `originPosition` (canvas units of the flight window) into the
   // counter of `type`; the currency is credited once, when the first icon lands.
-  void EarnCurrency(CurrencyType type, int value, engine::Vec2 originPosition, std::function<void()> onTweenEnd = {});
+  void EarnCurrency(CurrencyType type, int value, engine::Vec2 originPosition, engine::Callback<void()> onTweenEnd = {});
   // Flies `value` units from the counter of `type` to `target`. Pixels leave the container at
   // once; money is spent when the first icon lands.
-  void CostCurrency(CurrencyType type, int value, engine::RectTransform* target, std::function<void()> onTweenEnd = {});
+  void CostCurrency(CurrencyType type, int value, engine::RectTransform* target, engine::Callback<void()> onTweenEnd = {});
 
   void GameUpdate() override;
 
@@ -37,7 +37,7 @@ private:
   // Flies icons of `type` and runs `onFirstArrival` when the first one lands; without the flight
   // window it runs at once, so that nothing is lost.
   static void Fly(CurrencyType type, engine::Vec2 anchorPos, engine::Transform* target, int count,
-                  std::function<void()> onFirstArrival);
+                  engine::Callback<void()> onFirstArrival);
 
   engine::Tween moneyTween;
   engine::Tween pixelTween;

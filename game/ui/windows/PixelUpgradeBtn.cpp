@@ -51,8 +51,8 @@ engine::RectTransform* PixelUpgradeBtn::RectTransform() const {
 void PixelUpgradeBtn::Awake() {
   value = PlayerPrefsHelp::GetInt(ValueKey(), 0);
   if (punchSelf) {
-    punchSelf->RegistOnDown([this] { OnPress(); });
-    punchSelf->RegistOnUp([this] { OnRelease(); });
+    punchSelf->RegistOnDown({this, [this] { OnPress(); }});
+    punchSelf->RegistOnUp({this, [this] { OnRelease(); }});
   }
   if (upgradeImg) upgradeImg->SetSprite(unlockImg.get());
 }
@@ -95,9 +95,7 @@ void PixelUpgradeBtn::SetNewCostValue(int required, bool max) {
   if (value < 0 || value > required) {
     // Only a damaged settings file holds a paid value outside the requirement.
     const int clamped = std::clamp(value, 0, std::max(required, 0));
-    Extend::Error(Extend::Colorful(fmt::format("{0}: stored paid value {1} is outside 0..{2}; {3} is kept",
-                                               ValueKey(), value, required, clamped),
-                                   engine::Color::red));
+    Extend::ErrorLine("{0}: stored paid value {1} is outside 0..{2}; {3} is kept", ValueKey(), value, required, clamped);
     value = clamped;
     PlayerPrefsHelp::Save(ValueKey(), value);
   }
@@ -133,12 +131,10 @@ void PixelUpgradeBtn::GameUpdate() {
   const float fraction = static_cast<float>(value) / static_cast<float>(totalValue);
   if (fillImg) fillImg->SetFillAmount(fraction);
   ++inFlight_;
-  engine::Ref<PixelUpgradeBtn> self(this);
-  main->CostCurrency(CurrencyType::Pixel, step, pixelRect.get(), [self] {
-    if (!self) return;
-    --self->inFlight_;
-    self->OnStepLanded();
-  });
+  main->CostCurrency(CurrencyType::Pixel, step, pixelRect.get(), {this, [this] {
+    --inFlight_;
+    OnStepLanded();
+  }});
   if (!onPixelUpdate.Empty()) onPixelUpdate(UpgradeLevel() - 1, fraction);
   VibratorManager::Trigger(HapticTypes::Selection);
   GameSounds::Play(GameSound::Paving);

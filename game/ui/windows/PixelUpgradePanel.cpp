@@ -49,17 +49,14 @@ PixelUpgradeBtn* PixelUpgradePanel::Button(UpgradeType type) const {
 
 void PixelUpgradePanel::Awake() {
   PixelUpgradePanelProp::Awake();
-  if (CloseBtn) CloseBtn->onClick += [this] { Hide(); };
-  // The upgrades outlive the scene: their calls reach this window only while it lives.
-  const engine::Ref<PixelUpgradePanel> self(this);
+  if (CloseBtn) CloseBtn->onClick += {this, [this] { Hide(); }};
+  // The upgrades outlive the scene: their calls belong to this window and go with it.
   for (const UpgradeType type : {UpgradeType::Pixel_Car, UpgradeType::Pixel_Gun}) {
-    UpgradeManager::Instance().RegistUpgradeCallback(type, [self, type](UpgradeBase& upgrade) {
-      PixelUpgradePanel* live = self.get();
-      if (!live) return;
-      if (PixelUpgradeBtn* button = live->Button(type))
+    UpgradeManager::Instance().RegistUpgradeCallback(type, {this, [this, type](UpgradeBase& upgrade) {
+      if (PixelUpgradeBtn* button = Button(type))
         button->SetNewCostValue(static_cast<int>(upgrade.value()), upgrade.ReachMaxLevel());
-      live->SetPixelPositions();
-    });
+      SetPixelPositions();
+    }});
   }
   RegistOnPixelUpdate(UpgradeType::Pixel_Car, [](int, float) { FXManager::Instance()->PlayPixelLevelUpFX(CarPosition()); });
   RegistOnPixelUpdate(UpgradeType::Pixel_Gun, [](int, float) { FXManager::Instance()->PlayPixelLevelUpFX(GunPosition()); });
@@ -93,7 +90,7 @@ void PixelUpgradePanel::Show() {
     opened();
     return;
   }
-  engine::Tweens::Move(camera, CarPosition() + targetCameraPosition, 0.7f).OnComplete(opened);
+  engine::Tweens::Move(camera, CarPosition() + targetCameraPosition, 0.7f).OnComplete({this, opened});
   engine::Tweens::RotateQuaternion(camera, targetCameraRotation(), 0.7f);
 }
 

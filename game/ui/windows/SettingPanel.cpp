@@ -23,9 +23,9 @@ engine::Transform* TransformOf(const engine::Component* component) {
 void SettingPanel::Awake() {
   SettingPanelProp::Awake();
   UpdateExtend::Regist(this, UpdateMode::Update);
-  if (SettingBtn_VibratorBtn) SettingBtn_VibratorBtn->onClick += [this] { OnVibratorClick(); };
-  if (SettingBtn_MusicBtn) SettingBtn_MusicBtn->onClick += [this] { OnMusicClick(); };
-  if (SettingBtn) SettingBtn->onClick += [this] { OnSettingClick(); };
+  if (SettingBtn_VibratorBtn) SettingBtn_VibratorBtn->onClick += {this, [this] { OnVibratorClick(); }};
+  if (SettingBtn_MusicBtn) SettingBtn_MusicBtn->onClick += {this, [this] { OnMusicClick(); }};
+  if (SettingBtn) SettingBtn->onClick += {this, [this] { OnSettingClick(); }};
 
   SetActive(SettingBtn_VibratorBtn, false);
   SetActive(SettingBtn_MusicBtn, false);

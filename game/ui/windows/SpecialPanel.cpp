@@ -9,7 +9,7 @@
 
 void SpecialPanel::Awake() {
   SpecialPanelProp::Awake();
-  if (CloseBtn) CloseBtn->onClick += [this] { Hide(); };
+  if (CloseBtn) CloseBtn->onClick += {this, [this] { Hide(); }};
   Hide();
 }
 
@@ -22,8 +22,7 @@ void SpecialPanel::Show() {
 
 void SpecialPanel::RegistSpecialBtn() {
   if (!BtnRoot || BtnRoot->childCount() == 0) {
-    Extend::Error(Extend::Colorful("SpecialPanel: no button template under \"Scroll View/Viewport/Content\"",
-                                   engine::Color::red));
+    Extend::ErrorLine("SpecialPanel: no button template under \"Scroll View/Viewport/Content\"");
     return;
   }
   const auto actions = ORLEQ::Manager::SpecialActionManager::Instance()->GetActionMap();

@@ -34,14 +34,14 @@ UpgradeButton::UpgradeButton(engine::Transform* root, UpgradeBase* upgradeBase) 
     });
   }
   if (button) {
-    button->onClick += [this, upgradeBase] {
+    button->onClick += {this, [this, upgradeBase] {
       // The refresh keeps the button in step with the money; the check keeps a press from ever
       // spending money that is not there.
       if (upgradeBase->ReachMaxLevel() || MoneyManager::Instance().Currency() < upgradeBase->cost()) return;
       VibratorManager::Trigger(HapticTypes::MediumImpact);
       upgradeBase->Upgrade();
       UpdateText(upgradeBase);
-    };
+    }};
   }
 }
 
@@ -56,8 +56,7 @@ void UpgradeButton::SetButtonData(UpgradeBase* upgradeBase) {
       TopBg->SetSprite(sprite);
       TopBg->SetNativeSize();
     } else {
-      Extend::Error(Extend::Colorful(fmt::format("UpgradeButton {0}: no picture at \"{1}\"", name, path),
-                                     engine::Color::red));
+      Extend::ErrorLine("UpgradeButton {0}: no picture at \"{1}\"", name, path);
     }
   }
   UpdateText(upgradeBase);
@@ -68,10 +67,10 @@ void UpgradeButton::UpdateText(UpgradeBase* upgradeBase) {
   if (upgradeBase->level() < upgradeBase->maxLevel()) {
     lerpTween.Kill(true);
     engine::Ref<engine::Text> cost = Cost;
-    lerpTween = engine::Tweens::To(lastCostValue, upgradeBase->cost(), 0.3f, [this, cost](int value) {
+    lerpTween = engine::Tweens::To(lastCostValue, upgradeBase->cost(), 0.3f, {this, [this, cost](int value) {
       lastCostValue = value;
       if (cost) cost->SetText(std::to_string(value));
-    });
+    }});
     return;
   }
   // A price still counting would write over "MAX".

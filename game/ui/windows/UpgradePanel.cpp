@@ -13,15 +13,15 @@ UpgradePanel::~UpgradePanel() = default;
 
 void UpgradePanel::Awake() {
   UpgradePanelProp::Awake();
-  MoneyManager::Instance().RegistOnCurrencyChangeAction([this](int) {
+  MoneyManager::Instance().RegistOnCurrencyChangeAction({this, [this](int) {
     if (!onUpdatePanel.Empty()) onUpdatePanel();
-  });
+  }});
   auto& game = *ORLEQ::Manager::GameManager::Instance();
-  game.RegistStateAction(GameState::Ready, [this] {
+  game.RegistStateAction(GameState::Ready, {this, [this] {
     if (ORLEQ::Manager::LevelManager::Instance().Level() <= 0) Hide();
     else Show();
-  });
-  game.RegistStateAction(GameState::Playing, [this] { Hide(); });
+  }});
+  game.RegistStateAction(GameState::Playing, {this, [this] { Hide(); }});
   if (Rect) Rect->SetAnchoredPosition({static_cast<float>(engine::Screen::width()), 0.0f});
 }
 
@@ -43,7 +43,7 @@ void UpgradePanel::Hide() {
   if (Rect) {
     slideTween_ = engine::Tweens::LocalMoveX(Rect.get(), static_cast<float>(engine::Screen::width()), 1.0f)
                       .SetEase(engine::Ease::OutBack)
-                      .OnComplete([this] { UpgradePanelProp::Hide(); });
+                      .OnComplete({this, [this] { UpgradePanelProp::Hide(); }});
   } else {
     UpgradePanelProp::Hide();
   }

@@ -1,7 +1,9 @@
 #include "engine/base/Delegate.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,110 @@ TEST_F(DelegateTest, ThrowingEntryEndsTheCallAndKeepsTheList) {
   EXPECT_THROW(d(), std::runtime_error);
   EXPECT_EQ(trace, "f");
   EXPECT_EQ(d.Count(), 3u);
+}
+
+// A stand-in for the slot table that engine core installs: each owner takes a slot, and its
+// destructor bumps the slot's generation, as destroying an engine object does.
+std::vector<std::uint32_t> generations{0};
+
+struct Owner {
+  Owner(char l) : letter(l), index(static_cast<std::uint32_t>(generations.size())) { generations.push_back(1); }
+  ~Owner() { ++generations[index]; }
+  void Write() { trace += letter; }
+  char letter;
+  std::uint32_t index;
+};
+OwnerToken OwnerTokenOf(const Owner* owner) { return {owner->index, 1}; }
+
+class DelegateOwnerTest : public DelegateTest {
+protected:
+  void SetUp() override {
+    DelegateTest::SetUp();
+    OwnerToken::check = [](std::uint32_t index, std::uint32_t generation) {
+      return index < generations.size() && generations[index] == generation;
+    };
+  }
+  void TearDown() override { OwnerToken::check = nullptr; }
+};
+
+TEST_F(DelegateOwnerTest, EntriesOfAnOwnerThatIsGoneAreSkippedAndDropped) {
+  // Each kind of owned entry, its owner freed before the call or by an earlier entry during it.
+  enum class Kind { Member, LambdaWithOwner };
+  const struct {
+    const char* name;
+    Kind kind;
+    bool duringTheCall;
+  } cases[] = {{"member binding, freed before", Kind::Member, false},
+               {"member binding, freed during", Kind::Member, true},
+               {"lambda with owner, freed before", Kind::LambdaWithOwner, false},
+               {"lambda with owner, freed during", Kind::LambdaWithOwner, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Delegate<void()> d;
+    auto owner = std::make_unique<Owner>('o');
+    Owner* raw = owner.get();
+    if (c.duringTheCall) d += [&owner] { owner.reset(); };
+    d += WriteF;
+    if (c.kind == Kind::Member) d += {raw, &Owner::Write};
+    else d += {raw, [raw] { raw->Write(); }};
+    d += WriteG;
+    EXPECT_EQ(d.Count(), c.duringTheCall ? 4u : 3u);
+    if (!c.duringTheCall) {
+      owner.reset();
+      EXPECT_EQ(d.Count(), 2u) << "an entry whose owner is gone no longer counts";
+    }
+    EXPECT_EQ(Run(d), "fg");  // freed memory is never touched (the asan suite would stop here)
+    EXPECT_EQ(Run(d), "fg");
+    EXPECT_EQ(d.Count(), c.duringTheCall ? 3u : 2u);
+  }
+}
+
+TEST_F(DelegateOwnerTest, AnOwnedCallbackCalledAloneDoesNothingOnceItsOwnerIsGone) {
+  auto owner = std::make_unique<Owner>('o');
+  const Callback<void()> member(owner.get(), &Owner::Write);
+  const Callback<void()> lambda(owner.get(), [] { trace += 'l'; });
+  member();
+  lambda();
+  EXPECT_EQ(trace, "ol");
+  owner.reset();
+  EXPECT_FALSE(member.Alive());
+  member();
+  lambda();
+  EXPECT_EQ(trace, "ol");
+}
+
+TEST_F(DelegateOwnerTest, AnEntryMayDestroyTheDelegateItRunsFrom) {
+  // Dropping dead entries happens before the entries run, so the call touches nothing of the
+  // delegate after an entry has freed it.
+  struct Window {
+    Delegate<void()> onClick;
+  };
+  auto window = std::make_unique<Window>();
+  auto gone = std::make_unique<Owner>('x');
+  window->onClick += {gone.get(), &Owner::Write};
+  gone.reset();
+  window->onClick += [&window] { window.reset(); };
+  window->onClick += WriteG;
+  window->onClick();
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(trace, "g");
+}
+
+TEST_F(DelegateOwnerTest, RemovingFindsTheBindingOfTheLiveOwnerNotOfAFreedOneAtItsAddress) {
+  // A new owner made where a freed one was takes a new slot: its binding is a different one.
+  alignas(Owner) unsigned char room[sizeof(Owner)];
+  Delegate<void()> d;
+  auto* first = new (room) Owner('a');
+  const Callback<void()> old(first, &Owner::Write);
+  first->~Owner();
+  auto* second = new (room) Owner('b');
+  d += {second, &Owner::Write};
+  EXPECT_FALSE(old == Callback<void()>(second, &Owner::Write));
+  d -= old;
+  EXPECT_EQ(Run(d), "b") << "the freed owner's binding removes nothing";
+  d -= {second, &Owner::Write};
+  EXPECT_EQ(Run(d), "");
+  second->~Owner();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/CoreTest.h"
@@ -25,6 +26,26 @@ TEST_F(ReferenceTest, DestroyImmediateEmptiesEveryReferenceAtOnce) {
   EXPECT_FALSE(byInterface);
   EXPECT_FALSE(transform);
   EXPECT_EQ(component.get(), nullptr);
+}
+
+TEST_F(ReferenceTest, CallbacksOwnedByAnObjectStopWhenItIsDestroyedNotWhenItIsMarked) {
+  // A member binding finds its owner by itself; a lambda is given one. Both stay live through the
+  // frame of a deferred destroy, as references do, and are skipped from the end of that frame.
+  GameObject* go = GameObject::Create("subscriber");
+  Turret* turret = go->AddComponent<Turret>();
+  int calls = 0;
+  Delegate<void()> d;
+  d += {turret, &Turret::Health};
+  d += {turret, [&calls, turret] { calls += turret->Health(); }};
+  d += {go, [&calls] { ++calls; }};
+  EXPECT_EQ(d.Count(), 3u);
+  Object::Destroy(go);
+  d();
+  EXPECT_EQ(calls, 11);
+  Step();
+  EXPECT_EQ(d.Count(), 0u);
+  d();  // would read the freed turret
+  EXPECT_EQ(calls, 11);
 }
 
 TEST_F(ReferenceTest, DeferredDestroyKeepsReferencesUntilTheEndOfTheFrame) {

@@ -106,6 +106,43 @@ TEST_F(TweenLifecycleTest, DestroyedTargetEndsTheTweenQuietly) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+TEST_F(TweenLifecycleTest, CallbacksOfADestroyedOwnerAreDroppedWhileTheTweenGoesOn) {
+  // Each callback reads its owner, so a call after the owner has gone would read freed memory.
+  enum class Kind { Update, Complete, NumberStep };
+  const struct {
+    const char* name;
+    Kind kind;
+  } cases[] = {{"step callback", Kind::Update}, {"completion", Kind::Complete}, {"number tween's step", Kind::NumberStep}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    transform_->SetPosition(kVecZero);
+    GameObject* owner = GameObject::Create("Owner");
+    int calls = 0, completions = 0;
+    const auto touch = [&calls, owner] { calls += owner->name().empty() ? 0 : 1; };
+    Tween tween;
+    if (c.kind == Kind::NumberStep) {
+      tween = Tweens::To(0.0f, 1.0f, 1.0f, {owner, [touch](float) { touch(); }}).OnComplete([&] { ++completions; });
+    } else {
+      tween = Tweens::Move(transform_, kEnd, 1.0f).SetEase(Ease::Linear);
+      if (c.kind == Kind::Update) tween.OnUpdate({owner, touch}).OnComplete([&] { ++completions; });
+      else tween.OnComplete({owner, touch});
+    }
+    Step(10);
+    const int before = calls;
+    Object::DestroyImmediate(owner);
+    Step(60);
+    EXPECT_EQ(calls, before) << "nothing runs for the owner once it is gone";
+    if (c.kind == Kind::NumberStep) {
+      EXPECT_FALSE(tween.IsActive()) << "the owner of the step is the tween's target";
+      EXPECT_EQ(completions, 0);
+    } else {
+      EXPECT_EQ(transform_->position(), kEnd) << "the tween itself goes on to its end";
+      EXPECT_EQ(completions, c.kind == Kind::Update ? 1 : 0);
+    }
+  }
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST_F(TweenLifecycleTest, ATweenStartedFromACompletionPicksUpFromTheEnd) {
   std::vector<float> scalesAtCompletion;
   Tween second;

@@ -1,15 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/core/CoroutineManager.h"
 #include "game/core/TimeHelp.h"
 #include "game/core/UpdateManager.h"
 #include "tests/game/core/FrameLoopTest.h"
 
 namespace core_test {
 namespace {
+
+// A subscriber whose tasks read its own state through `this`.
+class Counter : public engine::MonoBehaviour {
+public:
+  int calls = 0;
+  ORLEQ::Coroutine::Routine CountEveryPass() {
+    while (true) {
+      ++calls;
+      co_yield nullptr;
+    }
+  }
+};
 
 class TimeHelpTest : public FrameLoopTest {
 protected:
@@ -32,6 +47,38 @@ TEST_F(TimeHelpTest, DelayCallsAfterItsCountedSecondsWhateverTheFrameRate) {
     TimeHelp::Delay(nullptr, [&calledAt, i] { calledAt[i] = Frame(); }, cases[i].seconds);
   Step(60);
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(calledAt[i], cases[i].frame) << cases[i].seconds << " s";
+}
+
+TEST_F(TimeHelpTest, ATaskEndsWithItsOwnerWithoutCallingIntoIt) {
+  // Each kind of task, its owner destroyed while it still runs; a call after that would read the
+  // freed owner. A delayed call's id counts as ended, so its end watcher is told.
+  using Start = std::function<int(Counter*)>;
+  const struct {
+    const char* name;
+    Start start;
+  } cases[] = {
+      {"delay", [](Counter* c) { return TimeHelp::Delay(c, [c] { ++c->calls; }, 0.5f); }},
+      {"counted repeat", [](Counter* c) { return TimeHelp::Repeat(c, [c](int) { ++c->calls; }, 100); }},
+      {"conditional repeat", [](Counter* c) { return TimeHelp::Repeat(c, [c] { ++c->calls; }, [c] { return c->calls < 100; }); }},
+      {"wait", [](Counter* c) { return TimeHelp::Wait(c, [c] { return ++c->calls > 100; }); }},
+      {"member task", [](Counter* c) {
+         ORLEQ::Coroutine::CoroutineManager::Instance().Start(c->CountEveryPass(), c);
+         return -1;  // a plain task has no id
+       }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* go = engine::GameObject::Create("Owner");
+    Counter* counter = go->AddComponent<Counter>();
+    const int id = c.start(counter);
+    bool told = id < 0;
+    if (id >= 0) TimeHelp::End(id, [&told] { told = true; });
+    Step(3);
+    engine::Object::DestroyImmediate(go);
+    Step(40);
+    EXPECT_TRUE(told);
+    if (id >= 0) EXPECT_FALSE(Running(id));
+  }
+  EXPECT_EQ(ErrorCount(), 0);
 }
 
 TEST_F(TimeHelpTest, CountedRepeatCallsDownToOneThenPausesOnceMore) {

@@ -145,6 +145,23 @@ TEST_F(PreviewTest, ALevelUpAtTheStopClearsThatPartsPreviewAndRedrawsTheOthers) 
   EXPECT_FALSE(Active(PixelPieceTag::Car));
 }
 
+TEST_F(PreviewTest, ThePreviewDestroyedBeforeItsDelayedRedrawIsNotRedrawn) {
+  // The redraw after a level-up is a delayed call that belongs to the preview, and the window and
+  // the upgrades keep their callbacks after it has gone.
+  preview_->RegistAction(window_);
+  SwitchTo(GameState::Pause);
+  preview_->Show();
+  window_.Pay(UpgradeType::Pixel_Car, 0.2f);
+  UpgradeManager::Instance().GetUpgrade(UpgradeType::Pixel_Gun)->Upgrade();  // redraws in 0.1 s
+  engine::Object::DestroyImmediate(preview_->gameObject());
+  StepSeconds(0.2f);
+  window_.Pay(UpgradeType::Pixel_Car, 0.4f);
+  UpgradeManager::Instance().GetUpgrade(UpgradeType::Pixel_Car)->Upgrade();
+  StepSeconds(0.2f);
+  // Nothing to see but that nothing reads the freed preview, which the asan suite checks.
+  EXPECT_EQ(engine::GameObject::Find("Preview"), nullptr);
+}
+
 TEST_F(PreviewTest, ALevelUpAfterTheWindowClosedClearsThePreviewWithoutDrawingIt) {
   preview_->RegistAction(window_);
   SwitchTo(GameState::Pause);
