@@ -64,7 +64,8 @@ function roadMiddle(pixels) {
   return first < 0 ? NaN : (first + last) / 2 / width;
 }
 
-// The game is ready for its first touch once its state reaches Ready.
+// The game is ready for its first touch once its state reaches Ready (said on the console by a
+// page opened with ?verbose).
 async function gameReady(page) {
   const start = Date.now();
   while (!page.lines.some(line => line.includes("切换Ready"))) {
@@ -150,7 +151,7 @@ describe("pixelway in the browser", () => {
 
   test("after the first touch the canvas shows the road and the car", () => withBrowser(async browser => {
     const page = await h.openPage(browser);
-    await page.goto(server.url);
+    await page.goto(server.url + "?verbose");
     await gameReady(page);
     await touch(page, 180, 400);
     const seen = census(await h.canvasPixels(page));
@@ -160,7 +161,7 @@ describe("pixelway in the browser", () => {
 
   test("a touch drag steers the car", () => withBrowser(async browser => {
     const page = await h.openPage(browser);
-    await page.goto(server.url);
+    await page.goto(server.url + "?verbose");
     await gameReady(page);
     await touch(page, 180, 400);
     const before = roadMiddle(await h.canvasPixels(page));
@@ -178,7 +179,7 @@ describe("pixelway in the browser", () => {
   test("the canvas fills a portrait phone, frames a desktop, and follows resizes and rotation", () =>
     withBrowser(async browser => {
       const page = await h.openPage(browser);
-      await page.goto(server.url);
+      await page.goto(server.url + "?verbose");
       await gameReady(page);
       const cases = [
         // viewport (CSS pixels and device pixel ratio) -> the canvas's CSS size
@@ -203,7 +204,8 @@ describe("pixelway in the browser", () => {
     const page = await h.openPage(browser);
     await page.goto(server.url + campaignQuery);
     const first = await h.summaryOf(page);
-    assert.equal(first.campaign.levelCounter, 1);
+    // Both levels won and paid: the counter stands at the third.
+    assert.equal(first.campaign.levelCounter, 2);
     // What the browser stored is what the native program stores for the same run.
     const expected = nativeSettings(campaignFlags);
     for (const key of ["Level", "Money", "PixelCurrency", "GuideIndexKey", "Income"])
