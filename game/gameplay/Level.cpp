@@ -13,7 +13,7 @@
 using ORLEQ::Manager::GameManager;
 
 // Without its start point a level would start the player wherever the last one ended.
-void Level::Describe(engine::FieldVisitor& v) { engine::Field(v, "startPoint", startPoint, {.required = true}); }
+void Level::Describe(engine::FieldVisitor& v) { engine::Field(v, "startPoint", startPoint, {.label = {}, .readOnly = false, .remark = {}, .required = true}); }
 
 namespace {
 

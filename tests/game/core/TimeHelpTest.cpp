@@ -76,7 +76,9 @@ TEST_F(TimeHelpTest, ATaskEndsWithItsOwnerWithoutCallingIntoIt) {
     engine::Object::DestroyImmediate(go);
     Step(40);
     EXPECT_TRUE(told);
-    if (id >= 0) EXPECT_FALSE(Running(id));
+    if (id >= 0) {
+      EXPECT_FALSE(Running(id));
+    }
   }
   EXPECT_EQ(ErrorCount(), 0);
 }

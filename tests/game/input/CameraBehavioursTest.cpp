@@ -242,12 +242,16 @@ TEST_F(CameraBehavioursTest, FramingWidensTheViewOnlyAsFarAsTheBoxNeeds) {
       EXPECT_LE(v.y, 1.001f) << c.what;
       edge = std::max({edge, std::abs(v.x - 0.5f), std::abs(v.y - 0.5f)});
     }
-    if (c.at == Vec3(0, 0, 0)) EXPECT_EQ(camera->fieldOfView(), 60.0f) << c.what;
+    if (c.at == Vec3(0, 0, 0)) {
+      EXPECT_EQ(camera->fieldOfView(), 60.0f) << c.what;
+    }
     if (c.at.y > 0 || c.at.x > 0) {
       EXPECT_GT(camera->fieldOfView(), 60.0f) << c.what;
       EXPECT_NEAR(edge, 0.5f, 1e-3f) << c.what;
     }
-    if (c.at.z < 0) EXPECT_EQ(camera->fieldOfView(), 120.0f) << c.what;
+    if (c.at.z < 0) {
+      EXPECT_EQ(camera->fieldOfView(), 120.0f) << c.what;
+    }
   }
   target->transform()->SetPosition({0, 0, 0});
   Step(1);
