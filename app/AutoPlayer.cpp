@@ -54,27 +54,27 @@ constexpr float kCarHalfLength = 1.3f;
 // How the bot weighs a lane: judgements of how a careful player drives, tuned on the shipped levels
 // (change one and the bot's campaigns change).
 struct LaneWeights {
-  static constexpr float laneStep = 0.2f;           // the lanes tried across the road, this far apart
-  static constexpr float moveCost = 0.3f;           // per metre away from where the car is
-  static constexpr float guideCost = 3.0f;          // per metre away from the tutorial arrow's target
-  static constexpr float nearFalloff = 8.0f;        // an item this far ahead counts half
-  static constexpr float gateReach = 1.0f;          // a lane this near a gate's middle drives through it
-  static constexpr float moneyReach = 0.8f;         // ... and a money block's
-  static constexpr float moneyWorth = 20.0f;        // a money block in the lane
-  static constexpr float trapCost = 50.0f;          // a trap in the lane
-  static constexpr float breakableWorth = 2.0f;     // a target the gun breaks before the car gets there
-  static constexpr float unbreakableCost = 1000.0f; // one it does not
-  static constexpr float damageShare = 0.6f;        // of the gun's damage per second, what is counted on
-  static constexpr float lastShotDistance = 1.5f;   // metres before a target where hits stop counting
-  static constexpr float shortestInterval = 0.1f;   // seconds between volleys counted at most
-  static constexpr float muzzleWorth = 12.0f;       // a gate's worth per point, by kind
+  static constexpr float laneStep = 0.2f;            // the lanes tried across the road, this far apart
+  static constexpr float moveCost = 0.3f;            // per metre away from where the car is
+  static constexpr float guideCost = 3.0f;           // per metre away from the tutorial arrow's target
+  static constexpr float nearFalloff = 8.0f;         // an item this far ahead counts half
+  static constexpr float gateReach = 1.0f;           // a lane this near a gate's middle drives through it
+  static constexpr float moneyReach = 0.8f;          // ... and a money block's
+  static constexpr float moneyWorth = 20.0f;         // a money block in the lane
+  static constexpr float trapCost = 50.0f;           // a trap in the lane
+  static constexpr float breakableWorth = 2.0f;      // a target the gun breaks before the car gets there
+  static constexpr float unbreakableCost = 1000.0f;  // one it does not
+  static constexpr float damageShare = 0.6f;         // of the gun's damage per second, what is counted on
+  static constexpr float lastShotDistance = 1.5f;    // metres before a target where hits stop counting
+  static constexpr float shortestInterval = 0.1f;    // seconds between volleys counted at most
+  static constexpr float muzzleWorth = 12.0f;        // a gate's worth per point, by kind
   static constexpr float fireRateWorth = 1.0f;
   static constexpr float fireDistanceWorth = 1.5f;
 };
 
 // How the finger follows the chosen lane.
 struct Steering {
-  static constexpr float gain = 0.25f;          // of the distance to the lane, per frame
+  static constexpr float gain = 0.25f;  // of the distance to the lane, per frame
   static constexpr float largestCorrection = 0.2f;
   static constexpr float smoothingRate = 15.0f;  // per second
   static constexpr float largestSlide = 200.0f;  // pixels per frame
@@ -87,15 +87,13 @@ constexpr int kWindowDelay = 50;
 // Frames a held paving button may pay nothing before the bot lets go.
 constexpr int kPavingPatience = 40;
 
-template <class W>
-W* Showing() {
+template <class W> W* Showing() {
   W* window = UIManager::Instance().Get<W>();
   return window && window->gameObject()->activeInHierarchy() ? window : nullptr;
 }
 
 // The control at `path` under a shown window, if it is in view.
-template <class W>
-engine::Transform* Control(W* window, const char* path) {
+template <class W> engine::Transform* Control(W* window, const char* path) {
   engine::Transform* found = window ? window->transform()->Find(path) : nullptr;
   return found && found->gameObject()->activeInHierarchy() ? found : nullptr;
 }
@@ -313,7 +311,8 @@ float AutoPlayer::ChooseLane() const {
   float dps = 0.0f, range = 0.0f;
   if (GunBehaviour* gb = player->gunBehaviour(); gb && gb->gun) {
     const Gun& gun = *gb->gun;
-    dps = gun.damage * static_cast<float>(gun.shootPositions().size()) / std::max(gun.shootInterval, LaneWeights::shortestInterval);
+    dps = gun.damage * static_cast<float>(gun.shootPositions().size()) /
+          std::max(gun.shootInterval, LaneWeights::shortestInterval);
     range = gun.shootSpeed * gun.bulletLifeTime;
   }
   const float speed = std::max(speed_, 1.0f);
@@ -351,7 +350,7 @@ float AutoPlayer::ChooseLane() const {
         if (hp <= 0.0f) continue;
         const float seconds = std::min(std::max(dz - LaneWeights::lastShotDistance, 0.0f), range) / speed;
         sight.worth = hp <= dps * seconds * LaneWeights::damageShare ? LaneWeights::breakableWorth
-                                                                      : -LaneWeights::unbreakableCost;
+                                                                     : -LaneWeights::unbreakableCost;
         break;
       }
       case Sight::Kind::Trap:
@@ -409,9 +408,9 @@ void AutoPlayer::Steer(engine::InputEvents& out) {
   }
   // The controller moves the car by a smoothed slide times this many metres per pixel.
   const float proportion = slide->widthLimit / (slide->speed * width);
-  const float wanted = std::clamp((ChooseLane() - car.x) * Steering::gain, -Steering::largestCorrection,
-                                  Steering::largestCorrection) /
-                       proportion;
+  const float wanted =
+      std::clamp((ChooseLane() - car.x) * Steering::gain, -Steering::largestCorrection, Steering::largestCorrection) /
+      proportion;
   const float smoothing = std::clamp(dt * Steering::smoothingRate, 0.0f, 1.0f);
   const float step =
       std::clamp(slide_ + (wanted - slide_) / smoothing, -Steering::largestSlide, Steering::largestSlide);

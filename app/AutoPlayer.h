@@ -48,8 +48,8 @@ private:
   int idleFrames_ = 0;       // frames the held button has paid nothing
   int lastPixels_ = -1;
   GameState lastState_ = GameState::None;
-  float slide_ = 0.0f;     // the slide controller's smoothed slide, followed from the pointer moves
-  float lastZ_ = -1e30f;   // the car's distance last frame, for its speed
+  float slide_ = 0.0f;    // the slide controller's smoothed slide, followed from the pointer moves
+  float lastZ_ = -1e30f;  // the car's distance last frame, for its speed
   float speed_ = 8.0f;
   int guideTapped_ = -1;  // the tutorial step last touched, so each is touched once
 

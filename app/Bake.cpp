@@ -110,7 +110,9 @@ int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& 
   creator->transform()->SetPositionAndRotation(engine::kVecZero, engine::kQuatIdentity);
   creator->CopySettings(*config);
   creator->prefab = model->transform();
-  creator->onProgress = [&](std::string_view stage, long done, long total) { progress.Show(fmt::format("bake: {} {}/{}", stage, done, total)); };
+  creator->onProgress = [&](std::string_view stage, long done, long total) {
+    progress.Show(fmt::format("bake: {} {}/{}", stage, done, total));
+  };
   const std::string over =
       engine::OverModelLimit("blocks", 3 * static_cast<std::uint64_t>(creator->Triangles(options.human)), kBlockLimit);
   if (!over.empty()) {
@@ -148,8 +150,8 @@ int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& 
     return 1;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  engine::Log::Info(fmt::format("pixelway bake: {0} blocks, {1} hidden cubes, {2:.2f} s -> {3} level {4}", blocks, hidden,
-                                seconds, recordFile.string(), level));
+  engine::Log::Info(fmt::format("pixelway bake: {0} blocks, {1} hidden cubes, {2:.2f} s -> {3} level {4}", blocks,
+                                hidden, seconds, recordFile.string(), level));
   return 0;
 }
 
@@ -157,8 +159,9 @@ int Bake(const BakeOptions& options, const ErrorCounter& counter, ProgressLine& 
 
 int RunBake(int argc, char** argv) {
   BakeOptions options;
-  CLI::App app{"pixelway bake: converts a textured model into pixel cubes and records them as one level of a "
-               "part model (Resources/OUTPUT.json under the content folder)."};
+  CLI::App app{
+      "pixelway bake: converts a textured model into pixel cubes and records them as one level of a "
+      "part model (Resources/OUTPUT.json under the content folder)."};
   app.name("pixelway bake");
   app.add_option("model", options.model, "Model file to convert (.obj with .mtl, .gltf, .glb)")->required();
   app.add_option("output", options.output, "Part-model record's resource path, e.g. PixelModels/Car")->required();

@@ -13,12 +13,12 @@
 class CampaignRecord {
 public:
   struct Attempt {
-    int level = 0;             // the level counter when the attempt began (0: the first level)
-    std::string outcome;       // "won", "lost" or "unfinished"
-    int frames = 0;            // from the first touch to the outcome
-    int moneyEarned = 0;       // money gained from the start to the next level's start, reward included
-    int pixelsEarned = 0;      // cubes landed in the box
-    int pixelsPaved = 0;       // cubes paid into the car and gun at the upgrade stop
+    int level = 0;         // the level counter when the attempt began (0: the first level)
+    std::string outcome;   // "won", "lost" or "unfinished"
+    int frames = 0;        // from the first touch to the outcome
+    int moneyEarned = 0;   // money gained from the start to the next level's start, reward included
+    int pixelsEarned = 0;  // cubes landed in the box
+    int pixelsPaved = 0;   // cubes paid into the car and gun at the upgrade stop
     int gatesTaken = 0;
   };
 
@@ -43,8 +43,8 @@ private:
   void Close();
 
   GameState state_ = GameState::None;
-  bool open_ = false;       // an attempt is being played
-  bool decided_ = false;    // its outcome is known, the reward may still come
+  bool open_ = false;     // an attempt is being played
+  bool decided_ = false;  // its outcome is known, the reward may still come
   int startMoney_ = 0;
   int startFrame_ = 0;
   int lastPixels_ = -1;

@@ -23,8 +23,8 @@ public:
     double threadSeconds = 0.0;  // the game thread's CPU
     double physicsSeconds = 0.0;
     int playedFrames = 0;
-    double worstFrameMs = 0.0;     // of the played frames, thread CPU
-    double worstFrameMsAll = 0.0;  // of every frame of the level
+    double worstFrameMs = 0.0;      // of the played frames, thread CPU
+    double worstFrameMsAll = 0.0;   // of every frame of the level
     std::uint64_t allocations = 0;  // in played frames
     std::uint64_t peakAllocations = 0;
     int fallingCubesPeak = 0;

@@ -47,7 +47,8 @@ void Descendants(engine::Transform* node, std::vector<engine::Transform*>& out) 
 int Items() {
   auto* config = engine::Resources::Load<LevelEditConfig>(LevelEditConfig::DefaultPath);
   if (!config) {
-    engine::Log::Error(fmt::format("pixelway level items: no LevelEditConfig record at {0}", LevelEditConfig::DefaultPath));
+    engine::Log::Error(
+        fmt::format("pixelway level items: no LevelEditConfig record at {0}", LevelEditConfig::DefaultPath));
     return 1;
   }
   const std::vector<std::string> names = config->GetItemList();
@@ -86,7 +87,8 @@ void CopiedTemplates(const json& node, const std::string& path, std::map<std::st
     if (!child.is_object()) continue;
     const std::string name = child.value("name", std::string());
     const std::string below = path.empty() ? name : path + "/" + name;
-    if (child.contains("template") && child["template"].is_string()) out.emplace(below, child["template"].get<std::string>());
+    if (child.contains("template") && child["template"].is_string())
+      out.emplace(below, child["template"].get<std::string>());
     CopiedTemplates(child, below, out);
   }
 }
@@ -99,7 +101,8 @@ int Convert(const std::string& templatePath) {
   auto* config = engine::Resources::Load<LevelEditConfig>(LevelEditConfig::DefaultPath);
   engine::GameObject* level = engine::Resources::LoadTemplate(templatePath);
   if (!config || !level) {
-    engine::Log::Error(fmt::format("{0}: cannot load {1}", what, !config ? LevelEditConfig::DefaultPath : templatePath));
+    engine::Log::Error(
+        fmt::format("{0}: cannot load {1}", what, !config ? LevelEditConfig::DefaultPath : templatePath));
     return 1;
   }
   config->GetItemList();

@@ -23,7 +23,8 @@ CLI::Validator FrameSeconds() {
         double value = 0.0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         // NaN fails both comparisons.
-        if (ec == std::errc() && end == text.data() + text.size() && value >= 0.001 && value <= 1.0) return std::string();
+        if (ec == std::errc() && end == text.data() + text.size() && value >= 0.001 && value <= 1.0)
+          return std::string();
         return "must be a number of seconds from 0.001 to 1: " + text;
       },
       "SECONDS");

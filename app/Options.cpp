@@ -25,8 +25,9 @@ std::string ParseSize(const std::string& text, int& w, int& h) {
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
-  CLI::App app{"pixelway: a portrait-mode runner-shooter. It opens a window when there is a display and "
-               "runs headless otherwise."};
+  CLI::App app{
+      "pixelway: a portrait-mode runner-shooter. It opens a window when there is a display and "
+      "runs headless otherwise."};
   std::string windowSize;
   app.add_flag("--headless", out.headless, "Run without a window (the default when there is no display)");
   app.add_option("--frames", out.frames,
@@ -46,7 +47,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out) {
       ->check(AtLeast(1));
   app.add_option("--screenshot-dir", out.screenshotDir, "Folder for --screenshot-at captures (default: .)");
   app.add_option("--scene", out.scene, "Scene of the build list to start instead of the game (e.g. Demo/Characters)");
-  app.add_flag("--verbose", out.verbose, "Print the log's information lines on the terminal too (they are always in pixelway.log)");
+  app.add_flag("--verbose", out.verbose,
+               "Print the log's information lines on the terminal too (they are always in pixelway.log)");
   app.add_flag("--autoplay", out.autoplay, "Let the bot play: touches, slides and holds, as a person would");
   app.add_option("--levels", out.levels, "With --autoplay: stop after this many levels (won or lost)")
       ->check(AtLeast(1));

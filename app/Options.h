@@ -22,7 +22,7 @@ struct ProgramOptions {
   int windowHeight = 960;
   std::vector<int> screenshotFrames;  // ascending, no repeats
   std::string screenshotDir = ".";
-  std::string scene;  // empty: the game scene
+  std::string scene;      // empty: the game scene
   bool autoplay = false;  // the bot plays
   bool verbose = false;   // information lines on the terminal too, not only in the log file
   int levels = 0;         // with the bot: stop after this many level attempts (0: run the frames)

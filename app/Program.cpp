@@ -133,8 +133,9 @@ engine::GlRenderer* ConnectWindow(const ProgramOptions& options, engine::Runtime
   runtime.SetInputSource(std::make_unique<engine::WindowInput>(*window, std::move(script)));
   engine::GlRenderer* renderer = &runtime.Module<engine::GlRenderer>();
   renderer->Attach(*window);
-  Say(options, progress, "pixelway: window " + std::to_string(window->width()) + "x" +
-                             std::to_string(window->height()) + ", " + window->glVersion());
+  Say(options, progress,
+      "pixelway: window " + std::to_string(window->width()) + "x" + std::to_string(window->height()) + ", " +
+          window->glVersion());
   return renderer;
 }
 
@@ -186,7 +187,7 @@ int PlayFrames(Play& play) {
   const bool played = options.autoplay || !options.inputFile.empty();
   // The real clock is capped at the game's rate until the game sets its own.
   if (play.window) engine::Application::SetTargetFrameRate(kTargetFrameRate);
-  const int frames = options.frames > 0                      ? options.frames
+  const int frames = options.frames > 0                       ? options.frames
                      : options.autoplay && options.levels > 0 ? options.levels * kFramesPerLevelCap
                      : play.window                            ? INT_MAX
                                                               : kDefaultHeadlessFrames;
@@ -223,9 +224,10 @@ int PlayFrames(Play& play) {
   // Without a frame count of its own the campaign's limit only stops a level that never ends.
   if (options.levels > 0 && options.frames == 0 && play.record.Settled() < options.levels &&
       !engine::Application::quitRequested() && !StopSignals::Caught()) {
-    engine::Log::Error(fmt::format("pixelway: the campaign stopped at its frame limit: level {} never ended "
-                                   "({} of {} levels played)",
-                                   play.record.CurrentLevel() + 1, play.record.Settled(), options.levels));
+    engine::Log::Error(
+        fmt::format("pixelway: the campaign stopped at its frame limit: level {} never ended "
+                    "({} of {} levels played)",
+                    play.record.CurrentLevel() + 1, play.record.Settled(), options.levels));
     return 1;
   }
   return 0;
@@ -298,9 +300,8 @@ int RunProgram(const ProgramOptions& options) {
       exitCode = 128 + signal;
     }
     const bool played = options.autoplay || !options.inputFile.empty();
-    if (!options.summaryFile.empty() &&
-        !WriteSummary(options.summaryFile, options, *counts, played ? &record : nullptr, play.wall, signal,
-                      play.profile)) {
+    if (!options.summaryFile.empty() && !WriteSummary(options.summaryFile, options, *counts, played ? &record : nullptr,
+                                                      play.wall, signal, play.profile)) {
       engine::Log::Error("pixelway: cannot write the summary to " + options.summaryFile);
       exitCode = 1;
     }

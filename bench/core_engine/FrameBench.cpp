@@ -79,8 +79,7 @@ void MeasureFrames(benchmark::State& state, Runtime& runtime, int behaviours) {
     allocations += scope.Count();
   }
   const double frames = static_cast<double>(state.iterations());
-  state.counters["behaviours"] =
-      benchmark::Counter(behaviours * frames, benchmark::Counter::kIsRate);
+  state.counters["behaviours"] = benchmark::Counter(behaviours * frames, benchmark::Counter::kIsRate);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
 

@@ -33,14 +33,15 @@ int CampaignLevels() {
 bool InTable(int level) { return level <= 20 || level % 10 == 0; }
 
 void PrintTable(const LevelProfile& profile) {
-  std::printf("\n| level | speed (x real time) | worst frame in play / of all (ms) | allocations per frame, mean / peak | falling cubes, peak | physics share |\n");
+  std::printf(
+      "\n| level | speed (x real time) | worst frame in play / of all (ms) | allocations per frame, mean / peak | "
+      "falling cubes, peak | physics share |\n");
   std::printf("|---|---|---|---|---|---|\n");
   for (const LevelProfile::Level& l : profile.Levels()) {
     if (!InTable(l.level + 1)) continue;
     std::printf("| %d | %.0f | %.2f / %.2f | %.2f / %llu | %d | %.0f%% |\n", l.level + 1, l.speed(), l.worstFrameMs,
-                l.worstFrameMsAll,
-                l.allocationsPerFrame(), static_cast<unsigned long long>(l.peakAllocations), l.fallingCubesPeak,
-                l.physicsShare() * 100.0);
+                l.worstFrameMsAll, l.allocationsPerFrame(), static_cast<unsigned long long>(l.peakAllocations),
+                l.fallingCubesPeak, l.physicsShare() * 100.0);
   }
   std::fflush(stdout);
 }

@@ -66,7 +66,8 @@ void PlaceTargets() {
   GameObject* asset = engine::Resources::LoadTemplate("Prefabs/MoneyBlock");
   for (int i = 0; i < kTargets; ++i) {
     GameObject* go = Extend::Instantiate(asset);
-    go->transform()->SetPosition({static_cast<float>(i % 10) * 2.0f - 9.0f, 0.0f, 20.0f + static_cast<float>(i / 10) * 8.0f});
+    go->transform()->SetPosition(
+        {static_cast<float>(i % 10) * 2.0f - 9.0f, 0.0f, 20.0f + static_cast<float>(i / 10) * 8.0f});
     auto* block = go->GetComponent<AttackMoneyItem>();
     block->collider->SetSize({0.8f, 2.0f, 0.5f});
     block->hp = 1e9f;
@@ -112,7 +113,8 @@ void BM_Frame_2000RestingCubes(benchmark::State& state) {
   for (int i = 0; i < 2000; ++i) {
     // Through the pool directly: the cube manager keeps its record from the first run of the program.
     PixelPiece* piece = ORLEQ::Manager::ObjectPool::Instance().Instantiate<PixelPiece>("Prefabs/PixelPiece");
-    piece->transform()->SetPosition({static_cast<float>(i % 40) * 0.5f - 10.0f, 0.5f + static_cast<float>(i / 1600) * 0.6f,
+    piece->transform()->SetPosition({static_cast<float>(i % 40) * 0.5f - 10.0f,
+                                     0.5f + static_cast<float>(i / 1600) * 0.6f,
                                      static_cast<float>((i / 40) % 40) * 0.5f + 10.0f});
     piece->EnablePhysics(true);
   }

@@ -67,9 +67,7 @@ void BM_DeformGround(benchmark::State& state) {
   auto* deformer = go->AddComponent<MeshDeformer>();
   deformer->recalculateNormals = false;
   go->SetActive(true);
-  for (auto _ : state) {
-    deformer->Deform({}, {0, 0, 0}, 2.0f, 0, 0.001f, 0, {0, -1, 0}, 0.0f);
-  }
+  for (auto _ : state) { deformer->Deform({}, {0, 0, 0}, 2.0f, 0, 0.001f, 0, {0, -1, 0}, 0.0f); }
   state.counters["vertices"] = static_cast<double>(grid.vertices.size());
 }
 BENCHMARK(BM_DeformGround)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);

@@ -36,7 +36,7 @@ struct Scene {
   int cubes;
   int shedPerStep;  // 0: all at once
   int steps;
-  bool resting;     // placed on the road instead of above it
+  bool resting;  // placed on the road instead of above it
 };
 
 constexpr Scene kScenes[] = {
@@ -56,12 +56,10 @@ std::vector<Vec3> Starts(const Scene& scene) {
   engine::Random random(3);
   std::vector<Vec3> starts;
   for (int i = 0; i < scene.cubes; ++i) {
-    if (scene.resting)
-      starts.push_back({random.Range(-4.0f, 4.0f), kCube * 0.5f, random.Range(0.0f, 8.0f)});
+    if (scene.resting) starts.push_back({random.Range(-4.0f, 4.0f), kCube * 0.5f, random.Range(0.0f, 8.0f)});
     else if (scene.shedPerStep > 0)
       starts.push_back({random.Range(-1.5f, 1.5f), random.Range(5.0f, 9.0f), random.Range(-1.0f, 1.0f)});
-    else
-      starts.push_back({random.Range(-4.0f, 4.0f), random.Range(1.0f, 6.0f), random.Range(0.0f, 30.0f)});
+    else starts.push_back({random.Range(-4.0f, 4.0f), random.Range(1.0f, 6.0f), random.Range(0.0f, 30.0f)});
   }
   return starts;
 }
@@ -166,6 +164,11 @@ void BM_FloorOfTheWorstScenes(benchmark::State& state) {
   state.counters["stock_step_ms"] = stock / steps * 1e3;
   state.counters["ratio"] = ours / stock;
 }
-BENCHMARK(BM_FloorOfTheWorstScenes)->ArgName("scene")->DenseRange(0, 2)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorOfTheWorstScenes)
+    ->ArgName("scene")
+    ->DenseRange(0, 2)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

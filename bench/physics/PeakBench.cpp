@@ -113,7 +113,8 @@ private:
   void Swing(float time) {
     player_->transform()->SetPosition({std::sin(time) * 2.0f, 1, time * 8.0f});
     for (std::size_t t = 0; t < targets_.size(); ++t)
-      targets_[t]->SetPosition({std::sin(time * 2.0f + static_cast<float>(t)) * 1.5f, 0, 12.0f + 8.0f * static_cast<float>(t)});
+      targets_[t]->SetPosition(
+          {std::sin(time * 2.0f + static_cast<float>(t)) * 1.5f, 0, 12.0f + 8.0f * static_cast<float>(t)});
     for (std::size_t r = 0; r < rows_.size(); ++r)
       rows_[r]->SetLocalRotation(EulerToQuat({0, std::sin(time * 3.0f + static_cast<float>(r)) * 25.0f, 0}));
   }
@@ -121,7 +122,8 @@ private:
   // A target's cubes turn into falling bodies, as a hit target sheds them.
   void Shed(int target) {
     const std::size_t perTarget = static_cast<std::size_t>(kRows * kCubesPerRow);
-    for (std::size_t i = perTarget * static_cast<std::size_t>(target); i < perTarget * static_cast<std::size_t>(target + 1); ++i) {
+    for (std::size_t i = perTarget * static_cast<std::size_t>(target);
+         i < perTarget * static_cast<std::size_t>(target + 1); ++i) {
       Cube& cube = cubes_[i];
       cube.object->GetComponent<BoxCollider>()->SetEnabled(true);
       if (!cube.body) {

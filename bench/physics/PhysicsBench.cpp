@@ -122,10 +122,12 @@ public:
     for (int i = 0; i < 1000; ++i) {
       engine::GameObject* box = engine::GameObject::Create("Box");
       box->SetLayer(i % 4);
-      box->transform()->SetPosition({random.Range(-50.0f, 50.0f), random.Range(0.0f, 5.0f), random.Range(-50.0f, 50.0f)});
+      box->transform()->SetPosition(
+          {random.Range(-50.0f, 50.0f), random.Range(0.0f, 5.0f), random.Range(-50.0f, 50.0f)});
       box->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
     }
-    for (int i = 0; i < 1000; ++i) origins_.push_back({random.Range(-50.0f, 50.0f), 20.0f, random.Range(-50.0f, 50.0f)});
+    for (int i = 0; i < 1000; ++i)
+      origins_.push_back({random.Range(-50.0f, 50.0f), 20.0f, random.Range(-50.0f, 50.0f)});
     bullet_ = engine::GameObject::Create("Bullet");  // moves between casts, as flying bullets do
   }
 

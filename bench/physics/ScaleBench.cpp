@@ -40,7 +40,8 @@ public:
       if (i % 16 == 0) group = GameObject::Create("Group");
       GameObject* box = GameObject::Create("Cube");
       box->transform()->SetParent(group->transform());
-      box->transform()->SetPosition({random.Range(-half_, half_), random.Range(0.0f, 2.0f), random.Range(-half_, half_)});
+      box->transform()->SetPosition(
+          {random.Range(-half_, half_), random.Range(0.0f, 2.0f), random.Range(-half_, half_)});
       box->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
       cubes_.push_back(box->transform());
     }
@@ -48,8 +49,7 @@ public:
     container_ = GameObject::Create("Container")->transform();
     pooled_ = GameObject::Create("Pooled")->transform();
     pooled_->SetParent(pool_);
-    for (int i = 0; i < 256; ++i)
-      origins_.push_back({random.Range(-half_, half_), 10.0f, random.Range(-half_, half_)});
+    for (int i = 0; i < 256; ++i) origins_.push_back({random.Range(-half_, half_), 10.0f, random.Range(-half_, half_)});
     RaycastHit hit;
     Physics::Raycast(origins_[0], kVecDown, hit, 20.0f);
   }
@@ -118,7 +118,8 @@ void BM_BulletsAmongMovingCubes(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(hits);
   }
-  state.counters["rays"] = benchmark::Counter(300.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["rays"] =
+      benchmark::Counter(300.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BulletsAmongMovingCubes)->Unit(benchmark::kMicrosecond);
 

@@ -35,7 +35,8 @@ void WriteModel(const std::filesystem::path& folder) {
   for (int j = 0; j <= n; ++j)
     for (int i = 0; i <= n; ++i) {
       const float u = static_cast<float>(i) / n, v = static_cast<float>(j) / n;
-      obj += fmt::format("v {} {} {}\nvt {} {}\n", 2 * u - 1, 0.3f * std::sin(6 * u) * std::cos(5 * v), 2 * v - 1, u, v);
+      obj +=
+          fmt::format("v {} {} {}\nvt {} {}\n", 2 * u - 1, 0.3f * std::sin(6 * u) * std::cos(5 * v), 2 * v - 1, u, v);
     }
   obj += "usemtl Skin\n";
   for (int j = 0; j < n; ++j)

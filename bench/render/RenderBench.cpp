@@ -131,7 +131,8 @@ private:
     Material* bulletColour = NewMaterial({1.0f, 0.9f, 0.3f, 1});
     for (int i = 0; i < 200; ++i)
       Place("Bullet", bullet_.get(), bulletColour,
-            {-1.0f + 0.1f * static_cast<float>(i % 20), 0.5f, 1.0f + 0.3f * static_cast<float>(i / 20)}, Vec3(0.15f), 7);
+            {-1.0f + 0.1f * static_cast<float>(i % 20), 0.5f, 1.0f + 0.3f * static_cast<float>(i / 20)}, Vec3(0.15f),
+            7);
 
     // Three effects of 200 particles each, over the cubes.
     for (int e = 0; e < 3; ++e) {

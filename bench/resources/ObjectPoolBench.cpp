@@ -35,8 +35,7 @@ engine::RuntimeOptions Options() {
 }
 
 // Runs take-all-then-return-all frames over `taken`, after one frame that fills the pool.
-template <class T, class Take, class Return>
-void MeasureFrames(benchmark::State& state, Take take, Return give) {
+template <class T, class Take, class Return> void MeasureFrames(benchmark::State& state, Take take, Return give) {
   std::vector<T*> taken;
   taken.reserve(kPerFrame);
   const auto frame = [&] {
@@ -73,7 +72,10 @@ void BM_PooledComponentsTakenPlacedAndReturned(benchmark::State& state) {
   const engine::Quat facing{1.0f, 0.0f, 0.0f, 0.0f};
   float z = 0.0f;
   MeasureFrames<Shot>(
-      state, [&] { return pools.Instantiate(shot, engine::Vec3{0.0f, 1.0f, z += 0.01f}, facing); },
+      state,
+      [&] {
+        return pools.Instantiate(shot, engine::Vec3{0.0f, 1.0f, z += 0.01f}, facing);
+      },
       [&](Shot* s) { pools.Destory(s); });
 }
 BENCHMARK(BM_PooledComponentsTakenPlacedAndReturned)->Unit(benchmark::kMicrosecond);

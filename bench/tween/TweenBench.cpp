@@ -54,9 +54,7 @@ void BM_StepRunningTweens(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Runtime runtime(BenchOptions());
   float sink = 0.0f;
-  for (int i = 0; i < count; ++i) {
-    StartLongTween(i, GameObject::Create("Tweened")->transform(), sink);
-  }
+  for (int i = 0; i < count; ++i) { StartLongTween(i, GameObject::Create("Tweened")->transform(), sink); }
   runtime.Step();  // first steps read the start values
   const std::size_t before = allocations;
   for (auto _ : state) runtime.Step();

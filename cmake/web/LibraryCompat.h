@@ -20,8 +20,8 @@
 namespace std {
 
 template <class To, class From>
-  requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>) constexpr To
+    bit_cast(const From& from) noexcept {
   return __builtin_bit_cast(To, from);
 }
 
@@ -30,12 +30,11 @@ namespace pixelway_compat {
 // The standard's subject sequence: an optional '-', then digits with an optional point and
 // exponent, or inf/nan; no leading space or '+', no hexadecimal. strtod and strtof round
 // correctly, as from_chars does.
-template <class T>
-from_chars_result FloatFromChars(const char* first, const char* last, T& value) {
+template <class T> from_chars_result FloatFromChars(const char* first, const char* last, T& value) {
   const char* p = first;
   if (p != last && *p == '-') ++p;
-  if (p == last || !(isdigit(static_cast<unsigned char>(*p)) || *p == '.' || *p == 'i' || *p == 'I' ||
-                     *p == 'n' || *p == 'N'))
+  if (p == last ||
+      !(isdigit(static_cast<unsigned char>(*p)) || *p == '.' || *p == 'i' || *p == 'I' || *p == 'n' || *p == 'N'))
     return {first, errc::invalid_argument};
   if (p + 1 < last && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     // "0x..." reads as the 0 alone, as the standard's decimal form would.
@@ -56,8 +55,7 @@ from_chars_result FloatFromChars(const char* first, const char* last, T& value) 
 
 // The shortest form that reads back as the same value, fixed or scientific, whichever is shorter
 // (fixed on a tie), as to_chars without a format gives it.
-template <class T>
-to_chars_result FloatToChars(char* first, char* last, T value) {
+template <class T> to_chars_result FloatToChars(char* first, char* last, T value) {
   char digits[64];
   const int maxDigits = is_same_v<T, float> ? 9 : 17;
   int precision = 1;
@@ -120,19 +118,16 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
 
 namespace ranges {
 
-template <class R, class T, class Proj = identity>
-auto find(R&& range, const T& value, Proj proj = {}) {
+template <class R, class T, class Proj = identity> auto find(R&& range, const T& value, Proj proj = {}) {
   return std::find_if(std::begin(range), std::end(range),
                       [&](auto&& item) { return std::invoke(proj, item) == value; });
 }
 
-template <class R, class Pred>
-auto find_if(R&& range, Pred pred) {
+template <class R, class Pred> auto find_if(R&& range, Pred pred) {
   return std::find_if(std::begin(range), std::end(range), pred);
 }
 
-template <class R, class Pred>
-bool any_of(R&& range, Pred pred) {
+template <class R, class Pred> bool any_of(R&& range, Pred pred) {
   return std::any_of(std::begin(range), std::end(range), pred);
 }
 

@@ -68,8 +68,8 @@ Animator::Parameter* Animator::Find(int hash, const char* use) const {
   if (index >= 0) return &parameters_[static_cast<std::size_t>(index)];
   if (std::find(reported_.begin(), reported_.end(), hash) == reported_.end()) {
     reported_.push_back(hash);
-    Log::Warning(fmt::format("Animator.{}: \"{}\" has no parameter with hash {} in \"{}\"", use, name(), hash,
-                             bound_->name()));
+    Log::Warning(
+        fmt::format("Animator.{}: \"{}\" has no parameter with hash {} in \"{}\"", use, name(), hash, bound_->name()));
   }
   return nullptr;
 }
@@ -131,8 +131,8 @@ void Animator::SwitchTo(int layerIndex, int state) {
 bool Animator::Holds(const AnimatorStateTransition& transition) const {
   for (const auto& c : transition.conditions) {
     const Parameter& p = parameters_[static_cast<std::size_t>(c.parameterIndex)];
-    const bool isInt = bound_->parameters[static_cast<std::size_t>(c.parameterIndex)].kind ==
-                       AnimatorControllerParameterType::Int;
+    const bool isInt =
+        bound_->parameters[static_cast<std::size_t>(c.parameterIndex)].kind == AnimatorControllerParameterType::Int;
     const float value = isInt ? static_cast<float>(p.i) : p.f;
     bool holds = false;
     switch (c.kind) {
@@ -178,7 +178,8 @@ void Animator::Step(float deltaTime) {
     if (chosen < 0) continue;
     const auto& tr = layer.transitions[static_cast<std::size_t>(chosen)];
     for (const auto& c : tr.conditions)
-      if (bound_->parameters[static_cast<std::size_t>(c.parameterIndex)].kind == AnimatorControllerParameterType::Trigger)
+      if (bound_->parameters[static_cast<std::size_t>(c.parameterIndex)].kind ==
+          AnimatorControllerParameterType::Trigger)
         parameters_[static_cast<std::size_t>(c.parameterIndex)].b = false;
     SwitchTo(static_cast<int>(l), tr.toIndex);
   }
@@ -222,7 +223,9 @@ void Animator::RestorePose() {
 void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
   goals_[static_cast<std::size_t>(goal) & 3].positionWeight = std::clamp(weight, 0.0f, 1.0f);
 }
-void Animator::SetIKPosition(AvatarIKGoal goal, Vec3 position) { goals_[static_cast<std::size_t>(goal) & 3].position = position; }
+void Animator::SetIKPosition(AvatarIKGoal goal, Vec3 position) {
+  goals_[static_cast<std::size_t>(goal) & 3].position = position;
+}
 void Animator::SetLookAtWeight(float weight) { lookAtWeight_ = std::clamp(weight, 0.0f, 1.0f); }
 void Animator::SetLookAtPosition(Vec3 position) { lookAtPosition_ = position; }
 

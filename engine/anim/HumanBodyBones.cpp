@@ -6,13 +6,13 @@ namespace engine {
 
 std::string_view HumanBoneName(HumanBodyBones bone) {
   static constexpr std::array<std::string_view, static_cast<int>(HumanBodyBones::LastBone)> names{
-      "Hips",          "LeftUpperLeg",  "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg",
-      "LeftFoot",      "RightFoot",     "Spine",         "Chest",        "Neck",
-      "Head",          "LeftShoulder",  "RightShoulder", "LeftUpperArm", "RightUpperArm",
-      "LeftLowerArm",  "RightLowerArm", "LeftHand",      "RightHand"};
+      "Hips",         "LeftUpperLeg",  "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg",
+      "LeftFoot",     "RightFoot",     "Spine",         "Chest",        "Neck",
+      "Head",         "LeftShoulder",  "RightShoulder", "LeftUpperArm", "RightUpperArm",
+      "LeftLowerArm", "RightLowerArm", "LeftHand",      "RightHand"};
   const int index = static_cast<int>(bone);
   return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                               : std::string_view{};
+                                                              : std::string_view{};
 }
 
 IKChain ChainOf(AvatarIKGoal goal) {

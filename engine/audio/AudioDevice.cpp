@@ -41,7 +41,7 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Fill(void* self, unsigned char* stream, int bytes) {
   static_cast<AudioDevice*>(self)->mixer_->Render(reinterpret_cast<std::int16_t*>(stream),
-                                                 bytes / static_cast<int>(sizeof(std::int16_t)));
+                                                  bytes / static_cast<int>(sizeof(std::int16_t)));
 }
 
 }  // namespace engine

@@ -31,14 +31,12 @@ public:
   static std::size_t FreeBlocks();
 };
 
-template <class T>
-class PoolAllocator {
+template <class T> class PoolAllocator {
 public:
   using value_type = T;
 
   PoolAllocator() noexcept = default;
-  template <class U>
-  PoolAllocator(const PoolAllocator<U>&) noexcept {}
+  template <class U> PoolAllocator(const PoolAllocator<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
     static_assert(alignof(T) <= BlockPool::kAlignment, "over-aligned types need their own allocator");
@@ -46,10 +44,7 @@ public:
   }
   void deallocate(T* p, std::size_t n) noexcept { BlockPool::Release(p, n * sizeof(T)); }
 
-  template <class U>
-  bool operator==(const PoolAllocator<U>&) const noexcept {
-    return true;
-  }
+  template <class U> bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
 };
 
 // Derive from it to make and drop the class's objects through the pool (sized delete gives the

@@ -31,25 +31,20 @@
 
 namespace engine {
 
-template <class Sig>
-class Callback;
+template <class Sig> class Callback;
 
 // One callable with an identity, so that it can be removed from a Delegate again.
-template <class... Args>
-class Callback<void(Args...)> {
+template <class... Args> class Callback<void(Args...)> {
 public:
   Callback() = default;
 
   // A free function: equal to the same function.
-  Callback(void (*fn)(Args...)) : fn_(fn), object_(nullptr) {
-    std::memcpy(method_, &fn, sizeof fn);
-  }
+  Callback(void (*fn)(Args...)) : fn_(fn), object_(nullptr) { std::memcpy(method_, &fn, sizeof fn); }
 
   // A member function bound to an object: equal to the same binding; owned by the object when its
   // type has an owner token.
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  Callback(T* object, Method method)
+  requires std::is_member_function_pointer_v<Method> Callback(T* object, Method method)
       : fn_([object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); }),
         object_(object),
         owner_(OwnerTokenFor(object)) {
@@ -59,11 +54,9 @@ public:
 
   // Any other callable, captureless lambdas included: equal only to copies of this Callback.
   template <class F>
-    requires(std::is_invocable_v<F&, Args...> &&
-             !std::is_function_v<std::remove_reference_t<F>> &&
-             !std::is_pointer_v<std::decay_t<F>> &&
-             !std::is_same_v<std::decay_t<F>, Callback>)
-  Callback(F&& f) : fn_(std::forward<F>(f)), object_(&uniqueTag) {
+  requires(std::is_invocable_v<F&, Args...> && !std::is_function_v<std::remove_reference_t<F>> &&
+           !std::is_pointer_v<std::decay_t<F>> && !std::is_same_v<std::decay_t<F>, Callback>) Callback(F&& f)
+      : fn_(std::forward<F>(f)), object_(&uniqueTag) {
     const std::uint64_t id = nextId.fetch_add(1) + 1;
     std::memcpy(method_, &id, sizeof id);
   }
@@ -71,9 +64,9 @@ public:
   // Any other callable owned by `owner`, an object with an owner token: as above, and doing
   // nothing once the owner is gone.
   template <class T, class F>
-    requires(std::is_invocable_v<F&, Args...> && !std::is_member_function_pointer_v<std::decay_t<F>> &&
-             HasOwnerToken<T>)
-  Callback(T* owner, F&& f) : Callback(std::forward<F>(f)) {
+  requires(std::is_invocable_v<F&, Args...> && !std::is_member_function_pointer_v<std::decay_t<F>> && HasOwnerToken<T>)
+      Callback(T* owner, F&& f)
+      : Callback(std::forward<F>(f)) {
     owner_ = OwnerTokenFor(owner);
   }
 
@@ -102,11 +95,9 @@ private:
   OwnerToken owner_;
 };
 
-template <class Sig>
-class Delegate;
+template <class Sig> class Delegate;
 
-template <class... Args>
-class Delegate<void(Args...)> {
+template <class... Args> class Delegate<void(Args...)> {
 public:
   using CallbackType = Callback<void(Args...)>;
 
@@ -134,7 +125,7 @@ public:
     // Before the call, not after it: an entry may destroy the delegate itself.
     DropGone();
     const std::shared_ptr<const List> snapshot = list_;  // changes during the call copy the list
-    for (const auto& cb : *snapshot) cb(args...);  // an entry whose owner went meanwhile does nothing
+    for (const auto& cb : *snapshot) cb(args...);        // an entry whose owner went meanwhile does nothing
   }
   void Invoke(Args... args) const { (*this)(args...); }
 

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-template <class T>
-class EnabledRegistry {
+template <class T> class EnabledRegistry {
 public:
   EnabledRegistry() = delete;
 

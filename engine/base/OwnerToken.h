@@ -28,11 +28,12 @@ struct OwnerToken {
 
 // Types whose objects can own callbacks.
 template <class T>
-concept HasOwnerToken = requires(const T* object) { OwnerTokenOf(object); };
+concept HasOwnerToken = requires(const T* object) {
+  OwnerTokenOf(object);
+};
 
 // The token of `object` when its type has one (see above), else no owner.
-template <class T>
-OwnerToken OwnerTokenFor(const T* object) {
+template <class T> OwnerToken OwnerTokenFor(const T* object) {
   if constexpr (HasOwnerToken<T>) return object ? OwnerTokenOf(object) : OwnerToken{};
   else return {};
 }

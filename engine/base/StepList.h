@@ -9,8 +9,7 @@
 
 namespace engine {
 
-template <class T>
-class StepList {
+template <class T> class StepList {
 public:
   // Joins at the end (a member already in moves to the end).
   void Add(T* member) {

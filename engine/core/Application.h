@@ -11,7 +11,18 @@
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, LinuxEditor };
-enum class SystemLanguage { English, ChineseSimplified, ChineseTraditional, Japanese, Korean, French, German, Spanish, Russian, Unknown };
+enum class SystemLanguage {
+  English,
+  ChineseSimplified,
+  ChineseTraditional,
+  Japanese,
+  Korean,
+  French,
+  German,
+  Spanish,
+  Russian,
+  Unknown
+};
 
 class Application {
 public:

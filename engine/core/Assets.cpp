@@ -11,7 +11,8 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{0, 0, 0, 255}) {}
 
 Texture2D::Texture2D(int width, int height, Decoder decode)
@@ -163,8 +164,8 @@ bool Mesh::AddBlendShapeFrame(std::string_view shapeName, float weight, std::vec
   }
   auto& frames = blendShapes[static_cast<std::size_t>(index)].frames;
   if (!frames.empty() && weight <= frames.back().weight) {
-    Log::Error(fmt::format("Mesh \"{}\": blend shape \"{}\" frame weight {} does not rise above {}", name(),
-                           shapeName, weight, frames.back().weight));
+    Log::Error(fmt::format("Mesh \"{}\": blend shape \"{}\" frame weight {} does not rise above {}", name(), shapeName,
+                           weight, frames.back().weight));
     return false;
   }
   frames.push_back({weight, std::move(deltaVertices)});

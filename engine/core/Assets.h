@@ -60,8 +60,8 @@ private:
 class Sprite : public NamedObject {
 public:
   Ref<Texture2D> texture;
-  Rect rect;                  // in texture pixels
-  Vec2 pivot{0.5f, 0.5f};     // normalised
+  Rect rect;               // in texture pixels
+  Vec2 pivot{0.5f, 0.5f};  // normalised
   float pixelsPerUnit = 100.0f;
 };
 

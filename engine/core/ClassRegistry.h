@@ -48,9 +48,8 @@ public:
 
   // Registers T (idempotent for the same type). Components get an `addTo` factory and records
   // a `create` factory when T is default-constructible and concrete.
-  template <class T>
-  ClassInfo& Register(std::string name, std::string fullName = "", std::vector<ClassMarker> markers = {},
-                      std::string baseName = "");
+  template <class T> ClassInfo& Register(std::string name, std::string fullName = "",
+                                         std::vector<ClassMarker> markers = {}, std::string baseName = "");
 
   const ClassInfo* Find(std::string_view shortOrFullName) const;
   const ClassInfo* Find(std::type_index type) const;
@@ -78,9 +77,8 @@ std::string_view RegisteredName(const Object& object);
 
 namespace engine {
 
-template <class T>
-ClassInfo& ClassRegistry::Register(std::string name, std::string fullName, std::vector<ClassMarker> markers,
-                                   std::string baseName) {
+template <class T> ClassInfo& ClassRegistry::Register(std::string name, std::string fullName,
+                                                      std::vector<ClassMarker> markers, std::string baseName) {
   if (const auto it = byType_.find(typeid(T)); it != byType_.end()) return *it->second;
   ClassInfo info;
   info.name = std::move(name);
@@ -88,11 +86,10 @@ ClassInfo& ClassRegistry::Register(std::string name, std::string fullName, std::
   info.markers = std::move(markers);
   info.type = typeid(T);
   info.baseName = std::move(baseName);
-  if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
-                std::is_default_constructible_v<T>) {
+  if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     info.addTo = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
-  } else if constexpr (std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T> &&
-                       !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+  } else if constexpr (std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
+                       std::is_default_constructible_v<T>) {
     info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
   }
   return Add(std::move(info));

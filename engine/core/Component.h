@@ -98,7 +98,7 @@ private:
   friend class World;
   enum Tick : int { kUpdateTick, kFixedUpdateTick, kLateUpdateTick, kGuiTick, kTickCount };
   bool started_ = false;
-  std::uint8_t idleTicks_ = 0;           // bit per Tick: found not overridden
+  std::uint8_t idleTicks_ = 0;               // bit per Tick: found not overridden
   std::uint32_t tickSlot_[kTickCount] = {};  // position in each tick's list while in it
 };
 

@@ -47,8 +47,8 @@ json ParseJsonReporting(const std::string& text, const std::string& file) {
     const std::size_t open = message.find('\''), close = message.rfind('\'');
     const std::string token = open < close ? message.substr(open + 1, close - open - 1) : std::string();
     const std::size_t byte = token.empty() ? std::string::npos : text.find(token);
-    Log::Error((byte == std::string::npos ? file : PositionInText(file, text, byte)) + ": malformed JSON: " +
-               message.substr(message.find(']') + 2));
+    Log::Error((byte == std::string::npos ? file : PositionInText(file, text, byte)) +
+               ": malformed JSON: " + message.substr(message.find(']') + 2));
     return json(json::value_t::discarded);
   }
 }

@@ -16,9 +16,7 @@
 namespace engine {
 
 struct HandleHash {
-  std::size_t operator()(ObjectHandle h) const {
-    return (static_cast<std::size_t>(h.index) << 32) ^ h.generation;
-  }
+  std::size_t operator()(ObjectHandle h) const { return (static_cast<std::size_t>(h.index) << 32) ^ h.generation; }
 };
 
 // Originals' handles to their copies'. Open addressing in one block, so a copy of N objects
@@ -86,8 +84,8 @@ public:
   }
 
 private:
-  using Value = std::variant<bool, int, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, Quat,
-                             Color, AnimationCurve, ObjectHandle, std::size_t>;
+  using Value = std::variant<bool, int, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, Quat, Color,
+                             AnimationCurve, ObjectHandle, std::size_t>;
 
   class Recorder : public FieldVisitor {
   public:
@@ -104,7 +102,9 @@ private:
     void Visit(std::string_view, Quat& v, const FieldInfo&) override { out_.emplace_back(v); }
     void Visit(std::string_view, Color& v, const FieldInfo&) override { out_.emplace_back(v); }
     void Visit(std::string_view, AnimationCurve& v, const FieldInfo&) override { out_.emplace_back(v); }
-    void VisitRef(std::string_view, ObjectHandle& v, const RefType&, const FieldInfo&) override { out_.emplace_back(v); }
+    void VisitRef(std::string_view, ObjectHandle& v, const RefType&, const FieldInfo&) override {
+      out_.emplace_back(v);
+    }
     void VisitStruct(std::string_view, const StructView& s, const FieldInfo&) override { s.describe(s.object, *this); }
     void VisitList(std::string_view, const ListView& l, const FieldInfo&) override {
       const std::size_t n = l.size(l.list);

@@ -79,12 +79,13 @@ template <class T> struct IsRef<Ref<T>> : std::true_type {};
 template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
-concept Describable = requires(T& t, FieldVisitor& v) { t.Describe(v); };
+concept Describable = requires(T& t, FieldVisitor& v) {
+  t.Describe(v);
+};
 }  // namespace detail
 
 // Describes one field; picks the visitor entry by the field's type.
-template <class T>
-void Field(FieldVisitor& v, std::string_view name, T& value, const FieldInfo& info = {}) {
+template <class T> void Field(FieldVisitor& v, std::string_view name, T& value, const FieldInfo& info = {}) {
   if constexpr (std::is_enum_v<T>) {
     int raw = static_cast<int>(value);
     v.Visit(name, raw, info);
@@ -93,8 +94,7 @@ void Field(FieldVisitor& v, std::string_view name, T& value, const FieldInfo& in
     v.VisitRef(name, value.handleRef(), RefTypeOf<typename T::element_type>(), info);
   } else if constexpr (detail::IsVector<T>::value) {
     static_assert(!std::is_same_v<T, std::vector<bool>>, "use std::vector<char> for flags");
-    ListView view{&value,
-                  [](const void* l) { return static_cast<const T*>(l)->size(); },
+    ListView view{&value, [](const void* l) { return static_cast<const T*>(l)->size(); },
                   [](void* l, std::size_t n) { static_cast<T*>(l)->resize(n); },
                   [](void* l, std::size_t i, FieldVisitor& fv) { Field(fv, "", (*static_cast<T*>(l))[i]); }};
     v.VisitList(name, view, info);

@@ -98,9 +98,7 @@ void GameObject::SetTag(std::string_view tag) { tag_ = InternTag(tag); }
 
 bool GameObject::IsPersistent() const { return transform_->root()->gameObject()->persistent_; }
 
-Component* GameObject::AddComponent(const ClassInfo& info) {
-  return info.addTo ? info.addTo(*this) : nullptr;
-}
+Component* GameObject::AddComponent(const ClassInfo& info) { return info.addTo ? info.addTo(*this) : nullptr; }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();

@@ -47,8 +47,7 @@ public:
   bool IsAsset() const { return isAsset_; }
   bool IsPersistent() const;  // kept through scene loads
 
-  template <class T, class... Args>
-  T* AddComponent(Args&&... args) {
+  template <class T, class... Args> T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
   }
@@ -80,8 +79,7 @@ public:
   template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_ && !isAsset_) return;
     GetComponents(out);
-    for (Transform* child : transform_->children())
-      child->gameObject()->GetComponentsInChildren(out, includeInactive);
+    for (Transform* child : transform_->children()) child->gameObject()->GetComponentsInChildren(out, includeInactive);
   }
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
@@ -143,9 +141,7 @@ template <class T> T* Component::GetComponentInChildren(bool includeInactive) co
 template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
   return gameObject_->GetComponentInParent<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponents() const {
-  return gameObject_->GetComponents<T>();
-}
+template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }

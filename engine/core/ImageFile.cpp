@@ -34,7 +34,8 @@ std::unique_ptr<Texture2D> FromEncoded(std::shared_ptr<const std::string> bytes,
     stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
                                              static_cast<int>(bytes->size()), &dw, &dh, &dc, 4);
     if (!decoded || dw != w || dh != h) {
-      Log::Error(what + ": not a readable image: " + (decoded ? "its size differs from its header" : stbi_failure_reason()));
+      Log::Error(what +
+                 ": not a readable image: " + (decoded ? "its size differs from its header" : stbi_failure_reason()));
       stbi_image_free(decoded);
       return false;
     }

@@ -54,8 +54,7 @@ GameObject* CopyNode(World& w, const GameObject* src, Transform* parent, bool as
 }
 
 // Copies `original`, lets `place` name and position the copy before any message, then activates it.
-template <class F>
-GameObject* CopyAndPlace(const GameObject* original, F place) {
+template <class F> GameObject* CopyAndPlace(const GameObject* original, F place) {
   World* w = World::Current();
   if (!w || !original) return nullptr;
   GameObject* root = nullptr;

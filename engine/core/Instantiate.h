@@ -20,8 +20,7 @@ GameObject* Instantiate(const GameObject* original, Vec3 position, Quat rotation
 
 // The same for a component: copies its game object and returns the matching component of the copy.
 template <class T, class... Args>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Args&&... args);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Args&&... args);
 
 // The copying itself: `asAsset` makes template assets (used when templates nest other templates).
 // The copy keeps the original's name; messages wait until the caller's build scope ends.
@@ -30,8 +29,7 @@ GameObject* CopyHierarchy(const GameObject* original, Transform* parent, bool as
 Component* MatchingComponent(const GameObject* original, const GameObject* copy, const Component* component);
 
 template <class T, class... Args>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Args&&... args) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Args&&... args) {
   if (!original) return nullptr;
   const GameObject* source = original->gameObject();
   GameObject* copy = Instantiate(source, std::forward<Args>(args)...);

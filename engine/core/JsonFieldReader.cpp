@@ -66,8 +66,7 @@ void JsonFieldReader::Refuse(std::string_view name, std::string_view message) {
   Log::Error(file_ + ": " + Where(name) + ": " + std::string(message));
 }
 
-bool JsonFieldReader::ReadFloats(const json& j, float* out, std::size_t min, std::size_t max,
-                                 std::size_t* count) {
+bool JsonFieldReader::ReadFloats(const json& j, float* out, std::size_t min, std::size_t max, std::size_t* count) {
   if (!j.is_array() || j.size() < min || j.size() > max) return false;
   for (const auto& e : j)
     if (!FitsFloat(e)) return false;

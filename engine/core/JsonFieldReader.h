@@ -20,9 +20,9 @@
 namespace engine {
 
 // Whether `j` is a whole number that T holds: get<T>() would wrap a larger one silently.
-template <class T>
-bool FitsWhole(const nlohmann::json& j) {
-  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+template <class T> bool FitsWhole(const nlohmann::json& j) {
+  if (j.is_number_unsigned())
+    return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
   return j.is_number_integer() && j.get<std::int64_t>() >= std::numeric_limits<T>::min() &&
          j.get<std::int64_t>() <= std::numeric_limits<T>::max();
 }
@@ -38,12 +38,10 @@ struct PendingRef {
 
 class JsonFieldReader : public FieldVisitor {
 public:
-  JsonFieldReader(const nlohmann::json& node, std::string file, std::string where,
-                  std::vector<PendingRef>& pending);
+  JsonFieldReader(const nlohmann::json& node, std::string file, std::string where, std::vector<PendingRef>& pending);
 
   // Describes `subject` from the node, then reports keys that matched no field (except `ignored`).
-  template <class S>
-  void Read(S& subject, std::string_view typeName, const std::vector<std::string>& ignored = {}) {
+  template <class S> void Read(S& subject, std::string_view typeName, const std::vector<std::string>& ignored = {}) {
     subject.Describe(*this);
     ReportUnknown(typeName, ignored);
   }

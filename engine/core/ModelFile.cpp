@@ -39,7 +39,8 @@ std::unique_ptr<Texture2D> ReadTexture(const aiScene& scene, const aiString& pat
   if (const aiTexture* embedded = scene.GetEmbeddedTexture(path.C_Str())) {
     const std::string what = folder.string() + ": embedded texture " + path.C_Str();
     if (embedded->mHeight == 0) {
-      texture = ReadImageMemory(reinterpret_cast<const unsigned char*>(embedded->pcData), embedded->mWidth, what, error);
+      texture =
+          ReadImageMemory(reinterpret_cast<const unsigned char*>(embedded->pcData), embedded->mWidth, what, error);
     } else {
       // Raw texels, top row first.
       const int w = static_cast<int>(embedded->mWidth), h = static_cast<int>(embedded->mHeight);
@@ -47,7 +48,8 @@ std::unique_ptr<Texture2D> ReadTexture(const aiScene& scene, const aiString& pat
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
           const aiTexel& t = embedded->pcData[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + x];
-          texture->pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x] = Color32{t.r, t.g, t.b, t.a};
+          texture->pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x] =
+              Color32{t.r, t.g, t.b, t.a};
         }
     }
   } else {
@@ -67,9 +69,11 @@ std::unique_ptr<Mesh> ReadMesh(const aiMesh& src) {
   mesh->SetName(src.mName.length > 0 ? src.mName.C_Str() : "Mesh");
   const unsigned n = src.mNumVertices;
   mesh->vertices.reserve(n);
-  for (unsigned i = 0; i < n; ++i) mesh->vertices.emplace_back(src.mVertices[i].x, src.mVertices[i].y, src.mVertices[i].z);
+  for (unsigned i = 0; i < n; ++i)
+    mesh->vertices.emplace_back(src.mVertices[i].x, src.mVertices[i].y, src.mVertices[i].z);
   if (src.HasNormals())
-    for (unsigned i = 0; i < n; ++i) mesh->normals.emplace_back(src.mNormals[i].x, src.mNormals[i].y, src.mNormals[i].z);
+    for (unsigned i = 0; i < n; ++i)
+      mesh->normals.emplace_back(src.mNormals[i].x, src.mNormals[i].y, src.mNormals[i].z);
   if (src.HasTextureCoords(0))
     for (unsigned i = 0; i < n; ++i) mesh->uv.emplace_back(src.mTextureCoords[0][i].x, src.mTextureCoords[0][i].y);
   if (src.HasVertexColors(0))
@@ -87,7 +91,8 @@ std::unique_ptr<Mesh> ReadMesh(const aiMesh& src) {
       mesh->bindposes.push_back(ToMat4(bone.mOffsetMatrix));
       for (unsigned w = 0; w < bone.mNumWeights; ++w) {
         const aiVertexWeight& vw = bone.mWeights[w];
-        if (vw.mVertexId < n && vw.mWeight > 0.0f) influences[vw.mVertexId].emplace_back(vw.mWeight, static_cast<int>(b));
+        if (vw.mVertexId < n && vw.mWeight > 0.0f)
+          influences[vw.mVertexId].emplace_back(vw.mWeight, static_cast<int>(b));
       }
     }
     mesh->boneWeights.resize(n);
@@ -176,7 +181,8 @@ std::string GltfOverLimit(const fs::path& file, bool binary) {
     if (!mesh.is_object() || !mesh.contains("primitives") || !mesh["primitives"].is_array()) continue;
     for (const nlohmann::json& primitive : mesh["primitives"]) {
       if (!primitive.is_object() || !primitive.contains("attributes") || !primitive["attributes"].is_object()) continue;
-      const std::uint64_t corners = primitive["attributes"].contains("POSITION") ? count(primitive["attributes"]["POSITION"]) : 0;
+      const std::uint64_t corners =
+          primitive["attributes"].contains("POSITION") ? count(primitive["attributes"]["POSITION"]) : 0;
       vertices += corners;
       faces += (primitive.contains("indices") ? count(primitive["indices"]) : corners) / 3;
     }
@@ -199,7 +205,8 @@ bool ReadModelFile(const fs::path& file, ModelData& out) {
     return false;
   }
   std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   const bool indexed = extension == ".gltf" || extension == ".glb";
   // The importer reads dozens of formats; only those the content uses are tried, so a file of any
   // other kind never reaches a reader nobody here has looked at.
@@ -216,7 +223,8 @@ bool ReadModelFile(const fs::path& file, ModelData& out) {
   Assimp::Importer importer;
   // Only what the meshes need; no normals are made up, and bones stay at four per vertex. glTF
   // meshes come indexed already; OBJ faces come as separate corners and are joined.
-  unsigned steps = aiProcess_Triangulate | aiProcess_LimitBoneWeights | aiProcess_SortByPType | aiProcess_ValidateDataStructure;
+  unsigned steps =
+      aiProcess_Triangulate | aiProcess_LimitBoneWeights | aiProcess_SortByPType | aiProcess_ValidateDataStructure;
   if (!indexed) steps |= aiProcess_JoinIdenticalVertices;
   const aiScene* scene = importer.ReadFile(file.string(), steps);
   if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
@@ -304,14 +312,16 @@ void MergeSkin(const Mesh& src, const Mat4& world, Mesh& merged) {
 std::unique_ptr<Mesh> MergeModelMeshes(const ModelData& model) {
   if (model.meshes.empty()) return nullptr;
   auto merged = std::make_unique<Mesh>();
-  const bool withNormals = std::all_of(model.meshes.begin(), model.meshes.end(),
-                                       [](const ModelMesh& m) { return m.mesh->normals.size() == m.mesh->vertices.size(); });
+  const bool withNormals = std::all_of(model.meshes.begin(), model.meshes.end(), [](const ModelMesh& m) {
+    return m.mesh->normals.size() == m.mesh->vertices.size();
+  });
   const bool withUv = std::all_of(model.meshes.begin(), model.meshes.end(),
                                   [](const ModelMesh& m) { return m.mesh->uv.size() == m.mesh->vertices.size(); });
-  const bool withColors = std::all_of(model.meshes.begin(), model.meshes.end(),
-                                      [](const ModelMesh& m) { return m.mesh->colors.size() == m.mesh->vertices.size(); });
-  const bool skinned = std::any_of(model.meshes.begin(), model.meshes.end(),
-                                   [](const ModelMesh& m) { return m.mesh->isSkinned(); });
+  const bool withColors = std::all_of(model.meshes.begin(), model.meshes.end(), [](const ModelMesh& m) {
+    return m.mesh->colors.size() == m.mesh->vertices.size();
+  });
+  const bool skinned =
+      std::any_of(model.meshes.begin(), model.meshes.end(), [](const ModelMesh& m) { return m.mesh->isSkinned(); });
   std::vector<Mat4> world(model.nodes.size());
   for (std::size_t i = 0; i < model.nodes.size(); ++i) {
     const ModelNode& node = model.nodes[i];

@@ -49,7 +49,7 @@ struct ModelData {
   std::vector<ModelMesh> meshes;
   std::vector<ModelMaterial> materials;
   std::vector<std::unique_ptr<Texture2D>> textures;  // each read once, however many materials use it
-  std::vector<ModelNode> nodes;  // parents before children; node 0 is the root
+  std::vector<ModelNode> nodes;                      // parents before children; node 0 is the root
 };
 
 // What one model may ask for; a file over either is refused before its meshes are made.
@@ -60,9 +60,8 @@ inline constexpr std::uint64_t kModelFaceLimit = 50'000'000;
 // empty: the line for a model that asks for more `what` than one model may have.
 std::string OverModelLimit(std::string_view what, std::uint64_t asked, std::uint64_t limit);
 
-// Reads `file` into `out` (.obj, .gltf or .glb). False, with one error line naming the file, when it is missing or not a
-// model; a texture that cannot be read is one error line naming the texture, and its material
-// keeps its colour.
+// Reads `file` into `out` (.obj, .gltf or .glb). False, with one error line naming the file, when it is missing or not
+// a model; a texture that cannot be read is one error line naming the texture, and its material keeps its colour.
 bool ReadModelFile(const std::filesystem::path& file, ModelData& out);
 
 // Every mesh of the model in one, each moved by its nodes' transforms (the root's included) (the

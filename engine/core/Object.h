@@ -89,15 +89,14 @@ private:
 
 // A checked reference: reads as empty once its object is destroyed. T may be an Object type or an
 // interface that Object types implement.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* object) { Set(object); }
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+      : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const {
     Object* o = ObjectTable::Resolve(handle_);

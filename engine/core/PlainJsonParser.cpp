@@ -59,15 +59,9 @@ bool PlainJsonParser::Value(json& out) {
       out = std::move(s);
       return true;
     }
-    case 't':
-      out = true;
-      return Literal("true");
-    case 'f':
-      out = false;
-      return Literal("false");
-    case 'n':
-      out = nullptr;
-      return Literal("null");
+    case 't': out = true; return Literal("true");
+    case 'f': out = false; return Literal("false");
+    case 'n': out = nullptr; return Literal("null");
     default: return Number(out);
   }
 }

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-template <class T>
-const RefType& RefTypeOf() {
+template <class T> const RefType& RefTypeOf() {
   static const RefType type{
       typeid(T).name(),
       [](Object* o) -> Object* {

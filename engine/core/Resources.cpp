@@ -47,8 +47,7 @@ constexpr const char* kImageExtensions[] = {".png", ".jpg", ".jpeg"};
 std::string AssetName(std::string_view path) { return fs::path(std::string(path)).filename().string(); }
 
 // Hands a loaded asset to the cache, which owns it from then on.
-template <class T>
-T* Keep(ResourceCache& cache, const std::string& key, std::unique_ptr<T> asset) {
+template <class T> T* Keep(ResourceCache& cache, const std::string& key, std::unique_ptr<T> asset) {
   T* kept = asset.get();
   cache.Store(key, std::move(asset));
   return kept;
@@ -56,8 +55,7 @@ T* Keep(ResourceCache& cache, const std::string& key, std::unique_ptr<T> asset) 
 
 // Looks `key` up in the cache, or loads it once with `load` (nullptr results are remembered too, so
 // a missing or broken file is read and reported once).
-template <class T, class Load>
-T* Cached(const std::string& key, Load load) {
+template <class T, class Load> T* Cached(const std::string& key, Load load) {
   ResourceCache* cache = Cache();
   if (!cache) return nullptr;
   if (cache->Contains(key)) return dynamic_cast<T*>(cache->Find(key));

@@ -40,8 +40,7 @@ public:
   static Mesh* LoadMesh(std::string_view path);
   static TextAsset* LoadText(std::string_view path);
 
-  template <class T>
-  static T* Load(std::string_view path) {
+  template <class T> static T* Load(std::string_view path) {
     if constexpr (std::is_same_v<T, GameObject>) return LoadTemplate(path);
     else if constexpr (std::is_base_of_v<Component, T>) return LoadComponent<T>(path);
     else if constexpr (std::is_base_of_v<ScriptableObject, T>) return dynamic_cast<T*>(LoadRecord(path));
@@ -66,7 +65,7 @@ public:
   // Whether `key` was loaded before (successfully or not).
   bool Contains(const std::string& key) const;
   Object* Find(const std::string& key) const;
-  void Store(const std::string& key, Object* asset);              // templates: owned by the world
+  void Store(const std::string& key, Object* asset);  // templates: owned by the world
   void Store(const std::string& key, std::unique_ptr<Object> asset);
   void Clear();
   // Guards against a template that references itself while it loads.
@@ -84,8 +83,7 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
-template <class T>
-T* Resources::LoadComponent(std::string_view path) {
+template <class T> T* Resources::LoadComponent(std::string_view path) {
   GameObject* go = LoadTemplate(path);
   return go ? go->GetComponent<T>() : nullptr;
 }

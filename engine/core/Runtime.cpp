@@ -19,9 +19,8 @@ namespace {
 Runtime* currentRuntime = nullptr;
 
 // Modules are called by index: one made inside a hook (first use from a handler) joins the pass.
-template <class... Args>
-void CallModules(const std::vector<std::unique_ptr<EngineModule>>& modules, void (EngineModule::*hook)(Args...),
-                 std::type_identity_t<Args>... args) {
+template <class... Args> void CallModules(const std::vector<std::unique_ptr<EngineModule>>& modules,
+                                          void (EngineModule::*hook)(Args...), std::type_identity_t<Args>... args) {
   for (std::size_t i = 0; i < modules.size(); ++i) (modules[i].get()->*hook)(args...);
 }
 

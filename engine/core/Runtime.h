@@ -101,7 +101,7 @@ private:
   std::vector<std::unique_ptr<EngineModule>> moduleOrder_;
   std::unordered_map<std::type_index, EngineModule*> modules_;
   std::vector<std::function<void()>> endWork_;
-  RuntimeState state_;  // its slots go by end work, after the world
+  RuntimeState state_;            // its slots go by end work, after the world
   std::unique_ptr<World> world_;  // last member: objects go before the services they may use
   std::chrono::steady_clock::time_point lastFrame_;
   Runtime* previous_ = nullptr;

@@ -38,7 +38,8 @@ private:
     const std::size_t id = Id<T>();
     if (id < slots_.size() && slots_[id].value) return *static_cast<T*>(slots_[id].value);
     T* made = new T();
-    Keep(id, made, [](void* value) { delete static_cast<T*>(value); }, endsWithRuntime);
+    Keep(
+        id, made, [](void* value) { delete static_cast<T*>(value); }, endsWithRuntime);
     return *made;
   }
   // Each slot type's index, the same in every store of the process.

@@ -125,5 +125,4 @@ void Scenes::ProcessPendingLoad() {
   LoadSceneNow(pending);
 }
 
-
 }  // namespace engine

@@ -13,11 +13,10 @@ using nlohmann::json;
 
 namespace {
 
-const std::vector<std::string> kNodeKeys = {"name", "layer", "tag", "active", "rect",
+const std::vector<std::string> kNodeKeys = {"name",      "layer",      "tag",      "active",  "rect",
                                             "transform", "components", "children", "template"};
 
-template <class T>
-bool ReadScalar(const json& node, const char* key, T& out) {
+template <class T> bool ReadScalar(const json& node, const char* key, T& out) {
   const auto it = node.find(key);
   if (it == node.end()) return true;
   if constexpr (std::is_same_v<T, bool>) {

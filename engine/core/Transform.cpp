@@ -193,8 +193,7 @@ void Transform::LookAt(const Transform* target, Vec3 worldUp) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(this)) {
-    Log::Error("Transform " + name() + ": cannot be parented to itself or to its own child " +
-               parent->name());
+    Log::Error("Transform " + name() + ": cannot be parented to itself or to its own child " + parent->name());
     return;
   }
   const Vec3 pos = position();
@@ -252,9 +251,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
   return false;
 }
 
-int Transform::GetSiblingIndex() const {
-  return siblingList_ ? static_cast<int>(siblingList_->IndexOf(this)) : 0;
-}
+int Transform::GetSiblingIndex() const { return siblingList_ ? static_cast<int>(siblingList_->IndexOf(this)) : 0; }
 
 void Transform::SetSiblingIndex(int index) {
   SiblingList* siblings = siblingList_;

@@ -5,8 +5,9 @@
 // the transform and its subtree dirty, and a read rebuilds only what is dirty on its way up. Each
 // transform lists its children whose cached pose is clean, and a change walks only those: a child
 // already dirty has a dirty subtree, so moving a parent of thousands of unread children (the box of
-// cubes on the car) costs as little as moving a leaf. Children keep their order (the sibling index). Euler angles are degrees applied z, then x, then y, and read back
-// in 0..360. Scale through rotated parents is approximated per axis, as engines usually do.
+// cubes on the car) costs as little as moving a leaf. Children keep their order (the sibling index). Euler angles are
+// degrees applied z, then x, then y, and read back in 0..360. Scale through rotated parents is approximated per axis,
+// as engines usually do.
 
 #include <algorithm>
 #include <cstdint>
@@ -71,9 +72,9 @@ public:
 
   Vec3 TransformPoint(Vec3 p) const;
   Vec3 InverseTransformPoint(Vec3 p) const;
-  Vec3 TransformDirection(Vec3 d) const;         // rotation only
+  Vec3 TransformDirection(Vec3 d) const;  // rotation only
   Vec3 InverseTransformDirection(Vec3 d) const;
-  Vec3 TransformVector(Vec3 v) const;            // rotation and scale
+  Vec3 TransformVector(Vec3 v) const;  // rotation and scale
   Vec3 InverseTransformVector(Vec3 v) const;
 
   void Translate(Vec3 translation, Space relativeTo = Space::Self);

@@ -16,7 +16,6 @@ World* currentWorld = nullptr;
 constexpr double kEndOfThisFrame = -std::numeric_limits<double>::infinity();
 constexpr std::uint32_t kNoTickSlot = static_cast<std::uint32_t>(-1);  // not in a tick's list
 
-
 }  // namespace
 
 World::World() : previous_(currentWorld) { currentWorld = this; }
@@ -26,8 +25,7 @@ World::~World() {
   // Handlers may make new objects while everything goes; those later ones go without messages.
   for (std::size_t budget = roots_.size() * 2 + 64; !roots_.empty() && budget > 0; --budget)
     DestroyObject(roots_.View().back()->gameObject());
-  while (roots_.PopBack()) {
-  }
+  while (roots_.PopBack()) {}
   resources_.Clear();
   for (auto& go : objects_)
     if (go) DeleteSubtree(go.get());
@@ -270,8 +268,7 @@ void World::DeleteSubtree(GameObject* go) {
   objectsHaveGaps_ = true;
 }
 
-template <class F>
-void World::TickPass(int tick, F call) {
+template <class F> void World::TickPass(int tick, F call) {
   std::vector<MonoBehaviour*>& list = ticks_[tick];
   for (std::size_t i = 0; i < list.size(); ++i) {
     MonoBehaviour* b = list[i];
@@ -310,7 +307,8 @@ void World::RunUpdates() {
   TickPass(MonoBehaviour::kUpdateTick, [](MonoBehaviour* b) { Guard("Update", b, [b] { b->Update(); }); });
 }
 void World::RunFixedUpdates() {
-  TickPass(MonoBehaviour::kFixedUpdateTick, [](MonoBehaviour* b) { Guard("FixedUpdate", b, [b] { b->FixedUpdate(); }); });
+  TickPass(MonoBehaviour::kFixedUpdateTick,
+           [](MonoBehaviour* b) { Guard("FixedUpdate", b, [b] { b->FixedUpdate(); }); });
 }
 void World::RunLateUpdates() {
   TickPass(MonoBehaviour::kLateUpdateTick, [](MonoBehaviour* b) { Guard("LateUpdate", b, [b] { b->LateUpdate(); }); });

@@ -46,6 +46,7 @@ public:
     ~BuildScope() { --world_.building_; }
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
+
   private:
     World& world_;
   };
@@ -73,15 +74,12 @@ public:
   // Runs `f` as a message handler: a thrown exception is logged with `what` and swallowed.
   // The handler may destroy its own component before it throws, so the report names it by what
   // was read before the call.
-  template <class F>
-  static void Guard(const char* what, const Component* c, F&& f) {
+  template <class F> static void Guard(const char* what, const Component* c, F&& f) {
     const ObjectHandle handle = c ? c->handle() : ObjectHandle{};
     const std::type_info* type = c ? &typeid(*c) : nullptr;
     try {
       f();
-    } catch (const std::exception& e) {
-      ReportHandlerFailure(what, handle, type, e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { ReportHandlerFailure(what, handle, type, e.what()); } catch (...) {
       ReportHandlerFailure(what, handle, type, "unknown exception");
     }
   }
@@ -123,7 +121,7 @@ private:
   // destroyed or found idle, until the end of the frame closes the gaps).
   std::vector<MonoBehaviour*> ticks_[MonoBehaviour::kTickCount];
   bool tickGaps_[MonoBehaviour::kTickCount] = {};
-  std::vector<ObjectHandle> pendingStarts_;    // awoken behaviours waiting for Start
+  std::vector<ObjectHandle> pendingStarts_;  // awoken behaviours waiting for Start
   std::vector<ObjectHandle> pendingSwap_;
   struct DueDestroy {
     ObjectHandle handle;

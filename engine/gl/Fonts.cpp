@@ -62,7 +62,8 @@ FontFace* Fonts::Face(const std::string& name, bool bold) {
       Log::Warning("render: " + file + " is not a readable TrueType font");
     }
   }
-  if (!face && file.empty()) Log::Warning("render: no font file found (install fonts-dejavu-core); texts draw as boxes");
+  if (!face && file.empty())
+    Log::Warning("render: no font file found (install fonts-dejavu-core); texts draw as boxes");
   byName_[key] = face;
   return face;
 }
@@ -122,9 +123,15 @@ const Glyph& Fonts::Dot() {
       atlas_[static_cast<std::size_t>(y + j) * kAtlasWidth + x + i] = static_cast<std::uint8_t>(edge * 255.0f);
     }
   MarkDirty(y, y + kSize);
-  dot_ = Glyph{0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-               static_cast<float>(x) / kAtlasWidth, static_cast<float>(y) / kAtlasHeight,
-               static_cast<float>(x + kSize) / kAtlasWidth, static_cast<float>(y + kSize) / kAtlasHeight};
+  dot_ = Glyph{0.0f,
+               0.0f,
+               0.0f,
+               0.0f,
+               0.0f,
+               static_cast<float>(x) / kAtlasWidth,
+               static_cast<float>(y) / kAtlasHeight,
+               static_cast<float>(x + kSize) / kAtlasWidth,
+               static_cast<float>(y + kSize) / kAtlasHeight};
   return dot_;
 }
 

@@ -78,7 +78,8 @@ void GlRenderer::Render() {
   std::vector<Camera*> cameras;
   for (Camera* c : Camera::allCameras())
     if (c->isActiveAndEnabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 
   // Root canvases, the bottom-most first.
   std::vector<Canvas*> canvases;
@@ -128,8 +129,8 @@ void GlRenderer::DrawOverlay(float left, float top) {
     const Color32 col = c.style.textColor.ToColor32();
     const float x = c.rect.x + left, y = c.rect.y + top;
     list->PushClipRect(ImVec2(x, y), ImVec2(x + c.rect.width, y + c.rect.height), true);
-    list->AddText(nullptr, static_cast<float>(c.style.fontSize), ImVec2(x, y),
-                  IM_COL32(col.r, col.g, col.b, col.a), c.text.c_str());
+    list->AddText(nullptr, static_cast<float>(c.style.fontSize), ImVec2(x, y), IM_COL32(col.r, col.g, col.b, col.a),
+                  c.text.c_str());
     list->PopClipRect();
   }
   ImGui::Render();

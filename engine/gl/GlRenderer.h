@@ -1,8 +1,8 @@
 #pragma once
 // GlRenderer: the engine module that draws each frame into the window — for every enabled camera
 // in depth order its meshes, particles, world texts and camera canvases, then the overlay
-// canvases, all within the part of the window the screen fits (ScreenFit), then the debug overlay (Gui labels through Dear ImGui) — captures what was asked, and
-// shows the frame.
+// canvases, all within the part of the window the screen fits (ScreenFit), then the debug overlay (Gui labels through
+// Dear ImGui) — captures what was asked, and shows the frame.
 //
 // Attach() makes it the screen-capture service: a capture asked for during a frame is written as
 // a PNG of that frame once it is drawn (after the overlay, before it is shown). A window drawn at

@@ -244,8 +244,7 @@ bool MeshPass::Fill(GpuMesh& g, const Mesh& mesh, const Mesh& source, GLenum usa
     const auto indexBytes = static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(int));
     if (mesh.triangles.size() == g.triangles.size())
       glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, mesh.triangles.data());
-    else
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, mesh.triangles.data(), usage);
+    else glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, mesh.triangles.data(), usage);
     g.triangles = mesh.triangles;
     g.indexCount = static_cast<GLsizei>(mesh.triangles.size());
   }

@@ -97,7 +97,7 @@ private:
   GLint viewProj_ = -1, lightDir_ = -1, lightColor_ = -1, texture_ = -1;
   GLuint instanceBuffer_ = 0;
   GLsizeiptr instanceCapacity_ = 0;
-  std::vector<Instance> frameInstances_;  // every group's instances, laid end to end
+  std::vector<Instance> frameInstances_;              // every group's instances, laid end to end
   std::unordered_map<std::int64_t, GpuMesh> meshes_;  // by mesh
   std::unordered_map<std::int64_t, Posed> posed_;     // by skinned renderer
   std::vector<float> vertexData_;                     // interleaved vertices, reused by every upload

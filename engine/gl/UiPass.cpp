@@ -79,12 +79,9 @@ void FillTriangles(const Image& image, std::vector<Vec2>& out) {
   if (f <= 0.0f) return;
   const int origin = image.fillOrigin();
   switch (image.fillMethod()) {
-    case Image::FillMethod::Horizontal:
-      return origin == 1 ? quad(1 - f, 0, 1, 1) : quad(0, 0, f, 1);
-    case Image::FillMethod::Vertical:
-      return origin == 1 ? quad(0, 1 - f, 1, 1) : quad(0, 0, 1, f);
-    default:
-      break;
+    case Image::FillMethod::Horizontal: return origin == 1 ? quad(1 - f, 0, 1, 1) : quad(0, 0, f, 1);
+    case Image::FillMethod::Vertical: return origin == 1 ? quad(0, 1 - f, 1, 1) : quad(0, 0, 1, f);
+    default: break;
   }
   // Radial fills: a sweep around a centre, from the origin's side, clockwise by default.
   Vec2 centre{0.5f, 0.5f};
@@ -200,7 +197,9 @@ void UiPass::DrawWorld(const Camera& camera, int /*frame*/, GlTextures& textures
     Begin(camera.projectionMatrix() * camera.worldToCameraMatrix(), true);
     UseTexture(textures.UiAtlas(fonts_), stats);
   };
-  auto seen = [&](const GameObject* go) { return go->activeInHierarchy() && (camera.cullingMask() & (1 << go->layer())); };
+  auto seen = [&](const GameObject* go) {
+    return go->activeInHierarchy() && (camera.cullingMask() & (1 << go->layer()));
+  };
   const Transform* eye = camera.transform();
   const Vec3 right = eye->right(), up = eye->up(), forward = eye->forward();
   const float tanHalfFov = std::tan(camera.fieldOfView() * 0.5f * Mathf::kDeg2Rad);
@@ -216,7 +215,8 @@ void UiPass::DrawWorld(const Camera& camera, int /*frame*/, GlTextures& textures
     const float nearFade = system->renderer.NearFade();
     for (const Particle& particle : system->particles()) {
       Color color = system->ColorOf(particle);
-      if (nearFade > 0.0f) color.a *= std::clamp(glm::dot(particle.position - eye->position(), forward) / nearFade - 1.0f, 0.0f, 1.0f);
+      if (nearFade > 0.0f)
+        color.a *= std::clamp(glm::dot(particle.position - eye->position(), forward) / nearFade - 1.0f, 0.0f, 1.0f);
       if (color.a <= 0.0f) continue;
       const float size = system->SizeOf(particle);
       Mat4 toWorld(1.0f);
@@ -303,8 +303,8 @@ void UiPass::AddPolygon(const Mat4& toWorld, const Vec2* points, const Vec2* uvs
     const Vec4 local(points[i].x, points[i].y, 0.0f, 1.0f);
     const Vec4 w = toWorld * local;
     const Vec4 c = toCanvas * local;
-    vertices_.push_back({w.x, w.y, w.z, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a, c.x, c.y,
-                         hole.center.x, hole.center.y, hole.radius});
+    vertices_.push_back({w.x, w.y, w.z, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a, c.x, c.y, hole.center.x,
+                         hole.center.y, hole.radius});
   }
 }
 

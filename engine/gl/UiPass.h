@@ -2,8 +2,8 @@
 // UiPass: draws root canvases — images (sprite, colour, fill amount, preserved aspect) and texts —
 // in the UI toolkit's order: parents before children, siblings in order, each graphic's alpha
 // times its canvas groups' alpha. Quads are batched while the texture stays the same: texts, plain
-// images and small sprites all draw from the one UI atlas (see GlTextures). Overlay canvases draw in screen pixels over everything; camera and
-// world-space canvases draw in their camera's view, behind nearer meshes.
+// images and small sprites all draw from the one UI atlas (see GlTextures). Overlay canvases draw in screen pixels over
+// everything; camera and world-space canvases draw in their camera's view, behind nearer meshes.
 //
 // A graphic's colour is multiplied by its material's main colour, as the usual UI shader does. A
 // circle mask material (CircleMaskMaterial) cuts its round see-through hole, the rim included.

@@ -81,8 +81,8 @@ namespace {
 constexpr double kVirtualSliceMs = 25.0;
 
 struct PageState {
-  std::string storage;          // the stored folder; empty when storage is blocked
-  std::size_t written = 0;      // what the folder held when last stored (sizes and times)
+  std::string storage;      // the stored folder; empty when storage is blocked
+  std::size_t written = 0;  // what the folder held when last stored (sizes and times)
   bool virtualClock = false;
   double sliceStart = 0.0;
 };

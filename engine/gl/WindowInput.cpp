@@ -69,19 +69,17 @@ void WindowInput::Translate(const SDL_Event& e, InputEvents& out) {
     return ScreenFit::ToScreen(glm::vec2(static_cast<float>(x) * scale, h - static_cast<float>(y) * scale), fit);
   };
   auto fingerAt = [&](float x, float y) { return ScreenFit::ToScreen(glm::vec2(x * w, (1.0f - y) * h), fit); };
-  auto mouseButton = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+  auto mouseButton = [](Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+  };
   const bool scripted = static_cast<bool>(script_);
 
   switch (e.type) {
-    case SDL_QUIT:
-      Application::Quit();
-      return;
+    case SDL_QUIT: Application::Quit(); return;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Screen::SetResolution(fit.width, fit.height);
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetResolution(fit.width, fit.height);
       return;
-    default:
-      break;
+    default: break;
   }
   if (scripted) return;
 
@@ -105,7 +103,7 @@ void WindowInput::Translate(const SDL_Event& e, InputEvents& out) {
     case SDL_FINGERUP: {
       const int finger = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (finger < 0) return;
-      ev.kind = e.type == SDL_FINGERDOWN   ? InputEvent::Kind::PointerDown
+      ev.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
                 : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
                                          : InputEvent::Kind::PointerMove;
       ev.fingerId = finger;
@@ -122,8 +120,7 @@ void WindowInput::Translate(const SDL_Event& e, InputEvents& out) {
       ev.key = *key;
       break;
     }
-    default:
-      return;
+    default: return;
   }
   out.push_back(ev);
 }

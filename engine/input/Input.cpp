@@ -10,16 +10,14 @@
 namespace engine {
 namespace {
 
-float KeyPair(const InputState& state, KeyCode negative, KeyCode altNegative, KeyCode positive,
-              KeyCode altPositive) {
+float KeyPair(const InputState& state, KeyCode negative, KeyCode altNegative, KeyCode positive, KeyCode altPositive) {
   const bool minus = state.KeyHeld(negative) || state.KeyHeld(altNegative);
   const bool plus = state.KeyHeld(positive) || state.KeyHeld(altPositive);
   return static_cast<float>(plus) - static_cast<float>(minus);
 }
 
 // A yes-or-no question to the current state; no state answers false.
-template <class... Args>
-bool Ask(bool (InputState::*query)(Args...) const, std::type_identity_t<Args>... args) {
+template <class... Args> bool Ask(bool (InputState::*query)(Args...) const, std::type_identity_t<Args>... args) {
   const InputState* state = InputState::Current();
   return state && (state->*query)(args...);
 }
@@ -45,8 +43,8 @@ int Input::touchCount() {
 Touch Input::GetTouch(int index) {
   const int count = touchCount();
   if (index < 0 || index >= count) {
-    Log::Error("Input.GetTouch: index " + std::to_string(index) + " is out of range (" +
-               std::to_string(count) + " touches)");
+    Log::Error("Input.GetTouch: index " + std::to_string(index) + " is out of range (" + std::to_string(count) +
+               " touches)");
     return Touch{};
   }
   return InputState::Current()->Touches()[static_cast<std::size_t>(index)];
@@ -71,12 +69,10 @@ float Input::GetAxisRaw(std::string_view axisName) {
   if (axisName == "Mouse X") return state ? state->PointerDelta().x * kMouseSensitivity : 0.0f;
   if (axisName == "Mouse Y") return state ? state->PointerDelta().y * kMouseSensitivity : 0.0f;
   if (axisName == "Horizontal") {
-    return state ? KeyPair(*state, KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D)
-                 : 0.0f;
+    return state ? KeyPair(*state, KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) : 0.0f;
   }
   if (axisName == "Vertical") {
-    return state ? KeyPair(*state, KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W)
-                 : 0.0f;
+    return state ? KeyPair(*state, KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W) : 0.0f;
   }
   // Asked every frame by its caller: one line per name is enough to find the typo.
   static std::set<std::string, std::less<>> reported;

@@ -10,9 +10,7 @@ namespace {
 
 InputState* gCurrent = nullptr;
 
-bool IsActive(const Touch& touch) {
-  return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
-}
+bool IsActive(const Touch& touch) { return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled; }
 
 int KeyIndex(KeyCode key) {
   const int index = static_cast<int>(key);
@@ -63,21 +61,16 @@ void InputState::ApplyPointer(const InputEvent& event) {
   if (finger < 0 || (namesButton && (event.button < 0 || event.button >= kMouseButtons)) ||
       (namesButton && finger > 0 && event.button != 0)) {
     Log::Error("InputState: frame " + std::to_string(frame_) + ": pointer event for button " +
-               std::to_string(event.button) + " of finger " + std::to_string(finger) +
-               " names no button; ignored");
+               std::to_string(event.button) + " of finger " + std::to_string(finger) + " names no button; ignored");
     return;
   }
   if (finger > 0 && !multiTouchEnabled_) return;
 
   if (finger == 0) {
     if (event.kind == Kind::PointerMove) delta_ += event.position - position_;
-    if (event.kind == Kind::PointerMove || event.kind == Kind::PointerDown) {
-      position_ = event.position;
-    }
+    if (event.kind == Kind::PointerMove || event.kind == Kind::PointerDown) { position_ = event.position; }
     if (event.kind == Kind::PointerDown) Press(buttons_[event.button]);
-    if (event.kind == Kind::PointerUp || event.kind == Kind::PointerCancel) {
-      Release(buttons_[event.button]);
-    }
+    if (event.kind == Kind::PointerUp || event.kind == Kind::PointerCancel) { Release(buttons_[event.button]); }
   }
 
   if (namesButton && event.button != 0) return;
@@ -90,9 +83,8 @@ void InputState::ApplyPointer(const InputEvent& event) {
         *touch = Touch{finger, event.position, glm::vec2(0.0f), TouchPhase::Began};
         return;
       }
-      touches_.insert(
-          std::ranges::find_if(touches_, [&](const Touch& t) { return t.fingerId > finger; }),
-          Touch{finger, event.position, glm::vec2(0.0f), TouchPhase::Began});
+      touches_.insert(std::ranges::find_if(touches_, [&](const Touch& t) { return t.fingerId > finger; }),
+                      Touch{finger, event.position, glm::vec2(0.0f), TouchPhase::Began});
       return;
     case Kind::PointerMove:
       if (!active) return;
@@ -102,13 +94,10 @@ void InputState::ApplyPointer(const InputEvent& event) {
       return;
     case Kind::PointerUp:
     case Kind::PointerCancel:
-      if (active) {
-        touch->phase = event.kind == Kind::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled;
-      }
+      if (active) { touch->phase = event.kind == Kind::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled; }
       return;
     case Kind::KeyDown:
-    case Kind::KeyUp:
-      return;
+    case Kind::KeyUp: return;
   }
 }
 
@@ -116,8 +105,8 @@ void InputState::ApplyKey(const InputEvent& event) {
   // Mouse keys are the pointer's buttons, pressed where the pointer is.
   if (const auto button = MouseButtonOf(event.key)) {
     InputEvent pointer = event;
-    pointer.kind = event.kind == InputEvent::Kind::KeyDown ? InputEvent::Kind::PointerDown
-                                                           : InputEvent::Kind::PointerUp;
+    pointer.kind =
+        event.kind == InputEvent::Kind::KeyDown ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
     pointer.button = *button;
     pointer.fingerId = 0;
     pointer.position = position_;
@@ -150,8 +139,7 @@ void InputState::Release(Edges& edges) {
 }
 
 Touch* InputState::FindTouch(int fingerId) {
-  const auto it =
-      std::ranges::find_if(touches_, [&](const Touch& t) { return t.fingerId == fingerId; });
+  const auto it = std::ranges::find_if(touches_, [&](const Touch& t) { return t.fingerId == fingerId; });
   return it == touches_.end() ? nullptr : &*it;
 }
 
@@ -186,8 +174,7 @@ bool InputState::KeyUp(KeyCode key) const {
 }
 
 bool InputState::AnyKeyDown() const {
-  return keysDown_.any() ||
-         std::ranges::any_of(buttons_, [](const Edges& edges) { return edges.down; });
+  return keysDown_.any() || std::ranges::any_of(buttons_, [](const Edges& edges) { return edges.down; });
 }
 
 }  // namespace engine

@@ -55,13 +55,11 @@ public:
     if (!value.is_number_integer()) FailField(field, " is not an integer");
     // get<long long> would wrap an unsigned value beyond the signed range.
     long long number = high + 1;
-    if (!value.is_number_unsigned() ||
-        value.get<unsigned long long>() <= static_cast<unsigned long long>(high)) {
+    if (!value.is_number_unsigned() || value.get<unsigned long long>() <= static_cast<unsigned long long>(high)) {
       number = value.get<long long>();
     }
     if (number < low || number > high) {
-      FailField(field, " is " + value.dump() + ", outside " + std::to_string(low) + ".." +
-                           std::to_string(high));
+      FailField(field, " is " + value.dump() + ", outside " + std::to_string(low) + ".." + std::to_string(high));
     }
     return static_cast<int>(number);
   }
@@ -102,9 +100,7 @@ void ReadPointer(const EventReader& in, int frame, ScriptedInput& script) {
     in.Fail("unknown pointer verb \"" + verb + "\" (known: down, move, up, cancel, drag)");
   }
   const int finger = in.OptionalInteger("finger", 0, 1000, 0);
-  if (verb == "move" || verb == "cancel" || verb == "drag") {
-    in.Refuse("button", "a " + verb + " names no button");
-  }
+  if (verb == "move" || verb == "cancel" || verb == "drag") { in.Refuse("button", "a " + verb + " names no button"); }
   const int button = in.OptionalInteger("button", 0, 2, 0);
   if (finger > 0 && button != 0) in.FailField("button", ": fingers above 0 have button 0 only");
 
@@ -185,14 +181,11 @@ std::optional<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path
   try {
     return Parse(Json::parse(text.str()));
   } catch (const Json::parse_error& error) {
-    Log::Error(where + "malformed JSON at byte " + std::to_string(error.byte) + ": " +
-               error.what());
+    Log::Error(where + "malformed JSON at byte " + std::to_string(error.byte) + ": " + error.what());
   } catch (const Json::out_of_range& error) {
     // A number beyond the double range ("1e999"), reported without a byte offset.
     Log::Error(where + "malformed JSON: " + error.what());
-  } catch (const LoadError& error) {
-    Log::Error(where + error.message);
-  }
+  } catch (const LoadError& error) { Log::Error(where + error.message); }
   return std::nullopt;
 }
 
@@ -217,8 +210,7 @@ ScriptedInput& ScriptedInput::PointerCancel(int frame, int fingerId) {
   return At(frame, InputEvent{Kind::PointerCancel, 0, fingerId, {}, KeyCode::None});
 }
 
-ScriptedInput& ScriptedInput::Drag(int fromFrame, int toFrame, float x0, float y0, float x1,
-                                   float y1, int fingerId) {
+ScriptedInput& ScriptedInput::Drag(int fromFrame, int toFrame, float x0, float y0, float x1, float y1, int fingerId) {
   PointerDown(fromFrame, x0, y0, 0, fingerId);
   const int steps = std::max(toFrame - fromFrame, 0);
   if (steps == 0) PointerMove(fromFrame, x1, y1, fingerId);
@@ -240,9 +232,7 @@ ScriptedInput& ScriptedInput::KeyUp(int frame, KeyCode key) {
   return At(frame, InputEvent{Kind::KeyUp, 0, 0, {}, key});
 }
 
-ScriptedInput& ScriptedInput::KeyPress(int frame, KeyCode key) {
-  return KeyDown(frame, key).KeyUp(frame + 1, key);
-}
+ScriptedInput& ScriptedInput::KeyPress(int frame, KeyCode key) { return KeyDown(frame, key).KeyUp(frame + 1, key); }
 
 void ScriptedInput::Poll(int frame, InputEvents& out) {
   const auto [first, last] = events_.equal_range(frame);

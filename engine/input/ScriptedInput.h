@@ -47,8 +47,7 @@ public:
   ScriptedInput& PointerCancel(int frame, int fingerId = 0);
   // Press at (x0, y0) on fromFrame, one move per frame along the line reaching (x1, y1) on
   // toFrame, release on toFrame + 1: the pointer is held on every frame fromFrame..toFrame.
-  ScriptedInput& Drag(int fromFrame, int toFrame, float x0, float y0, float x1, float y1,
-                      int fingerId = 0);
+  ScriptedInput& Drag(int fromFrame, int toFrame, float x0, float y0, float x1, float y1, int fingerId = 0);
   ScriptedInput& KeyDown(int frame, KeyCode key);
   ScriptedInput& KeyUp(int frame, KeyCode key);
   // Down on `frame`, up on the next.

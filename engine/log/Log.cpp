@@ -46,14 +46,13 @@ int HexValue(char c) {
 }
 
 // Hands the text without its tags to `out`, run by run.
-template <class Out>
-void WriteStripped(std::string_view text, Out out) {
-  ScanTags(text, out, [](std::string_view) {}, [] {});
+template <class Out> void WriteStripped(std::string_view text, Out out) {
+  ScanTags(
+      text, out, [](std::string_view) {}, [] {});
 }
 
 // Hands the text with its tags as ANSI colour sequences to `out`, piece by piece.
-template <class Out>
-void WriteAnsi(std::string_view text, Out out) {
+template <class Out> void WriteAnsi(std::string_view text, Out out) {
   ScanTags(
       text, out,
       [&](std::string_view hex) {
@@ -141,16 +140,13 @@ void FileSink::Write(LogLevel level, std::string_view text) {
   out_.flush();
 }
 
-void CaptureSink::Write(LogLevel level, std::string_view text) {
-  entries_.push_back({level, std::string(text)});
-}
+void CaptureSink::Write(LogLevel level, std::string_view text) { entries_.push_back({level, std::string(text)}); }
 
 bool CaptureSink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
 int CaptureSink::Count(std::string_view fragment) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.text.find(fragment) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                        [&](const Entry& e) { return e.text.find(fragment) != std::string::npos; }));
 }
 
 std::string CaptureSink::Text() const {

@@ -34,8 +34,7 @@ public:
   // Formats ("{0}" as fmt has it) only when some sink takes the line, on the stack unless it is
   // long: lines logged every frame cost nothing where nothing listens.
   template <class... Args>
-    requires(sizeof...(Args) > 0)
-  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+  requires(sizeof...(Args) > 0) static void Info(fmt::format_string<Args...> format, Args&&... args) {
     if (!HasSinks()) return;
     fmt::memory_buffer line;
     fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);

@@ -23,9 +23,7 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
   return AnimationCurve({{t0, v0}, {t1, v1}});
 }
 
-AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) {
-  return AnimationCurve({{t0, v}, {t1, v}});
-}
+AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) { return AnimationCurve({{t0, v}, {t1, v}}); }
 
 int AnimationCurve::AddKey(Keyframe key) {
   const auto at = std::upper_bound(keys_.begin(), keys_.end(), key, EarlierTime);

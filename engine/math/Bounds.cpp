@@ -16,17 +16,14 @@ void Bounds::SetMinMax(Vec3 min, Vec3 max) {
 
 void Bounds::Encapsulate(Vec3 point) { SetMinMax(glm::min(min(), point), glm::max(max(), point)); }
 
-void Bounds::Encapsulate(const Bounds& other) {
-  SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
-}
+void Bounds::Encapsulate(const Bounds& other) { SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max())); }
 
 bool Bounds::Contains(Vec3 point) const {
   return glm::all(glm::lessThanEqual(min(), point)) && glm::all(glm::lessThanEqual(point, max()));
 }
 
 bool Bounds::Intersects(const Bounds& other) const {
-  return glm::all(glm::lessThanEqual(min(), other.max())) &&
-         glm::all(glm::lessThanEqual(other.min(), max()));
+  return glm::all(glm::lessThanEqual(min(), other.max())) && glm::all(glm::lessThanEqual(other.min(), max()));
 }
 
 Vec3 Bounds::ClosestPoint(Vec3 point) const { return glm::clamp(point, min(), max()); }

@@ -29,8 +29,7 @@ std::optional<std::uint8_t> ParseHexByte(std::string_view two) {
 }  // namespace
 
 Color Color::Lerp(Color a, Color b, float t) {
-  return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t),
-          Mathf::Lerp(a.a, b.a, t)};
+  return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t), Mathf::Lerp(a.a, b.a, t)};
 }
 
 bool Color::TryParseHtml(std::string_view html, Color& out) {

@@ -63,9 +63,7 @@ struct Color32 {
   std::uint8_t b = 0;
   std::uint8_t a = 255;
 
-  constexpr Color ToColor() const {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-  }
+  constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
   bool operator==(const Color32&) const = default;
 };

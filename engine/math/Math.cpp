@@ -13,23 +13,18 @@ namespace {
 constexpr float kMinSqrLength = 1e-10f;
 
 float Dot(float a, float b) { return a * b; }
-template <class V>
-float Dot(V a, V b) {
-  return glm::dot(a, b);
-}
+template <class V> float Dot(V a, V b) { return glm::dot(a, b); }
 
 // Shortens a step to at most maxLength; for scalars this is a symmetric clamp.
 float ClampStep(float step, float maxLength) { return Mathf::Clamp(step, -maxLength, maxLength); }
-template <class V>
-V ClampStep(V step, float maxLength) {
+template <class V> V ClampStep(V step, float maxLength) {
   const float sqr = glm::dot(step, step);
   if (sqr <= maxLength * maxLength) return step;
   return step * (maxLength / std::sqrt(sqr));
 }
 
 // One code path for scalars and vectors.
-template <class V>
-V MoveTowardsImpl(V current, V target, float maxDelta) {
+template <class V> V MoveTowardsImpl(V current, V target, float maxDelta) {
   const V diff = target - current;
   const float dist = std::sqrt(Dot(diff, diff));
   if (dist <= maxDelta || dist == 0.0f) return target;
@@ -38,8 +33,7 @@ V MoveTowardsImpl(V current, V target, float maxDelta) {
 
 // Critically damped spring, solved with the usual exp(-x) approximation (stable for any step).
 template <class V>
-V SmoothDampImpl(V current, V target, V& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed) {
+V SmoothDampImpl(V current, V target, V& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   smoothTime = std::max(0.0001f, smoothTime);
   deltaTime = std::max(0.0f, deltaTime);
   const float omega = 2.0f / smoothTime;
@@ -86,8 +80,8 @@ float Mathf::MoveTowards(float current, float target, float maxDelta) {
   return MoveTowardsImpl(current, target, maxDelta);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                        float deltaTime, float maxSpeed) {
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed) {
   return SmoothDampImpl(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
 
@@ -133,8 +127,7 @@ int Mathf::CeilToInt(float f) { return ToInt(std::ceil(static_cast<double>(f)));
 
 Quat EulerToQuat(Vec3 degrees) {
   const Vec3 r = degrees * Mathf::kDeg2Rad;
-  return glm::angleAxis(r.y, kVecUp) * glm::angleAxis(r.x, kVecRight) *
-         glm::angleAxis(r.z, kVecForward);
+  return glm::angleAxis(r.y, kVecUp) * glm::angleAxis(r.x, kVecRight) * glm::angleAxis(r.z, kVecForward);
 }
 
 Vec3 QuatToEuler(Quat q) {
@@ -214,20 +207,14 @@ Quat Slerp(Quat a, Quat b, float t) {
 }
 
 Mat4 TRS(Vec3 pos, Quat rot, Vec3 scale) {
-  return glm::translate(Mat4(1.0f), pos) * glm::mat4_cast(glm::normalize(rot)) *
-         glm::scale(Mat4(1.0f), scale);
+  return glm::translate(Mat4(1.0f), pos) * glm::mat4_cast(glm::normalize(rot)) * glm::scale(Mat4(1.0f), scale);
 }
 
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
-  return MoveTowardsImpl(current, target, maxDelta);
-}
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) { return MoveTowardsImpl(current, target, maxDelta); }
 
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDelta) {
-  return MoveTowardsImpl(current, target, maxDelta);
-}
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDelta) { return MoveTowardsImpl(current, target, maxDelta); }
 
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt,
-                float maxSpeed) {
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt, float maxSpeed) {
   return SmoothDampImpl(current, target, velocity, smoothTime, dt, maxSpeed);
 }
 

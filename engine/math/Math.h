@@ -46,9 +46,7 @@ struct Mathf {
   static constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  static constexpr float Clamp(float v, float min, float max) {
-    return v < min ? min : (v > max ? max : v);
-  }
+  static constexpr float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
   static constexpr int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
   static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
   static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
@@ -59,8 +57,8 @@ struct Mathf {
   static float MoveTowards(float current, float target, float maxDelta);
   // Critically damped approach to target taking about smoothTime seconds; speed is capped at
   // maxSpeed and the result never passes target. velocity is the caller's state between calls.
-  static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                          float deltaTime, float maxSpeed = kInfinity);
+  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                          float maxSpeed = kInfinity);
   // Equal within a relative tolerance of 1e-6 (or a few denormals near zero).
   static bool Approximately(float a, float b);
   // t wrapped into [0, length); 0 when length <= 0.

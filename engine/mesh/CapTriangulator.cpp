@@ -9,9 +9,7 @@ namespace {
 
 using Loop = std::vector<CapPoint>;
 
-double Cross(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+double Cross(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 double SignedArea(const Loop& loop) {
   double area = 0.0;

@@ -10,8 +10,8 @@ double MeshVolume(const Mesh& mesh) {
   double volume = 0.0;
   const auto& v = mesh.vertices;
   for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-    const glm::dvec3 a(v[static_cast<std::size_t>(mesh.triangles[i])]), b(v[static_cast<std::size_t>(mesh.triangles[i + 1])]),
-        c(v[static_cast<std::size_t>(mesh.triangles[i + 2])]);
+    const glm::dvec3 a(v[static_cast<std::size_t>(mesh.triangles[i])]),
+        b(v[static_cast<std::size_t>(mesh.triangles[i + 1])]), c(v[static_cast<std::size_t>(mesh.triangles[i + 2])]);
     volume += glm::dot(a, glm::cross(b, c)) / 6.0;
   }
   return volume;

@@ -203,8 +203,8 @@ std::optional<SlicedHull> MeshSlicer::Slice(const Mesh& mesh, Vec3 point, Vec3 n
         const float f = dHi / (dHi - dLo);
         const int cHi = canon[static_cast<std::size_t>(hi)], cLo = canon[static_cast<std::size_t>(lo)];
         const PointKey key = dHi == 0.0f ? vertexKey(hi) : PointKey{cLo, cHi};
-        cutPoints.try_emplace(key, glm::mix(mesh.vertices[static_cast<std::size_t>(hi)],
-                                            mesh.vertices[static_cast<std::size_t>(lo)], f));
+        cutPoints.try_emplace(
+            key, glm::mix(mesh.vertices[static_cast<std::size_t>(hi)], mesh.vertices[static_cast<std::size_t>(lo)], f));
         above.push_back({upper.Crossing(hi, lo, f), key, true});
         below.push_back({lower.Crossing(hi, lo, f), key, true});
       }

@@ -54,17 +54,17 @@ std::vector<Rect> PackTextures(Texture2D& atlas, const std::vector<const Texture
     const Texture2D* source = textures[static_cast<std::size_t>(r.id)];
     for (int y = 0; y < r.h; ++y)
       for (int x = 0; x < r.w; ++x) {
-        const Color c = source && source->width() > 0
-                            ? (shrink == 0 ? source->GetPixel(x, y)
-                                           : source->GetPixelBilinear((static_cast<float>(x) + 0.5f) / static_cast<float>(r.w),
-                                                                      (static_cast<float>(y) + 0.5f) / static_cast<float>(r.h)))
-                            : Color{1, 1, 1, 1};
+        const Color c =
+            source && source->width() > 0
+                ? (shrink == 0 ? source->GetPixel(x, y)
+                               : source->GetPixelBilinear((static_cast<float>(x) + 0.5f) / static_cast<float>(r.w),
+                                                          (static_cast<float>(y) + 0.5f) / static_cast<float>(r.h)))
+                : Color{1, 1, 1, 1};
         atlas.SetPixel(r.x + x, r.y + y, c);
       }
-    out[static_cast<std::size_t>(r.id)] = Rect{static_cast<float>(r.x) / static_cast<float>(width),
-                                               static_cast<float>(r.y) / static_cast<float>(height),
-                                               static_cast<float>(r.w) / static_cast<float>(width),
-                                               static_cast<float>(r.h) / static_cast<float>(height)};
+    out[static_cast<std::size_t>(r.id)] =
+        Rect{static_cast<float>(r.x) / static_cast<float>(width), static_cast<float>(r.y) / static_cast<float>(height),
+             static_cast<float>(r.w) / static_cast<float>(width), static_cast<float>(r.h) / static_cast<float>(height)};
   }
   return out;
 }

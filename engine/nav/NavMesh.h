@@ -28,11 +28,11 @@ class NavMeshAgent;
 struct NavMeshBuildSettings {
   float agentRadius = 0.3f;
   float agentHeight = 2.0f;
-  float agentClimb = 0.4f;     // highest step walked up
-  float agentSlope = 45.0f;    // steepest walkable slope, degrees
-  float cellSize = 0.1f;       // voxel width and depth
+  float agentClimb = 0.4f;   // highest step walked up
+  float agentSlope = 45.0f;  // steepest walkable slope, degrees
+  float cellSize = 0.1f;     // voxel width and depth
   float cellHeight = 0.05f;
-  float linkRadius = 0.5f;     // how near the mesh a link's ends must lie
+  float linkRadius = 0.5f;  // how near the mesh a link's ends must lie
 };
 
 // Triangles in world space, and the links to build in.
@@ -86,7 +86,7 @@ private:
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
   std::unique_ptr<dtQueryFilter> filter_;
   NavMeshBuildSettings settings_;
-  std::vector<Ref<OffMeshLink>> links_;   // by user id
+  std::vector<Ref<OffMeshLink>> links_;        // by user id
   std::vector<unsigned long long> linkPolys_;  // the connection's poly per user id
   int version_ = 0;
   StepList<NavMeshAgent> agents_;

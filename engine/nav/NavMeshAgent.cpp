@@ -96,7 +96,8 @@ void NavMeshAgent::FindPath() {
   int count = 0;
   const dtPolyRef startRef = corridor_->getFirstPoly();
   const dtStatus status =
-      endRef ? query->findPath(startRef, endRef, &position_.x, end, &nav->filter(), path, &count, kMaxPath) : DT_FAILURE;
+      endRef ? query->findPath(startRef, endRef, &position_.x, end, &nav->filter(), path, &count, kMaxPath)
+             : DT_FAILURE;
   if (dtStatusFailed(status) || count == 0) {
     pathStatus_ = NavMeshPathStatus::PathInvalid;
     hasPath_ = false;
@@ -129,7 +130,8 @@ void NavMeshAgent::Follow(float dt) {
       prev = V(&corners[i * 3]);
     }
     // Beyond a link the rest of the way is not straightened yet: count it as the crow flies.
-    if (n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) d += glm::length(V(corridor_->getTarget()) - prev);
+    if (n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION))
+      d += glm::length(V(corridor_->getTarget()) - prev);
     return d;
   };
   int n = corridor_->findCorners(corners, flags, polys, kMaxCorners, query, &nav->filter());
@@ -150,8 +152,9 @@ void NavMeshAgent::Follow(float dt) {
       OffMeshLink* link = con ? nav->LinkOf(con->userId) : nullptr;
       onLink_ = true;
       linkProgress_ = 0.0f;
-      linkData_ = {true, link ? link->activated() : true,
-                   link ? link->linkType() : OffMeshLinkType::LinkTypeManual, V(start), V(end), Ref<OffMeshLink>(link)};
+      linkData_ = {
+          true,   link ? link->activated() : true, link ? link->linkType() : OffMeshLinkType::LinkTypeManual, V(start),
+          V(end), Ref<OffMeshLink>(link)};
       velocity_ = kVecZero;
       position_ = V(start);
       WritePosition();

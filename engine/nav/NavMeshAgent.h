@@ -95,8 +95,8 @@ private:
   bool hasPath_ = false;
   NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathComplete;
   Vec3 destination_{0.0f};
-  Vec3 position_{0.0f};   // on the mesh
-  Vec3 written_{0.0f};    // the object position last written, to notice moves by code
+  Vec3 position_{0.0f};  // on the mesh
+  Vec3 written_{0.0f};   // the object position last written, to notice moves by code
   Vec3 velocity_{0.0f};
   float remainingDistance_ = 0.0f;
   bool onLink_ = false;

@@ -138,8 +138,9 @@ void ParticleSystem::Emit(int count) {
     p.size = main.startSize;
     p.color = main.startColors.empty()
                   ? main.startColor
-                  : main.startColors[std::min(static_cast<std::size_t>(random_.Value() * static_cast<float>(main.startColors.size())),
-                                              main.startColors.size() - 1)];
+                  : main.startColors[std::min(
+                        static_cast<std::size_t>(random_.Value() * static_cast<float>(main.startColors.size())),
+                        main.startColors.size() - 1)];
     particles_.push_back(p);
   }
   if (count > 0 && !particles_.empty()) playing_ = true;

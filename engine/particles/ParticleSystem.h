@@ -62,7 +62,7 @@ public:
     float startSize = 1.0f;
     Color startColor = Color::white;
     std::vector<Color> startColors;  // when given, each particle takes one at random
-    float gravityModifier = 0.0f;  // times the physics gravity
+    float gravityModifier = 0.0f;    // times the physics gravity
     bool playOnAwake = true;
     int maxParticles = 1000;
     void Describe(FieldVisitor& visitor);

@@ -66,7 +66,7 @@ private:
   void Leave();
 
   bool isTrigger_ = false;
-  PhysicsWorld* world_ = nullptr;     // set while it takes part
+  PhysicsWorld* world_ = nullptr;       // set while it takes part
   ColliderBinding* binding_ = nullptr;  // owned by world_
 };
 

@@ -12,16 +12,16 @@ class Collider;
 class Rigidbody;
 
 struct ContactPoint {
-  Vec3 point{0.0f};       // on the other collider's surface
-  Vec3 normal{0.0f};      // unit, pointing from the other collider towards this one
-  float separation = 0;   // negative while the shapes overlap
+  Vec3 point{0.0f};      // on the other collider's surface
+  Vec3 normal{0.0f};     // unit, pointing from the other collider towards this one
+  float separation = 0;  // negative while the shapes overlap
   Ref<Collider> thisCollider;
   Ref<Collider> otherCollider;
 };
 
 // Told to a behaviour about the other side of a contact.
 struct Collision {
-  Ref<Collider> collider;    // the other collider
+  Ref<Collider> collider;  // the other collider
   Ref<GameObject> gameObject;
   Ref<Transform> transform;
   Ref<Rigidbody> rigidbody;  // the other collider's body, if any

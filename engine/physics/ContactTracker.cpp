@@ -35,8 +35,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const CollisionMatrix& ma
       const float distance = p.getDistance();
       if (a->serial < b->serial)
         touches_.push_back({a->serial, b->serial, a, b, touches_.size(), onA, onB, normalOnB, distance});
-      else
-        touches_.push_back({b->serial, a->serial, b, a, touches_.size(), onB, onA, -normalOnB, distance});
+      else touches_.push_back({b->serial, a->serial, b, a, touches_.size(), onB, onA, -normalOnB, distance});
     }
   }
   SortTouches();
@@ -89,8 +88,7 @@ void ContactTracker::SortTouches() {
     const Touch& t = touches_[i];
     if (!runs_.empty() && runs_.back().end == i && runs_.back().low == t.low && runs_.back().high == t.high)
       ++runs_.back().end;
-    else
-      runs_.push_back({t.low, t.high, i, i + 1});
+    else runs_.push_back({t.low, t.high, i, i + 1});
   }
   std::sort(runs_.begin(), runs_.end(), [](const Run& x, const Run& y) {
     if (x.low != y.low) return x.low < y.low;

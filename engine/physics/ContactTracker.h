@@ -43,7 +43,7 @@ private:
     std::uint64_t low, high;  // the colliders' serials, low < high
     ColliderBinding* lowBinding;
     ColliderBinding* highBinding;
-    std::size_t order;  // keeps points of a pair in manifold order
+    std::size_t order;                           // keeps points of a pair in manifold order
     Vec3 pointOnLow, pointOnHigh, normalOnHigh;  // the normal points from the high side to the low
     float distance;
   };
@@ -60,8 +60,8 @@ private:
   };
 
   static bool StillTakesPart(const Ref<Collider>& collider, std::uint64_t serial);
-  void Prepare(const Pair& pair, bool enter, const Touch* touches, std::size_t touchCount,
-               std::vector<Message>& out, std::size_t& count);
+  void Prepare(const Pair& pair, bool enter, const Touch* touches, std::size_t touchCount, std::vector<Message>& out,
+               std::size_t& count);
   // Slots made up front: enough for a level's busiest step (a wave of a thousand cubes landing at
   // once sends two messages per pair).
   static constexpr std::size_t kFirstMessages = 2048;
@@ -86,11 +86,11 @@ private:
   std::vector<Touch> touches_;
   std::vector<Touch> sorted_;  // room for SortTouches
   std::vector<Run> runs_;
-  std::vector<Pair> pairs_;          // this step's, sorted
-  std::vector<Pair> previousPairs_;  // the step before's, sorted
+  std::vector<Pair> pairs_;             // this step's, sorted
+  std::vector<Pair> previousPairs_;     // the step before's, sorted
   std::vector<std::size_t> pairTouch_;  // first touch of each pair in pairs_
-  std::vector<Message> exits_;   // the first exitCount_ are this step's
-  std::vector<Message> enters_;  // the first enterCount_ are this step's
+  std::vector<Message> exits_;          // the first exitCount_ are this step's
+  std::vector<Message> enters_;         // the first enterCount_ are this step's
   std::size_t exitCount_ = 0;
   std::size_t enterCount_ = 0;
   std::vector<Ref<MonoBehaviour>> receivers_;

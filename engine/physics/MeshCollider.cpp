@@ -39,7 +39,8 @@ void MeshCollider::BuildShape(Vec3 scale, ColliderShape& out) const {
   auto triangles = std::make_unique<btTriangleMesh>(true, false);
   triangles->preallocateVertices(static_cast<int>(indices.size()));
   for (std::size_t i = 0; i < indices.size(); i += 3)
-    triangles->addTriangle(ToBullet(mesh->vertices[indices[i]] * scale), ToBullet(mesh->vertices[indices[i + 1]] * scale),
+    triangles->addTriangle(ToBullet(mesh->vertices[indices[i]] * scale),
+                           ToBullet(mesh->vertices[indices[i + 1]] * scale),
                            ToBullet(mesh->vertices[indices[i + 2]] * scale));
   out.shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
   out.triangles = std::move(triangles);

@@ -64,13 +64,13 @@ struct ColliderBinding final : TransformObserver {
 
   SyncQueue* queue = nullptr;
   bool queued = false;
-  bool poseDirty = true;   // its transform or a parent moved since the last sync
-  bool reattach = false;   // it or a parent was re-parented, or a body came or went around it
-  Collider* collider = nullptr;  // nullptr while free
-  Transform* transform = nullptr;  // the collider's, watched while it takes part
+  bool poseDirty = true;                    // its transform or a parent moved since the last sync
+  bool reattach = false;                    // it or a parent was re-parented, or a body came or went around it
+  Collider* collider = nullptr;             // nullptr while free
+  Transform* transform = nullptr;           // the collider's, watched while it takes part
   ColliderBinding* nextOnObject = nullptr;  // another collider taking part on the same transform
-  std::uint64_t serial = 0;      // joining order: orders contact pairs and query results
-  ColliderShape shape;           // no shape: nothing to collide with (an empty mesh)
+  std::uint64_t serial = 0;                 // joining order: orders contact pairs and query results
+  ColliderShape shape;                      // no shape: nothing to collide with (an empty mesh)
   // Its own collision object (triggers, meshes, colliders without a body); a box or sphere of a
   // body is a part of that body's shape instead.
   std::unique_ptr<btCollisionObject> object;
@@ -119,8 +119,8 @@ struct BodyBinding final : TransformObserver {
   bool inWorld = false;
   bool needsRebuild = true;
   btTransform pose = btTransform::getIdentity();  // its object's pose when last synced or written
-  Vec3 force{0.0f};           // to apply over the next step
-  Vec3 velocityChange{0.0f};  // to apply before the next step
+  Vec3 force{0.0f};                               // to apply over the next step
+  Vec3 velocityChange{0.0f};                      // to apply before the next step
   Vec3 velocityBeforeStep{0.0f};
 };
 

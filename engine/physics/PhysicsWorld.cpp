@@ -41,7 +41,7 @@ constexpr float kSleepingLinearSpeed = 0.1f;
 constexpr float kSleepingAngularSpeed = 0.1f;
 constexpr float kWakeMargin = 0.05f;
 constexpr std::size_t kPartsAhead = 4;  // room made ahead in a body's list of parts
-constexpr int kBoundsNotKept = -1;       // see DiscreteDynamicsWorld::KeepBounds
+constexpr int kBoundsNotKept = -1;      // see DiscreteDynamicsWorld::KeepBounds
 
 btTransform PoseOf(const Transform& t) { return ToBullet(t.position(), t.rotation()); }
 
@@ -53,9 +53,8 @@ bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::
 
 // How far along a ray (unit direction) it enters and leaves an axis-aligned box (enter is 0 from
 // inside); false when the ray never is inside.
-template <glm::length_t N>
-bool CrossBox(glm::vec<N, float> origin, glm::vec<N, float> direction, glm::vec<N, float> lo,
-              glm::vec<N, float> hi, float& enter, float& leave) {
+template <glm::length_t N> bool CrossBox(glm::vec<N, float> origin, glm::vec<N, float> direction, glm::vec<N, float> lo,
+                                         glm::vec<N, float> hi, float& enter, float& leave) {
   enter = 0.0f;
   leave = Mathf::kInfinity;
   for (glm::length_t axis = 0; axis < N; ++axis) {
@@ -125,8 +124,9 @@ public:
     ColliderBinding* b = ColliderAt(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
     if (!b || !b->collider) return m_closestHitFraction;
     if (only_ ? b != only_ : (LiveLayerBit(*b) & mask_) == 0) return m_closestHitFraction;
-    const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 normal = normalInWorldSpace
+                                 ? r.m_hitNormalLocal
+                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (all_) {
       all_->push_back({b, r.m_hitFraction, normal});
       return m_closestHitFraction;
@@ -159,8 +159,8 @@ public:
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
     const bool queryFirst = w0->getCollisionObject() == &query_;
-    ColliderBinding* b = ColliderAt(queryFirst ? w1->getCollisionObject() : w0->getCollisionObject(),
-                                    queryFirst ? index1 : index0);
+    ColliderBinding* b =
+        ColliderAt(queryFirst ? w1->getCollisionObject() : w0->getCollisionObject(), queryFirst ? index1 : index0);
     if (b && b->collider && (LiveLayerBit(*b) & mask_)) found_.push_back(b);
     return 0;
   }
@@ -314,8 +314,7 @@ std::size_t PhysicsWorld::bodyCount() const {
 namespace {
 
 // A binding never used yet: one made ahead, or a new one.
-template <class Binding>
-void MakeOne(std::vector<std::unique_ptr<Binding>>& all, SyncQueue* queue) {
+template <class Binding> void MakeOne(std::vector<std::unique_ptr<Binding>>& all, SyncQueue* queue) {
   all.push_back(std::make_unique<Binding>());
   all.back()->queue = queue;
   if constexpr (std::is_same_v<Binding, BodyBinding>) all.back()->index = all.size() - 1;
@@ -327,9 +326,8 @@ Binding* NextUnused(std::vector<std::unique_ptr<Binding>>& all, std::size_t& use
   return all[used++].get();
 }
 
-template <class Binding>
-void MakeAhead(std::vector<std::unique_ptr<Binding>>& all, std::vector<Binding*>& free, std::size_t count,
-               SyncQueue* queue) {
+template <class Binding> void MakeAhead(std::vector<std::unique_ptr<Binding>>& all, std::vector<Binding*>& free,
+                                        std::size_t count, SyncQueue* queue) {
   all.reserve(count);
   free.reserve(count);
   while (all.size() < count) MakeOne(all, queue);
@@ -853,7 +851,8 @@ void PhysicsWorld::ApplyForces(float step) {
         btVector3 velocity = body.getLinearVelocity() + ToBullet(d.velocityChange);
         if (rb.drag() > 0.0f) velocity *= 1.0f / (1.0f + rb.drag() * step);
         body.setLinearVelocity(velocity);
-        if (rb.angularDrag() > 0.0f) body.setAngularVelocity(body.getAngularVelocity() / (1.0f + rb.angularDrag() * step));
+        if (rb.angularDrag() > 0.0f)
+          body.setAngularVelocity(body.getAngularVelocity() / (1.0f + rb.angularDrag() * step));
         body.applyCentralForce(ToBullet(d.force));
       }
     }
@@ -880,9 +879,8 @@ void PhysicsWorld::WriteBack() {
 
 // Queries.
 
-template <class Callback>
-void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, Callback& callback,
-                           float& length) {
+template <class Callback> void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance,
+                                                     std::uint32_t layerMask, Callback& callback, float& length) {
   length = 0.0f;
   const Vec3 unit = Normalized(direction);
   if (!(maxDistance > 0.0f) || !IsFinite(origin) || !IsFinite(unit) || unit == kVecZero) return;
@@ -960,7 +958,8 @@ std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionShape& sh
   std::vector<ColliderBinding*> found;
   OverlapCallback callback(query, layerMask, found);
   world.contactTest(&query, callback);
-  std::sort(found.begin(), found.end(), [](const ColliderBinding* a, const ColliderBinding* b) { return a->serial < b->serial; });
+  std::sort(found.begin(), found.end(),
+            [](const ColliderBinding* a, const ColliderBinding* b) { return a->serial < b->serial; });
   found.erase(std::unique(found.begin(), found.end()), found.end());
   std::vector<Collider*> colliders;
   colliders.reserve(found.size());

@@ -128,14 +128,14 @@ private:
   // Calls `visit` on the bindings whose body is in Bullet, in the order of bodies_.
   template <class Bindings, class Visit>
   static void ForEachBodyInBullet(const std::vector<std::uint64_t>& bits, Bindings& bodies, Visit&& visit);
-  template <class Visit>
-  void ForEachBodyInBullet(Visit&& visit) { ForEachBodyInBullet(bodiesInBullet_, bodies_, visit); }
-  bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
-                   const ColliderBinding* only, RaycastHit& hit);
+  template <class Visit> void ForEachBodyInBullet(Visit&& visit) {
+    ForEachBodyInBullet(bodiesInBullet_, bodies_, visit);
+  }
+  bool CastNearest(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, const ColliderBinding* only,
+                   RaycastHit& hit);
   // Casts within the world's box; objects off `layerMask` may be left unvisited.
-  template <class Callback>
-  void CastRay(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, Callback& callback,
-               float& length);
+  template <class Callback> void CastRay(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
+                                         Callback& callback, float& length);
 
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -161,7 +161,7 @@ private:
   TransformLookup<BodyBinding> bodyAt_;  // the binding of each body taking part, by its object's transform
   // The first binding of the colliders taking part on each transform (the rest follow it).
   TransformLookup<ColliderBinding> collidersAt_;
-  std::vector<BoxCollider2D*> boxes2D_;                       // in enabling order
+  std::vector<BoxCollider2D*> boxes2D_;       // in enabling order
   std::vector<ColliderShape> retiredShapes_;  // replaced shapes a body may use until it is rebuilt
   std::uint64_t nextSerial_ = 1;
   std::unique_ptr<SyncQueue> queue_;  // what the next sync looks at

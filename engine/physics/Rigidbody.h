@@ -92,7 +92,7 @@ private:
   bool useGravity_ = true;
   bool isKinematic_ = false;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-  Vec3 velocity_{0.0f};         // kept while not taking part
+  Vec3 velocity_{0.0f};  // kept while not taking part
   Vec3 angularVelocity_{0.0f};
   PhysicsWorld* world_ = nullptr;
   BodyBinding* binding_ = nullptr;  // owned by world_; shared with a newer body on the same object

@@ -56,9 +56,7 @@ private:
     return (proxy.m_collisionFilterGroup & proxy.m_collisionFilterMask) != 0;
   }
   btDbvtBroadphase& TreeOf(const btBroadphaseProxy& proxy) { return MeetsItsOwn(proxy) ? mixed_ : apart_; }
-  const btDbvtBroadphase& TreeOf(const btBroadphaseProxy& proxy) const {
-    return MeetsItsOwn(proxy) ? mixed_ : apart_;
-  }
+  const btDbvtBroadphase& TreeOf(const btBroadphaseProxy& proxy) const { return MeetsItsOwn(proxy) ? mixed_ : apart_; }
   // An apart proxy's box moved: its leaf is refitted (with room to go on moving) when the box
   // left it, and the leaf looks for new pairs across.
   void MoveApart(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
@@ -66,9 +64,9 @@ private:
   void PairAcross(btBroadphaseProxy& proxy);
 
   PairCache pairs_;
-  btDbvtBroadphase mixed_;  // an ordinary broad phase
-  btDbvtBroadphase apart_;  // never paired within itself
-  int lastId_ = 0;          // proxy ids run across both trees: the pair cache keys pairs by them
+  btDbvtBroadphase mixed_;         // an ordinary broad phase
+  btDbvtBroadphase apart_;         // never paired within itself
+  int lastId_ = 0;                 // proxy ids run across both trees: the pair cache keys pairs by them
   std::uint32_t apartLayers_ = 0;  // every layer an apart proxy was ever made on
   std::uint32_t rayLayers_ = ~0u;
 };

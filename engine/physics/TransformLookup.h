@@ -13,8 +13,7 @@ namespace engine {
 
 class Transform;
 
-template <class Value>
-class TransformLookup {
+template <class Value> class TransformLookup {
 public:
   Value* Find(const Transform* transform) const {
     if (slots_.empty()) return nullptr;

@@ -18,8 +18,8 @@ void PuppetMaster::Awake() {
   for (Rigidbody* body : GetComponentsInChildren<Rigidbody>(true)) {
     if (body->gameObject() == gameObject()) continue;
     bones_.emplace_back(body);
-    authored_.push_back({Ref<Transform>(body->transform()), body->transform()->localPosition(),
-                         body->transform()->localRotation()});
+    authored_.push_back(
+        {Ref<Transform>(body->transform()), body->transform()->localPosition(), body->transform()->localRotation()});
   }
   Apply();
 }

@@ -47,8 +47,7 @@ float Camera::aspect() const {
 }
 
 Vec2 Camera::HalfExtent() const {
-  const float halfHeight =
-      orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * Mathf::kDeg2Rad);
+  const float halfHeight = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * Mathf::kDeg2Rad);
   return {halfHeight * aspect(), halfHeight};
 }
 

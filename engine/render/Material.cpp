@@ -14,8 +14,7 @@ const MaterialValue<T>* FindValue(const std::vector<MaterialValue<T>>& values, s
   return it == values.end() ? nullptr : &*it;
 }
 
-template <class T, class V>
-void StoreValue(std::vector<MaterialValue<T>>& values, std::string_view name, V value) {
+template <class T, class V> void StoreValue(std::vector<MaterialValue<T>>& values, std::string_view name, V value) {
   for (auto& v : values)
     if (v.name == name) {
       v.value = value;
@@ -26,8 +25,7 @@ void StoreValue(std::vector<MaterialValue<T>>& values, std::string_view name, V 
 
 }  // namespace
 
-template <class T>
-void MaterialValue<T>::Describe(FieldVisitor& v) {
+template <class T> void MaterialValue<T>::Describe(FieldVisitor& v) {
   Field(v, "name", name);
   Field(v, "value", value);
 }

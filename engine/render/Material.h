@@ -30,8 +30,7 @@ namespace engine {
 
 class FieldVisitor;
 
-template <class T>
-struct MaterialValue {
+template <class T> struct MaterialValue {
   std::string name;
   T value{};
   void Describe(FieldVisitor& visitor);

@@ -20,11 +20,15 @@ void MaterialPropertyBlock::Put(const Entry& entry) {
 
 void MaterialPropertyBlock::SetColor(int id, Color value) { Put({id, value, 0.0f, true}); }
 
-void MaterialPropertyBlock::SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
+void MaterialPropertyBlock::SetColor(std::string_view name, Color value) {
+  SetColor(Shader::PropertyToID(name), value);
+}
 
 void MaterialPropertyBlock::SetFloat(int id, float value) { Put({id, {}, value, false}); }
 
-void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+void MaterialPropertyBlock::SetFloat(std::string_view name, float value) {
+  SetFloat(Shader::PropertyToID(name), value);
+}
 
 Color MaterialPropertyBlock::GetColor(int id, Color fallback) const {
   const Entry* e = Find(id);

@@ -62,7 +62,8 @@ GameObject* Build(World& world, ModelData& model, const std::string& key) {
   std::vector<GameObject*> objects;
   for (const ModelNode& node : model.nodes) {
     GameObject* go = world.CreateAsset(node.name.empty() ? "Node" : node.name);
-    if (node.parent >= 0) go->transform()->SetParent(objects[static_cast<std::size_t>(node.parent)]->transform(), false);
+    if (node.parent >= 0)
+      go->transform()->SetParent(objects[static_cast<std::size_t>(node.parent)]->transform(), false);
     go->transform()->SetLocalPosition(node.position);
     go->transform()->SetLocalRotation(node.rotation);
     go->transform()->SetLocalScale(node.scale);

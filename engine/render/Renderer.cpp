@@ -9,9 +9,7 @@ namespace engine {
 
 Renderer::~Renderer() { DeleteCopiesNotIn({}); }
 
-Material* Renderer::sharedMaterial() const {
-  return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0].get();
-}
+Material* Renderer::sharedMaterial() const { return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0].get(); }
 
 void Renderer::SetSharedMaterial(Material* material) {
   if (sharedMaterials_.empty()) {

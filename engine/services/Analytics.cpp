@@ -71,9 +71,7 @@ void Analytics::SetCustomDimension01(std::string_view dimension) {
   Send({{"type", "custom_dimension"}, {"index", 1}, {"value", dimension}});
 }
 
-void Analytics::AddDesignEvent(std::string_view eventName) {
-  Send({{"type", "design"}, {"eventId", eventName}});
-}
+void Analytics::AddDesignEvent(std::string_view eventName) { Send({{"type", "design"}, {"eventId", eventName}}); }
 
 void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view progression) {
   Send({{"type", "progression"}, {"status", ProgressionStatusName(status)}, {"progression", progression}});

@@ -30,7 +30,7 @@ HapticsState& State() {
 }  // namespace
 
 std::string HapticTypesName(HapticTypes type) {
-  static constexpr const char* kNames[] = {"Selection",   "Success",      "Warning",     "Failure",   "LightImpact",
+  static constexpr const char* kNames[] = {"Selection",    "Success",     "Warning",     "Failure",   "LightImpact",
                                            "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact"};
   const auto index = static_cast<std::size_t>(type);
   return index < std::size(kNames) ? kNames[index] : std::to_string(static_cast<int>(type));

@@ -10,7 +10,8 @@ Social* Social::Current() {
   return runtime ? &runtime->Module<Social>() : nullptr;
 }
 
-Social::Social() : records_(Runtime::Current() ? Runtime::Current()->dataDir() / kRecordFile : std::filesystem::path()) {}
+Social::Social()
+    : records_(Runtime::Current() ? Runtime::Current()->dataDir() / kRecordFile : std::filesystem::path()) {}
 
 void Social::Init(std::function<void()> onInitComplete) {
   Record("init");

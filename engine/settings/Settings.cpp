@@ -84,17 +84,13 @@ std::string UriPath(const std::filesystem::path& file) {
 
 bool SameValue(int a, int b) { return a == b; }
 // Bitwise, so that -0 replaces 0 and a NaN equals itself.
-bool SameValue(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
+bool SameValue(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool SameValue(const std::string& a, std::string_view b) { return a == b; }
 
 }  // namespace
 
 void Settings::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void Settings::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
-}
+void Settings::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Settings::Settings() = default;
 
@@ -113,9 +109,7 @@ std::filesystem::path Settings::DefaultFile(std::string_view productName) {
     return std::filesystem::path(xdg) / product / "settings.db";
   }
   const char* home = std::getenv("HOME");
-  if (home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / product / "settings.db";
-  }
+  if (home && *home) { return std::filesystem::path(home) / ".local" / "share" / product / "settings.db"; }
   return std::filesystem::path(".") / (product + "-data") / "settings.db";
 }
 
@@ -234,7 +228,8 @@ int Settings::TryWrite(std::string& reason) {
     rc = sqlite3_exec(raw, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES('', 0, 0)", nullptr, nullptr,
                       nullptr);
   }
-  if (rc != SQLITE_OK) reason = fmt::format("cannot write beside it (is its folder read-only?): {}", sqlite3_errmsg(raw));
+  if (rc != SQLITE_OK)
+    reason = fmt::format("cannot write beside it (is its folder read-only?): {}", sqlite3_errmsg(raw));
   if (!sqlite3_get_autocommit(raw)) sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
   // Another process holding the file only delays writes; those are retried as the game runs.
   const int primary = rc & 0xff;
@@ -259,10 +254,7 @@ int Settings::CheckFile(bool& hasTable, std::string& reason) {
   }
 
   Statement columns;
-  if ((rc = Prepare(columns, "SELECT name FROM pragma_table_info('settings')", reason)) !=
-      SQLITE_OK) {
-    return rc;
-  }
+  if ((rc = Prepare(columns, "SELECT name FROM pragma_table_info('settings')", reason)) != SQLITE_OK) { return rc; }
   int count = 0;
   bool matches = true;
   while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
@@ -362,9 +354,7 @@ bool Settings::MoveAside(std::filesystem::path& aside, std::string& reason) cons
   // A journal left beside the fresh file would be replayed into it, so the sidecars go along.
   for (const char* sidecar : kSidecars) {
     const std::filesystem::path from = WithSuffix(file_, sidecar);
-    if (!ec && std::filesystem::exists(from, ec)) {
-      std::filesystem::rename(from, WithSuffix(aside, sidecar), ec);
-    }
+    if (!ec && std::filesystem::exists(from, ec)) { std::filesystem::rename(from, WithSuffix(aside, sidecar), ec); }
   }
   if (ec) reason = ec.message();
   return !ec;
@@ -384,8 +374,7 @@ void Settings::Close() {
   writeFailing_ = false;
 }
 
-template <class T>
-const T* Settings::Find(std::string_view key) const {
+template <class T> const T* Settings::Find(std::string_view key) const {
   const auto it = entries_.find(key);
   return it != entries_.end() && it->second.present ? std::get_if<T>(&it->second.value) : nullptr;
 }
@@ -410,8 +399,7 @@ bool Settings::HasKey(std::string_view key) const {
   return it != entries_.end() && it->second.present;
 }
 
-template <class T, class V>
-void Settings::Put(std::string_view key, const V& value) {
+template <class T, class V> void Settings::Put(std::string_view key, const V& value) {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     it = entries_.emplace(std::string(key), Entry{Value(std::in_place_type<T>, value)}).first;
@@ -431,9 +419,7 @@ void Settings::Put(std::string_view key, const V& value) {
 
 void Settings::SetInt(std::string_view key, int value) { Put<int>(key, value); }
 void Settings::SetFloat(std::string_view key, float value) { Put<float>(key, value); }
-void Settings::SetString(std::string_view key, std::string_view value) {
-  Put<std::string>(key, value);
-}
+void Settings::SetString(std::string_view key, std::string_view value) { Put<std::string>(key, value); }
 
 void Settings::DeleteKey(std::string_view key) {
   const auto it = entries_.find(key);
@@ -462,9 +448,7 @@ void Settings::EndFrame() { Flush(); }
 
 void Settings::Save() {
   // In WAL mode a checkpoint syncs the log and the database file.
-  if (Flush() && db_) {
-    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  }
+  if (Flush() && db_) { sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
 }
 
 bool Settings::Flush() {
@@ -494,8 +478,8 @@ bool Settings::Flush() {
   if (!ok) {
     // Everything stays pending, so a later frame retries the whole write.
     if (!writeFailing_) {
-      Log::Error(fmt::format("Settings: cannot write \"{}\": {}; retrying while the game runs",
-                             file_.string(), sqlite3_errmsg(db_.get())));
+      Log::Error(fmt::format("Settings: cannot write \"{}\": {}; retrying while the game runs", file_.string(),
+                             sqlite3_errmsg(db_.get())));
     }
     writeFailing_ = true;
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);

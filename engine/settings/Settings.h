@@ -86,9 +86,7 @@ private:
 
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
 
   using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
@@ -115,10 +113,8 @@ private:
   bool MoveAside(std::filesystem::path& aside, std::string& reason) const;
   void CloseFile();
 
-  template <class T, class V>
-  void Put(std::string_view key, const V& value);
-  template <class T>
-  const T* Find(std::string_view key) const;
+  template <class T, class V> void Put(std::string_view key, const V& value);
+  template <class T> const T* Find(std::string_view key) const;
   void MarkPending(Map::value_type& node);
   bool Flush();
 

@@ -20,9 +20,7 @@ namespace {
 void* Allocate(int size) {
   try {
     return SizedBlock::Allocate(static_cast<std::size_t>(size));
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  } catch (const std::bad_alloc&) { return nullptr; }
 }
 
 void Free(void* memory) { SizedBlock::Release(memory); }

@@ -26,14 +26,12 @@ inline Color Mix(Color a, Color b, float e) {
 inline Quat Mix(Quat a, Quat b, float e) { return glm::slerp(a, b, e); }
 
 // A value of a Target object read through `get` at the start and written through `set`.
-template <class Target, class Value>
-class PropertyDriver final : public TweenDriver {
+template <class Target, class Value> class PropertyDriver final : public TweenDriver {
 public:
   using Getter = std::function<Value(const Target&)>;
   using Setter = std::function<void(Target&, Value)>;
 
-  PropertyDriver(Getter get, Setter set, Value end)
-      : get_(std::move(get)), set_(std::move(set)), end_(end) {}
+  PropertyDriver(Getter get, Setter set, Value end) : get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
   void Begin(Object* target) override { start_ = get_(static_cast<Target&>(*target)); }
   void Apply(Object* target, float t, float eased) override {
@@ -87,11 +85,9 @@ private:
 
 // A number blended from `from` to `to` and handed to `step` at every step. Integers are the blend
 // rounded to the nearest (halves to even); the last step always hands over `to` itself.
-template <class Value>
-class ValueDriver final : public TweenDriver {
+template <class Value> class ValueDriver final : public TweenDriver {
 public:
-  ValueDriver(Value from, Value to, Callback<void(Value)> step)
-      : from_(from), to_(to), step_(std::move(step)) {}
+  ValueDriver(Value from, Value to, Callback<void(Value)> step) : from_(from), to_(to), step_(std::move(step)) {}
 
   void Begin(Object*) override {}
   void Apply(Object*, float t, float eased) override {

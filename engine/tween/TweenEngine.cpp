@@ -130,9 +130,8 @@ void TweenEngine::Step(Record& record, float deltaTime, float unscaledDeltaTime)
   BeginOnce(record, target);
   const double running = record.clock - record.delay;
   // A zero (or invalid) duration ends at the first step.
-  const float t = record.duration > 0.0f && running < record.duration
-                      ? static_cast<float>(running / record.duration)
-                      : 1.0f;
+  const float t =
+      record.duration > 0.0f && running < record.duration ? static_cast<float>(running / record.duration) : 1.0f;
   record.driver->Apply(target, t, EaseValue(record.ease, t));
   if (record.live && record.onUpdate) RunDetached(record.onUpdate, true);
   if (record.live && t >= 1.0f) Finish(record);

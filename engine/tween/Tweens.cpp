@@ -37,18 +37,16 @@ Tween Launch(std::string_view what, Object* target, bool needsTarget, float dura
   return engine->Start(target, duration, std::move(driver));
 }
 
-template <class Target, class Value>
-Tween Property(std::string_view what, Target* target, Value to, float duration,
-               typename PropertyDriver<Target, Value>::Getter get,
-               typename PropertyDriver<Target, Value>::Setter set) {
+template <class Target, class Value> Tween Property(std::string_view what, Target* target, Value to, float duration,
+                                                    typename PropertyDriver<Target, Value>::Getter get,
+                                                    typename PropertyDriver<Target, Value>::Setter set) {
   return Launch(what, target, true, duration,
                 std::make_unique<PropertyDriver<Target, Value>>(std::move(get), std::move(set), to));
 }
 
 Tween MovePosition(std::string_view what, Transform* target, Vec3 to, float duration, bool local) {
   return Property<Transform, Vec3>(
-      what, target, to, duration,
-      [local](const Transform& t) { return local ? t.localPosition() : t.position(); },
+      what, target, to, duration, [local](const Transform& t) { return local ? t.localPosition() : t.position(); },
       [local](Transform& t, Vec3 p) { local ? t.SetLocalPosition(p) : t.SetPosition(p); });
 }
 
@@ -65,18 +63,15 @@ Tween MoveAxis(std::string_view what, Transform* target, int axis, float to, flo
 
 Tween RotateTo(std::string_view what, Transform* target, Quat to, float duration, bool local) {
   return Property<Transform, Quat>(
-      what, target, to, duration,
-      [local](const Transform& t) { return local ? t.localRotation() : t.rotation(); },
+      what, target, to, duration, [local](const Transform& t) { return local ? t.localRotation() : t.rotation(); },
       [local](Transform& t, Quat q) { local ? t.SetLocalRotation(q) : t.SetRotation(q); });
 }
 
-Tween JumpTo(std::string_view what, Transform* target, Vec3 to, float height, int jumps,
-             float duration, bool local) {
+Tween JumpTo(std::string_view what, Transform* target, Vec3 to, float height, int jumps, float duration, bool local) {
   return Launch(what, target, true, duration, std::make_unique<JumpDriver>(to, height, jumps, local));
 }
 
-template <class Value>
-Tween Blend(Value from, Value to, float duration, Callback<void(Value)> step) {
+template <class Value> Tween Blend(Value from, Value to, float duration, Callback<void(Value)> step) {
   if (!step) {
     Log::Error("Tweens.To: no step callback to hand the values to");
     return {};
@@ -87,8 +82,7 @@ Tween Blend(Value from, Value to, float duration, Callback<void(Value)> step) {
     owner = ObjectTable::Resolve({token.index, token.generation});
     if (!owner) return {};
   }
-  return Launch("To", owner, false, duration,
-                std::make_unique<ValueDriver<Value>>(from, to, std::move(step)));
+  return Launch("To", owner, false, duration, std::make_unique<ValueDriver<Value>>(from, to, std::move(step)));
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ struct Tweens {
   // Local scale swung about where it is by `punch`, back to exactly where it was: `vibrato` swings
   // per second (at least one), swings back past the start scaled by `elasticity` (0..1). The ease
   // does not shape a punch.
-  static Tween PunchScale(Transform* target, Vec3 punch, float duration, int vibrato = 10,
-                          float elasticity = 1.0f);
+  static Tween PunchScale(Transform* target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 
   // Hops to `to` in `jumps` arcs (at least one) rising `height` above the straight path, landing
   // exactly on `to`; the ease shapes the travel along the path.

@@ -8,8 +8,7 @@ namespace engine {
 namespace {
 
 // Calls `apply` for each enabled group from `object` upwards, until one ignores its parents.
-template <class F>
-void ForEachGroup(const GameObject* object, F apply) {
+template <class F> void ForEachGroup(const GameObject* object, F apply) {
   for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
     bool stop = false;
     for (const auto& c : t->gameObject()->components()) {

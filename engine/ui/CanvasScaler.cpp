@@ -23,23 +23,17 @@ float CanvasScaler::ComputeScaleFactor() const {
 
 float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
   switch (uiScaleMode_) {
-    case ScaleMode::ConstantPixelSize:
-      return scaleFactor_;
-    case ScaleMode::ConstantPhysicalSize:
-      return Screen::dpi() > 0.0f ? Screen::dpi() / kPointsPerInch : scaleFactor_;
-    case ScaleMode::ScaleWithScreenSize:
-      break;
+    case ScaleMode::ConstantPixelSize: return scaleFactor_;
+    case ScaleMode::ConstantPhysicalSize: return Screen::dpi() > 0.0f ? Screen::dpi() / kPointsPerInch : scaleFactor_;
+    case ScaleMode::ScaleWithScreenSize: break;
   }
   if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
     return 1.0f;
   const Vec2 ratio = screen / referenceResolution_;
   switch (screenMatchMode_) {
-    case ScreenMatchMode::Expand:
-      return std::min(ratio.x, ratio.y);
-    case ScreenMatchMode::Shrink:
-      return std::max(ratio.x, ratio.y);
-    case ScreenMatchMode::MatchWidthOrHeight:
-      break;
+    case ScreenMatchMode::Expand: return std::min(ratio.x, ratio.y);
+    case ScreenMatchMode::Shrink: return std::max(ratio.x, ratio.y);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
   }
   // Blending in log space keeps a screen twice as wide and half as high at scale 1 for match 0.5.
   const float logWidth = std::log2(ratio.x);

@@ -24,8 +24,7 @@ namespace {
 using EnabledSystems = EnabledRegistry<EventSystem>;
 
 // The first object from `object` upwards with an active, enabled T component.
-template <class T>
-GameObject* FindHandler(GameObject* object) {
+template <class T> GameObject* FindHandler(GameObject* object) {
   for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
     for (const auto& c : t->gameObject()->components())
       if (dynamic_cast<T*>(c.get()) && c->isActiveAndEnabled()) return t->gameObject();
@@ -33,8 +32,7 @@ GameObject* FindHandler(GameObject* object) {
 }
 
 // Calls `send` on every active, enabled T component of `object`; false when there was none.
-template <class T, class Send>
-bool Execute(GameObject* object, const char* what, Send send) {
+template <class T, class Send> bool Execute(GameObject* object, const char* what, Send send) {
   if (!object) return false;
   std::vector<Ref<Component>> handlers;  // handlers may add or remove components
   for (const auto& c : object->components())
@@ -169,8 +167,7 @@ void EventSystem::Press(Vec2 position) {
   if (selectable != selected_.get()) SetSelectedGameObject(nullptr);
 
   GameObject* handler = FindHandler<IPointerDownHandler>(hit);
-  Execute<IPointerDownHandler>(handler, "OnPointerDown",
-                               [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+  Execute<IPointerDownHandler>(handler, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
   if (!handler) handler = FindHandler<IPointerClickHandler>(hit);
   pointer_.pointerPress = handler;
   pointer_.rawPointerPress = hit;

@@ -46,7 +46,6 @@ public:
   // Reads this frame's pointer and sends the events (the UI module calls it once per frame).
   void Process();
 
-
   ~EventSystem() override;
 
 protected:

@@ -21,9 +21,7 @@ float ScreenFit::LayoutAspect() {
   return widest;
 }
 
-ScreenRect ScreenFit::For(int windowWidth, int windowHeight) {
-  return For(windowWidth, windowHeight, LayoutAspect());
-}
+ScreenRect ScreenFit::For(int windowWidth, int windowHeight) { return For(windowWidth, windowHeight, LayoutAspect()); }
 
 ScreenRect ScreenFit::For(int windowWidth, int windowHeight, float aspect) {
   const ScreenRect whole{0, 0, std::max(windowWidth, 0), std::max(windowHeight, 0)};

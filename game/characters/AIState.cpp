@@ -5,8 +5,8 @@
 namespace {
 
 constexpr engine::EnumEntry<AIState> kEntries[] = {
-    {AIState::Idle, "Idle"}, {AIState::Walk, "Walk"}, {AIState::Run, "Run"},       {AIState::Jump, "Jump"},
-    {AIState::Climb, "Climb"}, {AIState::Sit, "Sit"}, {AIState::Attack, "Attack"}, {AIState::Dead, "Dead"},
+    {AIState::Idle, "Idle"},   {AIState::Walk, "Walk"}, {AIState::Run, "Run"},       {AIState::Jump, "Jump"},
+    {AIState::Climb, "Climb"}, {AIState::Sit, "Sit"},   {AIState::Attack, "Attack"}, {AIState::Dead, "Dead"},
 };
 
 }  // namespace

@@ -32,4 +32,6 @@ void PunchSelf::GameUpdate() {
   ApplyScale();
 }
 
-void PunchSelf::ApplyScale() { transform()->SetLocalScale(originScale + punchOffset * punchCurve.Evaluate(time / punchTime)); }
+void PunchSelf::ApplyScale() {
+  transform()->SetLocalScale(originScale + punchOffset * punchCurve.Evaluate(time / punchTime));
+}

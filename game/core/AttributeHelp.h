@@ -22,8 +22,7 @@ concept ClassMarkerType = requires {
   { T::kMarkerName } -> std::convertible_to<std::string_view>;
 };
 
-template <ClassMarkerType T>
-class AttributeHelp {
+template <ClassMarkerType T> class AttributeHelp {
 public:
   // Every class of the game's code that carries T itself, in declaration order.
   static std::vector<const engine::ClassInfo*> Handle() {
@@ -47,14 +46,12 @@ public:
 
   // Attaches `marker` to an enumerator (replacing an earlier one).
   template <class E>
-    requires std::is_enum_v<E>
-  static void Attach(E enumerator, T marker) {
-    EnumMarkers().insert_or_assign(Key(enumerator), std::move(marker));
-  }
+  requires std::is_enum_v<E>
+  static void Attach(E enumerator, T marker) { EnumMarkers().insert_or_assign(Key(enumerator), std::move(marker)); }
 
   // The T attached to that enumerator, or nullptr.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   static const T* GetAttribute(E enumObj) {
     const auto it = EnumMarkers().find(Key(enumObj));
     return it == EnumMarkers().end() ? nullptr : &it->second;
@@ -63,8 +60,7 @@ public:
 private:
   using EnumKey = std::pair<std::type_index, long long>;
 
-  template <class E>
-  static EnumKey Key(E enumerator) {
+  template <class E> static EnumKey Key(E enumerator) {
     return {std::type_index(typeid(E)), static_cast<long long>(enumerator)};
   }
   static std::map<EnumKey, T>& EnumMarkers() {

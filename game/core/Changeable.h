@@ -6,8 +6,7 @@
 
 #include "engine/base/Delegate.h"
 
-template <class T>
-class Changeable {
+template <class T> class Changeable {
 public:
   using ValueChangeAction = engine::Delegate<void(T)>;
 

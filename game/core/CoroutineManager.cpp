@@ -12,7 +12,7 @@ std::shared_ptr<Coroutine> CoroutineManager::Start(Routine task, const engine::O
   // does (not while everything goes, nor with no world to put it in).
   if (engine::World::Current() && !UpdateManager::IsApplicationOut()) UpdateManager::Instance();
   auto coroutine = std::allocate_shared<Coroutine>(engine::PoolAllocator<Coroutine>(), std::move(task),
-                                                  engine::OwnerTokenFor(owner));
+                                                   engine::OwnerTokenFor(owner));
   coroutineList.push_back(coroutine);
   return coroutine;
 }

@@ -52,8 +52,7 @@ engine::GameObject* Extend::Instantiate(const engine::GameObject* obj) {
   return obj ? NamedLike(engine::Instantiate(obj), obj) : nullptr;
 }
 
-engine::GameObject* Extend::Instantiate(const engine::GameObject* obj, engine::Vec3 position,
-                                        engine::Quat rotation) {
+engine::GameObject* Extend::Instantiate(const engine::GameObject* obj, engine::Vec3 position, engine::Quat rotation) {
   return obj ? NamedLike(engine::Instantiate(obj, position, rotation), obj) : nullptr;
 }
 
@@ -116,8 +115,8 @@ engine::Vec2 Extend::WorldToCanvas(engine::Vec3 position) {
   const engine::Camera* camera = ORLEQ::UIFramework::UI::UICamera();
   const engine::Vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, position);
   engine::Vec2 local{0.0f, 0.0f};
-  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(ORLEQ::UIFramework::UI::Rect(), screen,
-                                                                         camera, local))
+  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(ORLEQ::UIFramework::UI::Rect(), screen, camera,
+                                                                        local))
     return {0.0f, 0.0f};
   return local;
 }
@@ -151,8 +150,7 @@ bool StripPlus(std::string_view& text) {
   return !text.empty() && text.front() != '-' && text.front() != '+';
 }
 
-template <class T>
-T ParseWhole(std::string_view value) {
+template <class T> T ParseWhole(std::string_view value) {
   std::string_view text = Trim(value);
   if (!StripPlus(text)) return T{};
   T parsed{};

@@ -28,8 +28,7 @@ public:
   // One error line in red, the game's form for reporting bad input; formatted as fmt::format.
   static void ErrorLine(std::string_view message);
   template <class... Args>
-    requires(sizeof...(Args) > 0)
-  static void ErrorLine(fmt::format_string<Args...> format, Args&&... args) {
+  requires(sizeof...(Args) > 0) static void ErrorLine(fmt::format_string<Args...> format, Args&&... args) {
     ErrorLine(fmt::format(format, std::forward<Args>(args)...));
   }
 
@@ -44,23 +43,17 @@ public:
   static engine::GameObject* DontDestory(engine::GameObject* go);
 
   // A resource by path; nullptr when absent.
-  template <class T>
-  static T* Load(std::string_view path) {
-    return engine::Resources::Load<T>(path);
-  }
+  template <class T> static T* Load(std::string_view path) { return engine::Resources::Load<T>(path); }
 
   // A copy named exactly as the original (no copy suffix).
   static engine::GameObject* Instantiate(const engine::GameObject* obj);
-  static engine::GameObject* Instantiate(const engine::GameObject* obj, engine::Vec3 position,
-                                         engine::Quat rotation);
+  static engine::GameObject* Instantiate(const engine::GameObject* obj, engine::Vec3 position, engine::Quat rotation);
   // A copy of the component's object under the engine's copy name; returns the copy's T.
   template <class T>
-    requires std::is_base_of_v<engine::Component, T>
-  static T* Instantiate(const T* com) {
-    return engine::Instantiate(com);
-  }
+  requires std::is_base_of_v<engine::Component, T>
+  static T* Instantiate(const T* com) { return engine::Instantiate(com); }
   template <class T>
-    requires std::is_base_of_v<engine::Component, T>
+  requires std::is_base_of_v<engine::Component, T>
   static T* Instantiate(const T* com, engine::Vec3 position, engine::Quat rotation) {
     return engine::Instantiate(com, position, rotation);
   }
@@ -69,7 +62,7 @@ public:
   static void Destory(engine::GameObject* obj, float time = 0.0f);
   // Destroys the component's object.
   template <class T>
-    requires std::is_base_of_v<engine::Component, T>
+  requires std::is_base_of_v<engine::Component, T>
   static void Destory(T* com, float time = 0.0f) {
     if (com) Destory(com->gameObject(), time);
   }
@@ -77,48 +70,43 @@ public:
   // Re-parents keeping the world placement, or the local values for interface elements.
   static engine::GameObject* SetParent(engine::GameObject* child, engine::Transform* parent, bool isUI = false);
   template <class T>
-    requires std::is_base_of_v<engine::Component, T>
+  requires std::is_base_of_v<engine::Component, T>
   static T* SetParent(T* child, engine::Transform* parent, bool isUI = false) {
     if (child) SetParent(child->gameObject(), parent, isUI);
     return child;
   }
 
   // The T of the descendant at the slash path under `parent`; nullptr when either is missing.
-  template <class T>
-  static T* GetComponent(const engine::GameObject* parent, std::string_view path) {
+  template <class T> static T* GetComponent(const engine::GameObject* parent, std::string_view path) {
     if (!parent) return nullptr;
     engine::Transform* found = parent->transform()->Find(path);
     return found ? found->gameObject()->GetComponent<T>() : nullptr;
   }
-  template <class T>
-  static T* GetComponent(const engine::Component* parent, std::string_view path) {
+  template <class T> static T* GetComponent(const engine::Component* parent, std::string_view path) {
     return parent ? GetComponent<T>(parent->gameObject(), path) : nullptr;
   }
   // The T on the transform of anything that has one (a window, a component).
   template <class T, class Owner>
-    requires requires(const Owner* owner) {
-      { owner->transform() } -> std::convertible_to<engine::Transform*>;
-    }
+  requires requires(const Owner* owner) {
+    { owner->transform() } -> std::convertible_to<engine::Transform*>;
+  }
   static T* GetComponent(const Owner* com) {
     engine::Transform* t = com ? com->transform() : nullptr;
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
   }
 
   // The T of each direct child, in child order; children without one are left out.
-  template <class T>
-  static std::vector<T*> GetChildrenComponents(const engine::Transform* parent) {
+  template <class T> static std::vector<T*> GetChildrenComponents(const engine::Transform* parent) {
     std::vector<T*> found;
     if (!parent) return found;
     for (engine::Transform* child : parent->children())
       if (T* c = child->gameObject()->GetComponent<T>()) found.push_back(c);
     return found;
   }
-  template <class T>
-  static std::vector<T*> GetChildrenComponents(const engine::GameObject* parent) {
+  template <class T> static std::vector<T*> GetChildrenComponents(const engine::GameObject* parent) {
     return GetChildrenComponents<T>(parent ? parent->transform() : nullptr);
   }
-  template <class T>
-  static std::vector<T*> GetChildrenComponents(const engine::Component* parent) {
+  template <class T> static std::vector<T*> GetChildrenComponents(const engine::Component* parent) {
     return GetChildrenComponents<T>(parent ? parent->transform() : nullptr);
   }
 

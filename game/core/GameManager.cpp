@@ -48,8 +48,7 @@ void GameManager::Switch(GameState newState) {
   // The line costs its text even where nothing listens (benchmarks): built only for a listener.
   if (engine::Log::HasSinks())
     Extend::Log(Extend::Colorful(fmt::format("游戏状态：切换{0}", GameStateName(newState)), engine::Color::magenta));
-  if (const auto it = StateActionMap.find(newState); it != StateActionMap.end() && !it->second.Empty())
-    it->second();
+  if (const auto it = StateActionMap.find(newState); it != StateActionMap.end() && !it->second.Empty()) it->second();
   if (!onStateChange.Empty()) onStateChange(newState);
   Kept().state = newState;
 }

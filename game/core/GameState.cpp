@@ -5,8 +5,8 @@
 namespace {
 
 constexpr engine::EnumEntry<GameState> kEntries[] = {
-    {GameState::None, "None"},   {GameState::Ready, "Ready"}, {GameState::Playing, "Playing"},
-    {GameState::Resume, "Resume"}, {GameState::Pause, "Pause"}, {GameState::Fail, "Fail"},
+    {GameState::None, "None"},         {GameState::Ready, "Ready"}, {GameState::Playing, "Playing"},
+    {GameState::Resume, "Resume"},     {GameState::Pause, "Pause"}, {GameState::Fail, "Fail"},
     {GameState::Complete, "Complete"},
 };
 

@@ -15,7 +15,6 @@ public:
 };
 
 // The view of a record that describes its own fields (a Describe(FieldVisitor&) member).
-template <class T>
-engine::StructView RecordView(T& record) {
+template <class T> engine::StructView RecordView(T& record) {
   return {&record, [](void* o, engine::FieldVisitor& v) { static_cast<T*>(o)->Describe(v); }};
 }

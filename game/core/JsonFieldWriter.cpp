@@ -51,9 +51,7 @@ void JsonFieldWriter::Visit(std::string_view name, bool& value, const engine::Fi
 
 void JsonFieldWriter::Visit(std::string_view name, int& value, const engine::FieldInfo&) { Put(name, value); }
 
-void JsonFieldWriter::Visit(std::string_view name, std::int64_t& value, const engine::FieldInfo&) {
-  Put(name, value);
-}
+void JsonFieldWriter::Visit(std::string_view name, std::int64_t& value, const engine::FieldInfo&) { Put(name, value); }
 
 void JsonFieldWriter::Visit(std::string_view name, float& value, const engine::FieldInfo&) {
   Put(name, FloatValue(value));
@@ -61,9 +59,7 @@ void JsonFieldWriter::Visit(std::string_view name, float& value, const engine::F
 
 void JsonFieldWriter::Visit(std::string_view name, double& value, const engine::FieldInfo&) { Put(name, value); }
 
-void JsonFieldWriter::Visit(std::string_view name, std::string& value, const engine::FieldInfo&) {
-  Put(name, value);
-}
+void JsonFieldWriter::Visit(std::string_view name, std::string& value, const engine::FieldInfo&) { Put(name, value); }
 
 void JsonFieldWriter::Visit(std::string_view name, engine::Vec2& value, const engine::FieldInfo&) {
   Put(name, Floats({value.x, value.y}));

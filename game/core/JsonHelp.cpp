@@ -51,8 +51,8 @@ void JsonHelp::Fill(const nlohmann::json& node, const std::string& path, const e
 
 void JsonHelp::Save(IJson& target) {
   const std::string path = target.Path();
-  const std::string text = JsonFieldWriter::Write(target.Data())
-                               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string text =
+      JsonFieldWriter::Write(target.Data()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();

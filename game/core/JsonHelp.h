@@ -16,8 +16,7 @@
 class JsonHelp {
 public:
   // A new T filled from the file at target.Path(); empty when the file is missing or malformed.
-  template <class T>
-  static std::optional<T> Read(const IJson& target) {
+  template <class T> static std::optional<T> Read(const IJson& target) {
     nlohmann::json node;
     if (!Load(target.Path(), engine::Color::cyan, node)) return std::nullopt;
     T record{};

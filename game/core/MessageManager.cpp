@@ -47,9 +47,7 @@ void MessageManager::SendMsg(int type, std::any data) {
     listeners(msg);
   } catch (const std::exception& e) {
     ReportListenerFailure(type, e.what(), CompilerTypeName(typeid(e)) + ": " + e.what());
-  } catch (...) {
-    ReportListenerFailure(type, "unknown failure", "unknown failure");
-  }
+  } catch (...) { ReportListenerFailure(type, "unknown failure", "unknown failure"); }
 }
 
 }  // namespace ORLEQ::Message

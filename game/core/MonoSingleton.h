@@ -18,8 +18,7 @@ namespace ORLEQ::Manager {
 // "[Name]": the short (namespace-free) class name in square brackets.
 std::string SingletonObjectName(const std::type_info& type);
 
-template <class T>
-class MonoSingleton : public engine::MonoBehaviour {
+template <class T> class MonoSingleton : public engine::MonoBehaviour {
 public:
   // The live T; makes one when there is none (also while shutting down: callers check
   // IsApplicationOut() first where that matters).

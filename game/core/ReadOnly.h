@@ -19,7 +19,6 @@ struct ReadOnly {
 struct CNNameAttribute : ReadOnly {
   std::string_view name;
 
-  constexpr explicit CNNameAttribute(std::string_view name, bool readOnly = false)
-      : ReadOnly(readOnly), name(name) {}
+  constexpr explicit CNNameAttribute(std::string_view name, bool readOnly = false) : ReadOnly(readOnly), name(name) {}
   operator engine::FieldInfo() const { return {.label = name, .readOnly = readOnly, .remark = {}}; }
 };

@@ -9,8 +9,7 @@
 class ReflectionHelp {
 public:
   // A new instance of `type` as T; nullptr when the class cannot be created on its own or is no T.
-  template <class T>
-  static std::unique_ptr<T> CreateInstance(const engine::ClassInfo* type) {
+  template <class T> static std::unique_ptr<T> CreateInstance(const engine::ClassInfo* type) {
     if (!type || !type->create) return nullptr;
     std::unique_ptr<engine::Object> made = type->create();
     T* typed = dynamic_cast<T*>(made.get());

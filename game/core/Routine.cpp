@@ -5,8 +5,7 @@ namespace ORLEQ::Coroutine {
 bool Routine::MoveNext() {
   if (!handle_ || handle_.done()) return false;
   handle_.resume();
-  if (std::exception_ptr failure = std::exchange(handle_.promise().failure, nullptr))
-    std::rethrow_exception(failure);
+  if (std::exception_ptr failure = std::exchange(handle_.promise().failure, nullptr)) std::rethrow_exception(failure);
   return !handle_.done();
 }
 

@@ -56,9 +56,8 @@ public:
       return {};
     }
     template <class T>
-      requires(!std::is_convertible_v<std::remove_cvref_t<T>*, IWait*> &&
-               !std::is_convertible_v<std::remove_cvref_t<T>, IWait*>)
-    std::suspend_always yield_value(T&& value) {
+    requires(!std::is_convertible_v<std::remove_cvref_t<T>*, IWait*> &&
+             !std::is_convertible_v<std::remove_cvref_t<T>, IWait*>) std::suspend_always yield_value(T&& value) {
       current = std::forward<T>(value);
       return {};
     }

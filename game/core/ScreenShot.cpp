@@ -52,8 +52,7 @@ void ScreenShot::Capture() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    Extend::Error(
-        Extend::Colorful("ScreenShot: cannot create " + folder + ": " + error.message(), engine::Color::red));
+    Extend::Error(Extend::Colorful("ScreenShot: cannot create " + folder + ": " + error.message(), engine::Color::red));
     return;
   }
   std::string file;
@@ -63,8 +62,7 @@ void ScreenShot::Capture() {
   } while (std::filesystem::exists(folder + "/" + file, error));
   const int count = CountFiles(folder);
   engine::ScreenCapture::CaptureScreenshot(folder + "/" + file);
-  Extend::Log("***截图成功:" + file + "  |***存放路径" + folder + "  |***该尺寸数量" +
-              std::to_string(count + 1));
+  Extend::Log("***截图成功:" + file + "  |***存放路径" + folder + "  |***该尺寸数量" + std::to_string(count + 1));
 }
 
 std::string ScreenShot::NewIdentifier() {

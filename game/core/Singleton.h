@@ -14,8 +14,7 @@
 
 namespace ORLEQ::Manager {
 
-template <class T>
-class Singleton {
+template <class T> class Singleton {
 public:
   // The one instance, made on the first call.
   static T& Instance() {

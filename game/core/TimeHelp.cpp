@@ -91,11 +91,10 @@ int TimeHelp::Repeat(const engine::Component* owner, std::function<void(int)> ac
   return id;
 }
 
-int TimeHelp::Repeat(const engine::Component* owner, std::function<void()> action,
-                     std::function<bool()> condition, float wait) {
+int TimeHelp::Repeat(const engine::Component* owner, std::function<void()> action, std::function<bool()> condition,
+                     float wait) {
   const int id = DistributeID();
-  CoroutineManager::Instance().Start(ConditionalRepeatTask(id, std::move(action), std::move(condition), wait),
-                                     owner);
+  CoroutineManager::Instance().Start(ConditionalRepeatTask(id, std::move(action), std::move(condition), wait), owner);
   return id;
 }
 

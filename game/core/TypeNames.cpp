@@ -6,8 +6,7 @@
 #include "game/core/CompilerTypeName.h"
 
 std::string ShortTypeName(const std::type_info& type) {
-  if (const engine::ClassInfo* info = engine::ClassRegistry::Instance().Find(std::type_index(type)))
-    return info->name;
+  if (const engine::ClassInfo* info = engine::ClassRegistry::Instance().Find(std::type_index(type))) return info->name;
   return CompilerShortTypeName(type);
 }
 

@@ -10,12 +10,6 @@ std::string ShortTypeName(const std::type_info& type);
 // "ORLEQ.Manager.GunConfig".
 std::string FullTypeName(const std::type_info& type);
 
-template <class T>
-std::string ShortTypeName() {
-  return ShortTypeName(typeid(T));
-}
+template <class T> std::string ShortTypeName() { return ShortTypeName(typeid(T)); }
 
-template <class T>
-std::string FullTypeName() {
-  return FullTypeName(typeid(T));
-}
+template <class T> std::string FullTypeName() { return FullTypeName(typeid(T)); }

@@ -21,8 +21,7 @@
 inline const UpdateTarget& TargetOf(const UpdateTarget& target) { return target; }
 inline const UpdateTarget& TargetOf(const SpaceUpdateInfo& info) { return info.iupdate; }
 
-template <class Entry>
-class UpdateList {
+template <class Entry> class UpdateList {
 public:
   // Room for a busy level's registrations from the start, so that bullets joining mid-run do not
   // grow the storage.
@@ -58,8 +57,7 @@ public:
   bool Contains(const UpdateTarget& target) const { return index_.contains(target); }
 
   // One pass: calls `visit(entry)` for each entry, by position (see above). A throw ends the pass.
-  template <class Visit>
-  void Walk(Visit visit) {
+  template <class Visit> void Walk(Visit visit) {
     const PassScope pass(*this);
     for (cursor_ = 0; cursor_ < slots_.size(); ++cursor_) {
       if (!slots_[cursor_]) continue;

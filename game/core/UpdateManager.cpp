@@ -17,8 +17,7 @@ public:
   ~EngineHook() override { ORLEQ::Coroutine::CoroutineManager::Instance().StopAll(); }
 
   void FixedStep(float /*step*/) override {
-    if (UpdateManager* m = Live())
-      engine::World::Guard("FixedUpdate", m, [m] { m->Tick(UpdateMode::FixedUpdate); });
+    if (UpdateManager* m = Live()) engine::World::Guard("FixedUpdate", m, [m] { m->Tick(UpdateMode::FixedUpdate); });
   }
 
   void AfterUpdate(float /*deltaTime*/) override {
@@ -30,8 +29,7 @@ public:
   }
 
   void AfterLateUpdate() override {
-    if (UpdateManager* m = Live())
-      engine::World::Guard("LateUpdate", m, [m] { m->Tick(UpdateMode::LateUpdate); });
+    if (UpdateManager* m = Live()) engine::World::Guard("LateUpdate", m, [m] { m->Tick(UpdateMode::LateUpdate); });
   }
 
 private:

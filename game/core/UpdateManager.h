@@ -7,8 +7,8 @@
 // it ticks LateUpdate. Lists are walked by position over the live list, so an entry added during a
 // pass is ticked in that pass, and removing an entry at or before the current position makes the
 // one after it miss that pass. The lists keep an index beside them (UpdateList), so registering and
-// removing cost the same however many are registered. A failure thrown by a tick ends that mode's pass (it is logged); a
-// failure thrown by a task also skips that frame's Update tick.
+// removing cost the same however many are registered. A failure thrown by a tick ends that mode's pass (it is logged);
+// a failure thrown by a task also skips that frame's Update tick.
 
 #include <map>
 #include <vector>

@@ -12,8 +12,7 @@
 
 class UpdateTarget {
 public:
-  explicit UpdateTarget(IUpdate* update)
-      : update_(update), handle_(HandleOf(update)) {}
+  explicit UpdateTarget(IUpdate* update) : update_(update), handle_(HandleOf(update)) {}
 
   // The target, or nullptr once its engine object is destroyed.
   IUpdate* get() const {

@@ -13,8 +13,7 @@
 
 namespace ORLEQ::Manager {
 
-template <class T>
-class CurrencyManager : public Singleton<T> {
+template <class T> class CurrencyManager : public Singleton<T> {
 public:
   using CurrencyChangeAction = engine::Delegate<void(int)>;
 
@@ -32,8 +31,8 @@ public:
   // sum saturates at the ends of the integer range instead of wrapping around.
   void Earn(int value) {
     const long long sum = static_cast<long long>(Currency()) + value;
-    SetCurrency(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                       std::numeric_limits<int>::max())));
+    SetCurrency(
+        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
   }
 
   // Calls the listener at once with the balance, then on every change.

@@ -5,9 +5,8 @@
 namespace {
 
 constexpr engine::EnumEntry<UpgradeType> kEntries[] = {
-    {UpgradeType::None, "None"},           {UpgradeType::Income, "Income"},
-    {UpgradeType::Speed, "Speed"},         {UpgradeType::Hurt, "Hurt"},
-    {UpgradeType::Pixel_Car, "Pixel_Car"}, {UpgradeType::Pixel_Gun, "Pixel_Gun"},
+    {UpgradeType::None, "None"}, {UpgradeType::Income, "Income"},       {UpgradeType::Speed, "Speed"},
+    {UpgradeType::Hurt, "Hurt"}, {UpgradeType::Pixel_Car, "Pixel_Car"}, {UpgradeType::Pixel_Gun, "Pixel_Gun"},
 };
 
 }  // namespace

@@ -17,8 +17,8 @@ enum class UpgradeType : std::int32_t {
 };
 
 // Every member, in declaration order.
-inline constexpr std::array<UpgradeType, 6> kUpgradeTypes = {UpgradeType::None,  UpgradeType::Income,
-                                                             UpgradeType::Speed, UpgradeType::Hurt,
+inline constexpr std::array<UpgradeType, 6> kUpgradeTypes = {UpgradeType::None,      UpgradeType::Income,
+                                                             UpgradeType::Speed,     UpgradeType::Hurt,
                                                              UpgradeType::Pixel_Car, UpgradeType::Pixel_Gun};
 
 // The enumerator's name, or the number for a value that is none of them.

@@ -31,7 +31,8 @@ void CombineMesh::Awake() {
     if (ActiveBelow(r, transform())) renderers.push_back(r);
   for (engine::MeshRenderer* r : renderers) {
     engine::Material* material = r->sharedMaterial();
-    auto group = std::find_if(materialMap.begin(), materialMap.end(), [&](const auto& g) { return g.first == material; });
+    auto group =
+        std::find_if(materialMap.begin(), materialMap.end(), [&](const auto& g) { return g.first == material; });
     if (group == materialMap.end()) group = materialMap.insert(materialMap.end(), {material, {}});
     group->second.push_back(r);
   }

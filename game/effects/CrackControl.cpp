@@ -70,9 +70,9 @@ void CrackControl::TrySideCrack(std::size_t i, int j) {
   engine::Random& random = engine::Random::Shared();
   if (random.Value() >= 0.5f) return;
   const Crack* segment = cracks[i].get();
-  const engine::Transform* corner =
-      segment && j < static_cast<int>(segment->corners.size()) ? segment->corners[static_cast<std::size_t>(j)].get()
-                                                               : nullptr;
+  const engine::Transform* corner = segment && j < static_cast<int>(segment->corners.size())
+                                        ? segment->corners[static_cast<std::size_t>(j)].get()
+                                        : nullptr;
   if (!corner) {
     Extend::Error(fmt::format("CrackControl {0}: segment {1} has no corner {2}", gameObject()->name(),
                               segment ? segment->gameObject()->name() : "?", j));

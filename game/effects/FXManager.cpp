@@ -27,8 +27,8 @@ void FXManager::Awake() {
   MonoSingleton::Awake();
   if (Existing() != this) return;  // a second copy, on its way out
   std::vector<engine::GameObject*> made;
-  for (const auto* origin : {ConfettiBlastRainbow.get(), LevelUpFX.get(), PixelLevelUpFX.get(), ItemHitFX.get(),
-                             BulletHitFX.get()}) {
+  for (const auto* origin :
+       {ConfettiBlastRainbow.get(), LevelUpFX.get(), PixelLevelUpFX.get(), ItemHitFX.get(), BulletHitFX.get()}) {
     if (!origin) continue;
     made.clear();
     for (int i = 0; i < prepareCount; ++i)

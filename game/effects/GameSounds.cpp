@@ -17,9 +17,8 @@ struct SoundEntry {
 
 // In the order of GameSound. The frequent sounds are quieter so the rarer ones carry.
 constexpr SoundEntry kSounds[] = {
-    {"Sounds/Shot", 0.35f, 0.08f},      {"Sounds/Hit", 0.6f, 0.05f},
-    {"Sounds/CubeInBox", 0.5f, 0.06f},  {"Sounds/Gate", 0.8f, 0.2f},
-    {"Sounds/Coin", 0.7f, 0.08f},       {"Sounds/Paving", 0.6f, 0.06f},
+    {"Sounds/Shot", 0.35f, 0.08f},        {"Sounds/Hit", 0.6f, 0.05f},        {"Sounds/CubeInBox", 0.5f, 0.06f},
+    {"Sounds/Gate", 0.8f, 0.2f},          {"Sounds/Coin", 0.7f, 0.08f},       {"Sounds/Paving", 0.6f, 0.06f},
     {"Sounds/LevelComplete", 1.0f, 1.0f}, {"Sounds/LevelFailed", 1.0f, 1.0f},
 };
 

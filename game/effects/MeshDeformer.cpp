@@ -30,9 +30,8 @@ void MeshDeformer::Update() { ti += engine::Time::deltaTime(); }
 
 void MeshDeformer::RebuildCandidates(engine::Vec3 point) {
   useVerticeIndexs.clear();
-  std::erase_if(verticeIndexs, [&](int i) {
-    return transform()->TransformPoint(vertices[static_cast<std::size_t>(i)]).y <= 0.0f;
-  });
+  std::erase_if(verticeIndexs,
+                [&](int i) { return transform()->TransformPoint(vertices[static_cast<std::size_t>(i)]).y <= 0.0f; });
   for (int i : verticeIndexs)
     if (HorizontalDistance(transform()->TransformPoint(vertices[static_cast<std::size_t>(i)]), point) <=
         kCandidateRadius)

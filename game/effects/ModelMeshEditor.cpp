@@ -104,8 +104,8 @@ void ModelMeshEditor::PointMove(const std::string& pointid, engine::Vec3 positio
 }
 
 bool ModelMeshEditor::RemovePoint(const MeshEditorPoint* point) {
-  const auto found = std::find_if(usePointObjList.begin(), usePointObjList.end(),
-                                  [&](const auto& p) { return p.get() == point; });
+  const auto found =
+      std::find_if(usePointObjList.begin(), usePointObjList.end(), [&](const auto& p) { return p.get() == point; });
   if (found == usePointObjList.end()) return false;
   usePointObjList.erase(found);
   return true;

@@ -22,7 +22,8 @@ void RunFX::Describe(engine::FieldVisitor& v) {
 RunFX::Shared& RunFX::shared() { return engine::RuntimeState::Get<Shared>(); }
 
 void RunFX::Awake() {
-  for (engine::MeshRenderer* renderer : GetComponentsInChildren<engine::MeshRenderer>()) meshRenderers.emplace_back(renderer);
+  for (engine::MeshRenderer* renderer : GetComponentsInChildren<engine::MeshRenderer>())
+    meshRenderers.emplace_back(renderer);
   shared().colorPropertyID = engine::Shader::PropertyToID(shaderColorName);
   originScale = transform()->localScale();
 }

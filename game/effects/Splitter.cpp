@@ -38,8 +38,8 @@ void Splitter::Cut() {
     Extend::Destory(target);
     const auto hull = engine::MeshSlicer::Slice(target, blade->position(), blade->up());
     if (!hull) continue;
-    for (engine::GameObject* half : {hull->CreateLowerHull(target, material.get()),
-                                     hull->CreateUpperHull(target, material.get())}) {
+    for (engine::GameObject* half :
+         {hull->CreateLowerHull(target, material.get()), hull->CreateUpperHull(target, material.get())}) {
       if (!half) continue;
       half->SetLayer(target->layer());
       const engine::Mesh* mesh = half->GetComponent<engine::MeshFilter>()->sharedMesh();
@@ -47,7 +47,7 @@ void Splitter::Cut() {
       box->SetCenter(mesh->bounds().center);
       box->SetSize(mesh->bounds().size());
       half->AddComponent<engine::Rigidbody>()->AddExplosionForce(kExplosionForce, target->transform()->position(),
-                                                                kExplosionRadius);
+                                                                 kExplosionRadius);
     }
   }
 }

@@ -48,7 +48,8 @@ void AttackPixelItem::Awake() {
 void AttackPixelItem::HitBahviour() {
   const float p = (totalHp - realHp) / totalHp;
   if (pieceTag_) pieceTag_->UpdatePiece(0, p, true);
-  const float c = std::clamp((1.0f - p) * (cullValue.max - (cullValue.min + 1.2f)) + 1.2f, cullValue.min, cullValue.max);
+  const float c =
+      std::clamp((1.0f - p) * (cullValue.max - (cullValue.min + 1.2f)) + 1.2f, cullValue.min, cullValue.max);
   cullValue.value = c;
   engine::Material* material = dissolveMat.get();
   if (!material) return;

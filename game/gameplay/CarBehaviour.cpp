@@ -9,7 +9,9 @@
 
 using ORLEQ::Manager::GameManager;
 
-void CarBehaviour::Describe(engine::FieldVisitor& v) { engine::Field(v, "smokeParent", smokeParent, CNNameAttribute("烟雾父节点")); }
+void CarBehaviour::Describe(engine::FieldVisitor& v) {
+  engine::Field(v, "smokeParent", smokeParent, CNNameAttribute("烟雾父节点"));
+}
 
 void CarBehaviour::Awake() {
   smokes.clear();

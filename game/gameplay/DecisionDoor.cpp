@@ -48,7 +48,8 @@ void DecisionDoor::Execute(Gun& gun) {
     case DoorType::FireDistance: gun.SetExtraShootDistance(value * GameRules::Gate::fireDistancePerPoint); break;
     case DoorType::MuzzleCount: gun.SetExtraMuzzleCount(static_cast<int>(value)); break;
   }
-  if (engine::Transform* render = Player::Instance()->render()) FXManager::Instance()->PlayItemHitFX(render->position());
+  if (engine::Transform* render = Player::Instance()->render())
+    FXManager::Instance()->PlayItemHitFX(render->position());
   VibratorManager::Trigger(HapticTypes::Selection);
   GameSounds::Play(GameSound::Gate);
   if (LinkDoor* link = GetComponentInParent<LinkDoor>()) link->Active(false);

@@ -9,7 +9,9 @@
 
 void GunBehaviour::Awake() { gun = GetComponentInChildren<Gun>(); }
 
-void GunBehaviour::Start() { Player::Instance()->RegistPixelUpgradeAction(PixelPieceTag::Gun, {this, &GunBehaviour::SwitchGunConfig}); }
+void GunBehaviour::Start() {
+  Player::Instance()->RegistPixelUpgradeAction(PixelPieceTag::Gun, {this, &GunBehaviour::SwitchGunConfig});
+}
 
 void GunBehaviour::OnDestroy() {
   if (Player* player = Player::InstanceIfLive())

@@ -23,8 +23,10 @@ void Human::Awake() {
 }
 
 void Human::OnDestroy() {
-  if (GameManager* manager = GameManager::InstanceIfLive()) manager->RemoveOnStateChangeAction({this, &Human::OnStateChange});
-  if (Player* player = Player::InstanceIfLive()) player->RemovePixelUpgradeAction(PixelPieceTag::Car, {this, &Human::OnCarUpgrade});
+  if (GameManager* manager = GameManager::InstanceIfLive())
+    manager->RemoveOnStateChangeAction({this, &Human::OnStateChange});
+  if (Player* player = Player::InstanceIfLive())
+    player->RemovePixelUpgradeAction(PixelPieceTag::Car, {this, &Human::OnCarUpgrade});
 }
 
 void Human::Start() { Player::Instance()->RegistPixelUpgradeAction(PixelPieceTag::Car, {this, &Human::OnCarUpgrade}); }
@@ -48,7 +50,10 @@ engine::Vec3 Human::Seat(int index) const {
 void Human::ChangeSitPosition(engine::Vec3 position) {
   if (humanRender) humanRender->SetLocalPosition(position);
   // The delayed call belongs to this human and goes with it.
-  TimeHelp::Delay(this, [this] {
-    if (gun && gunHand) gun->SetPosition(gunHand->position());
-  }, 0.1f);
+  TimeHelp::Delay(
+      this,
+      [this] {
+        if (gun && gunHand) gun->SetPosition(gunHand->position());
+      },
+      0.1f);
 }

@@ -58,9 +58,9 @@ void ItemCollection::CreateItems() {
     for (int j = 0; j < size.y; ++j) {
       engine::GameObject* copy = engine::Instantiate(source->gameObject(), transform());
       copy->SetName(source->gameObject()->name());
-      copy->transform()->SetLocalPosition({space.x * static_cast<float>(i) - space.x * static_cast<float>(size.x - 1) / 2.0f,
-                                           0.0f,
-                                           space.y * static_cast<float>(j) - space.y * static_cast<float>(size.y - 1) / 2.0f});
+      copy->transform()->SetLocalPosition(
+          {space.x * static_cast<float>(i) - space.x * static_cast<float>(size.x - 1) / 2.0f, 0.0f,
+           space.y * static_cast<float>(j) - space.y * static_cast<float>(size.y - 1) / 2.0f});
     }
   }
 }

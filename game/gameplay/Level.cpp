@@ -13,7 +13,9 @@
 using ORLEQ::Manager::GameManager;
 
 // Without its start point a level would start the player wherever the last one ended.
-void Level::Describe(engine::FieldVisitor& v) { engine::Field(v, "startPoint", startPoint, {.label = {}, .readOnly = false, .remark = {}, .required = true}); }
+void Level::Describe(engine::FieldVisitor& v) {
+  engine::Field(v, "startPoint", startPoint, {.label = {}, .readOnly = false, .remark = {}, .required = true});
+}
 
 namespace {
 
@@ -48,7 +50,9 @@ void Level::OnDestroy() {
   if (GameManager* manager = GameManager::InstanceIfLive()) LeaveReady(manager);
 }
 
-void Level::LeaveReady(GameManager* manager) { manager->RemoveStateAction(GameState::Ready, {this, &Level::ResetState}); }
+void Level::LeaveReady(GameManager* manager) {
+  manager->RemoveStateAction(GameState::Ready, {this, &Level::ResetState});
+}
 
 void Level::EnableMoneyCollider() {
   for (const auto& money : moneyItems)

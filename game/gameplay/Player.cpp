@@ -44,11 +44,11 @@ void Player::Awake() {
   auto& resources = ORLEQ::Manager::ResourceCollection::Instance();
   resources.Regist(this, 0);
   resources.RegistOnCompleteAction({this, [this] {
-    if (auto* body = GetComponent<engine::Rigidbody>()) {
-      body->SetUseGravity(true);
-      body->SetIsKinematic(false);
-    }
-  }});
+                                      if (auto* body = GetComponent<engine::Rigidbody>()) {
+                                        body->SetUseGravity(true);
+                                        body->SetIsKinematic(false);
+                                      }
+                                    }});
 }
 
 // The game manager may outlive the scene: the binding belongs to this player and goes with it.
@@ -67,18 +67,17 @@ ORLEQ::Coroutine::Routine Player::Load() {
   // The upgrades outlive the scene: their calls belong to this player and go with it.
   UpgradeManager& upgrades = UpgradeManager::Instance();
   for (const UpgradeType type : {UpgradeType::Income, UpgradeType::Speed, UpgradeType::Hurt})
-    upgrades.RegistUpgradeCallback(type, {this, [this](UpgradeBase&) {
-      FXManager::Instance()->PlayLevelUpFX(transform()->position());
-    }});
+    upgrades.RegistUpgradeCallback(
+        type, {this, [this](UpgradeBase&) { FXManager::Instance()->PlayLevelUpFX(transform()->position()); }});
   co_yield nullptr;
   // The task belongs to this player (ResourceCollection), so it is still here at this step.
   upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, {this, [this](UpgradeBase& upgrade) {
-    UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Car);
-    UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Wheel);
-  }});
+                                                            UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Car);
+                                                            UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Wheel);
+                                                          }});
   upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, {this, [this](UpgradeBase& upgrade) {
-    UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Gun);
-  }});
+                                                            UpdateLevelPixel(upgrade.level() - 1, PixelPieceTag::Gun);
+                                                          }});
   Bullet::Prepare(prepareBulletCount);
   co_yield nullptr;
 }

@@ -14,9 +14,7 @@ void SlideController::Describe(engine::FieldVisitor& v) {
   engine::Field(v, "speed", speed);
 }
 
-void SlideController::Awake() {
-  _proportion = widthLimit / (speed * static_cast<float>(engine::Screen::width()));
-}
+void SlideController::Awake() { _proportion = widthLimit / (speed * static_cast<float>(engine::Screen::width())); }
 
 void SlideController::OnSlideController() {
   const float pointerX = engine::Input::mousePosition().x;
@@ -30,7 +28,8 @@ void SlideController::OnSlideController() {
   }
   if (!engine::Input::GetMouseButton(0)) return;
   _nowPos = pointerX;
-  _slideDir = engine::Mathf::Lerp(_slideDir, _nowPos - _downPos, engine::Mathf::Clamp01(engine::Time::deltaTime() * 15.0f));
+  _slideDir =
+      engine::Mathf::Lerp(_slideDir, _nowPos - _downPos, engine::Mathf::Clamp01(engine::Time::deltaTime() * 15.0f));
   _downPos = _nowPos;
   const float x = transform()->localPosition().x;
   if ((_slideDir > 0.5f && x < widthLimit) || (_slideDir < -0.5f && x > -widthLimit))

@@ -42,7 +42,8 @@ void Trap::BreakContainerPixels() {
   recyclePixels.insert(recyclePixels.end(), touch.begin(), touch.end());
   // Each touch returns its own cubes: a reset and a new touch in between must not cut the new
   // touch's flight short.
-  TimeHelp::Delay(this, [this, touch = std::move(touch)] { ReturnPieces(touch); }, 3.0f);
+  TimeHelp::Delay(
+      this, [this, touch = std::move(touch)] { ReturnPieces(touch); }, 3.0f);
 }
 
 void Trap::ReturnPieces(const std::vector<engine::Ref<PixelPiece>>& pieces) {

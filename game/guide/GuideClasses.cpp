@@ -17,6 +17,6 @@ void RegisterGuideClasses() {
   registry.Register<AdHand>("AdHand");
   registry.Register<MapArrow>("MapArrow");
   registry.Register<GuidePanelProp>("GuidePanelProp", "", {}, "UIComponent");
-  WinAttribute::Register<GuidePanel>("GuidePanel", WinAttribute(ORLEQ::UIFramework::WinEnum::Guide, "UI/Guide",
-                                                                ORLEQ::UIFramework::WinType::Normal));
+  WinAttribute::Register<GuidePanel>(
+      "GuidePanel", WinAttribute(ORLEQ::UIFramework::WinEnum::Guide, "UI/Guide", ORLEQ::UIFramework::WinType::Normal));
 }

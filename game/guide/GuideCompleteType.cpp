@@ -12,5 +12,6 @@ constexpr engine::EnumEntry<GuideCompleteType> kEntries[] = {
 
 }  // namespace
 
-std::string GuideCompleteTypeName(GuideCompleteType value) { return engine::EnumName<GuideCompleteType>(kEntries, value); }
-
+std::string GuideCompleteTypeName(GuideCompleteType value) {
+  return engine::EnumName<GuideCompleteType>(kEntries, value);
+}

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 enum class GuideDialogDirection : std::int32_t {
-  None = 0,  // "不显示": no dialog
-  Up = 1,    // "上"
-  Down = 2,  // "下"
-  Left = 3,  // "左"
-  Right = 4,  // "右"
+  None = 0,    // "不显示": no dialog
+  Up = 1,      // "上"
+  Down = 2,    // "下"
+  Left = 3,    // "左"
+  Right = 4,   // "右"
   Center = 5,  // "中心"
 };

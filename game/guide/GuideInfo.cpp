@@ -9,7 +9,9 @@ std::string_view Attribute(const pugi::xml_node& node, std::string_view name) {
   return node.attribute(std::string(name).c_str()).as_string();
 }
 
-int IntAttribute(const pugi::xml_node& node, std::string_view name) { return Extend::TryParseInt(Attribute(node, name)); }
+int IntAttribute(const pugi::xml_node& node, std::string_view name) {
+  return Extend::TryParseInt(Attribute(node, name));
+}
 
 }  // namespace
 

@@ -49,7 +49,8 @@ void GuideManager::Start() {
   // run must leave the stored progress for the real first level.
   if (skip || SceneManager::PlaysTestLevel() || currentIndex >= static_cast<int>(infos.size())) return;
   // The arrows' templates are read now rather than on the first world step, in the middle of play.
-  for (const char* path : {Guide3DSystem::Arrow3DPath, Guide3DSystem::Arrow2DPath}) Extend::Load<engine::GameObject>(path);
+  for (const char* path : {Guide3DSystem::Arrow3DPath, Guide3DSystem::Arrow2DPath})
+    Extend::Load<engine::GameObject>(path);
   engine::Ref<GuideManager> self(this);
   UIManager::Instance().RegistAfterUIIInitAction([self] {
     if (self) Coroutine::CoroutineManager::Instance().Start(self->StartGuide(self->currentIndex), self.get());

@@ -67,7 +67,8 @@ void GuideMask::DoMaskAnim(float time, std::function<void()> onEnd) {
 }
 
 void GuideMask::GameUpdate() {
-  const float r = engine::Mathf::SmoothDamp(startRadius, endRadius, shrinkVelocity, shrinkTime, engine::Time::deltaTime());
+  const float r =
+      engine::Mathf::SmoothDamp(startRadius, endRadius, shrinkVelocity, shrinkTime, engine::Time::deltaTime());
   if (std::abs(r - endRadius) > 0.001f) {
     startRadius = r;
     if (maskMat) maskMat->SetFloat(SliderKey(), r);

@@ -86,8 +86,7 @@ void GuidePanel::UpdateDialogPosition(GuideDialogDirection direction) {
   if (!Dialog || !DialogBg) return;
   // In the canvas's units, as the dialog's place and size are: where the canvas is scaled (the
   // reference 1080 x 1920 shown on 540 x 960), screen pixels would put the dialog over the car.
-  const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
-                            static_cast<float>(engine::Screen::height()));
+  const engine::Vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
   const engine::RectTransform* root = ORLEQ::UIFramework::UI::Rect();
   const engine::Vec2 canvas = root && root->rect().width > 0.0f && root->rect().height > 0.0f
                                   ? engine::Vec2(root->rect().width, root->rect().height)

@@ -67,9 +67,7 @@ engine::Vec3 BriskoToolkit::GetMouseWorldPoint(float offsetZ, const engine::Came
 int BriskoToolkit::GetCurrentLevelIndex(int levelNumber, int levelLength, int loopStartIndex) {
   // A bad level set-up must not divide by zero or hand out a negative index: say so and keep to
   // the levels there are.
-  const auto bad = [](const std::string& what) {
-    Extend::ErrorLine("GetCurrentLevelIndex: " + what);
-  };
+  const auto bad = [](const std::string& what) { Extend::ErrorLine("GetCurrentLevelIndex: " + what); };
   if (levelLength <= 0) {
     bad("no levels (length " + std::to_string(levelLength) + "); level index 0");
     return 0;

@@ -20,7 +20,7 @@ public:
   static engine::Transform* transform();
 
   template <class T>
-    requires std::is_base_of_v<CameraBehaviour, T>
+  requires std::is_base_of_v<CameraBehaviour, T>
   static T* GetBehaviour() {
     auto& map = Kept().behaviours;
     const auto found = map.find(typeid(T));

@@ -14,7 +14,7 @@ void InputSystem::RegistJumpAction(engine::Callback<void()> action) { onJump += 
 void InputSystem::Update() {
   if (engine::Input::GetKeyDown(Jump)) onJump();
   engine::Cursor::SetLockState(engine::Input::GetKey(CursorState) ? engine::CursorLockMode::Confined
-                                                                   : engine::CursorLockMode::Locked);
+                                                                  : engine::CursorLockMode::Locked);
 }
 
 void InputSystem::FixedUpdate() {

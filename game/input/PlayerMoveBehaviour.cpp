@@ -14,8 +14,8 @@ namespace {
 // A component-wise blend of two rotations, normalised (the shorter way round).
 engine::Quat Blend(engine::Quat a, engine::Quat b, float t) {
   if (glm::dot(a, b) < 0.0f) b = -b;
-  return glm::normalize(engine::Quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                                     a.z + (b.z - a.z) * t));
+  return glm::normalize(
+      engine::Quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
 }
 
 }  // namespace
@@ -23,8 +23,7 @@ engine::Quat Blend(engine::Quat a, engine::Quat b, float t) {
 void PlayerMoveBehaviour::Awake() {
   engine::Transform* child = transform()->Find("Animator");
   _animator = child ? child->GetComponent<engine::Animator>() : nullptr;
-  if (!_animator)
-    Extend::ErrorLine("{0}: needs a child \"Animator\" with an animator", name());
+  if (!_animator) Extend::ErrorLine("{0}: needs a child \"Animator\" with an animator", name());
   if (!joyStickPanel) {
     Extend::ErrorLine("{0}: no joystick to follow", name());
     return;

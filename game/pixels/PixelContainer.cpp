@@ -125,8 +125,11 @@ void PixelContainer::LosePieces() {
   const int k = most > 1 ? engine::Random::Shared().Range(1, most) : 1;
   std::vector<engine::Ref<PixelPiece>> thrown;
   for (PixelPiece* piece : TrapSomePieces(k)) thrown.emplace_back(piece);
-  TimeHelp::Delay(this, [thrown] {
-    for (const engine::Ref<PixelPiece>& piece : thrown)
-      if (PixelPiece* live = piece.get()) PixelManager::Instance().RecyclePiece(live);
-  }, GameRules::Cubes::lossRecycleSeconds);
+  TimeHelp::Delay(
+      this,
+      [thrown] {
+        for (const engine::Ref<PixelPiece>& piece : thrown)
+          if (PixelPiece* live = piece.get()) PixelManager::Instance().RecyclePiece(live);
+      },
+      GameRules::Cubes::lossRecycleSeconds);
 }

@@ -169,9 +169,9 @@ void PixelCreator::PieceOptimization() {
     else cubes[i]->gameObject()->SetActive(false);
   }
   if (onProgress) onProgress("thinning", 2, 2);
-  Extend::Log(Extend::Colorful(fmt::format("优化前碎片总数量{0}，优化后碎片总数量{1}， 碎片内部优化隐藏数量{2}", before,
-                                           left.size(), hidden),
-                               engine::Color::green));
+  Extend::Log(Extend::Colorful(
+      fmt::format("优化前碎片总数量{0}，优化后碎片总数量{1}， 碎片内部优化隐藏数量{2}", before, left.size(), hidden),
+      engine::Color::green));
 }
 
 void PixelCreator::TranslateScript() {

@@ -25,8 +25,7 @@ int PixelManager::FreePieces() { return ObjectPool::Instance().FreeCount(Templat
 PixelPiece* PixelManager::CreatePiece(engine::Transform* parent) {
   const PixelPiece* source = Template();
   if (!source) {
-    if (!reported_)
-      Extend::ErrorLine(std::string(ConfigPath) + ": no cube template (\"piece\")");
+    if (!reported_) Extend::ErrorLine(std::string(ConfigPath) + ": no cube template (\"piece\")");
     reported_ = true;
     return nullptr;
   }

@@ -97,8 +97,9 @@ void PixelPiece::KillTweens() {
 void PixelPiece::Jump(engine::Vec3 jumpPosition) {
   KillTweens();
   transform()->SetLocalRotation(engine::kQuatIdentity);
-  jumpTween = engine::Tweens::LocalJump(transform(), jumpPosition, jumpPosition.y, 1, 0.5f)
-                  .OnComplete({this, [this] { Punch(); }});
+  jumpTween = engine::Tweens::LocalJump(transform(), jumpPosition, jumpPosition.y, 1, 0.5f).OnComplete({this, [this] {
+                                                                                                          Punch();
+                                                                                                        }});
 }
 
 void PixelPiece::Punch() {

@@ -8,7 +8,8 @@
 
 void PixelPieceCreator::Awake() {
   materials.clear();
-  for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true)) materials.push_back(r->material());
+  for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true))
+    materials.push_back(r->material());
 }
 
 void PixelPieceCreator::Start() { SetColors(); }
@@ -27,9 +28,11 @@ void PixelPieceCreator::CreatePieces() {
         engine::GameObject* cube = engine::CreatePrimitive(engine::PrimitiveType::Cube);
         engine::Transform* t = cube->transform();
         t->SetParent(transform(), false);
-        t->SetLocalPosition(engine::Vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)) * space - half);
+        t->SetLocalPosition(engine::Vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)) * space -
+                            half);
         t->SetLocalScale(scale * engine::kVecOne);
-        if (engine::Material* shared = material.get()) cube->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(shared);
+        if (engine::Material* shared = material.get())
+          cube->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(shared);
       }
 }
 

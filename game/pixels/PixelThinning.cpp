@@ -17,7 +17,9 @@ std::int64_t Clamp(double c) {
 }
 
 // One axis's share of a key.
-std::uint64_t AxisBits(std::int64_t v) { return static_cast<std::uint64_t>(std::clamp(v, -kCellLimit, kCellLimit) + kCellLimit); }
+std::uint64_t AxisBits(std::int64_t v) {
+  return static_cast<std::uint64_t>(std::clamp(v, -kCellLimit, kCellLimit) + kCellLimit);
+}
 
 std::uint64_t Hash(std::uint64_t key) {
   key ^= key >> 33;
@@ -35,8 +37,7 @@ public:
   explicit CellTable(std::size_t points) { Resize(std::bit_ceil(std::max<std::size_t>(1024, points / 2))); }
 
   // Whether a stayer of cell `key` passes `near`.
-  template <class Near>
-  bool Any(std::uint64_t key, const Near& near) const {
+  template <class Near> bool Any(std::uint64_t key, const Near& near) const {
     const std::uint64_t hash = Hash(key);
     // Most neighbouring cells hold nothing: a bit per hash says so without a probe.
     const std::uint64_t bit = hash >> 48;

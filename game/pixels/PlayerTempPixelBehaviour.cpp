@@ -26,7 +26,8 @@ void PlayerTempPixelBehaviour::RegistAction() {
   GameManager::Instance()->RemoveStateAction(GameState::Playing, {this, kRegistAction()});
   ORLEQ::UIFramework::UIComponent* window = ORLEQ::Manager::UIManager::Instance().Get("PixelUpgradePanel");
   if (auto* source = dynamic_cast<IPixelUpgradeSource*>(window)) RegistAction(*source);
-  else if (window) Extend::Warn(Extend::Colorful("PixelUpgradePanel offers no pixel payments to preview", engine::Color::yellow));
+  else if (window)
+    Extend::Warn(Extend::Colorful("PixelUpgradePanel offers no pixel payments to preview", engine::Color::yellow));
 }
 
 void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
@@ -41,8 +42,10 @@ void PlayerTempPixelBehaviour::RegistAction(IPixelUpgradeSource& source) {
   UpgradeManager& upgrades = UpgradeManager::Instance();
   upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Car, {this, [this](UpgradeBase&) { ReShow(PixelPieceTag::Car); }});
   upgrades.RegistUpgradeCallback(UpgradeType::Pixel_Gun, {this, [this](UpgradeBase&) { ReShow(PixelPieceTag::Gun); }});
-  source.RegistOnPixelUpdate(UpgradeType::Pixel_Car, {this, [update](int i, float f) { update(PixelPieceTag::Car, i, f); }});
-  source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun, {this, [update](int i, float f) { update(PixelPieceTag::Gun, i, f); }});
+  source.RegistOnPixelUpdate(UpgradeType::Pixel_Car,
+                             {this, [update](int i, float f) { update(PixelPieceTag::Car, i, f); }});
+  source.RegistOnPixelUpdate(UpgradeType::Pixel_Gun,
+                             {this, [update](int i, float f) { update(PixelPieceTag::Gun, i, f); }});
 }
 
 void PlayerTempPixelBehaviour::OnDestroy() {
@@ -70,7 +73,8 @@ void PlayerTempPixelBehaviour::UpdatePiece(PieceTag* tag, int index, float prece
 PixelPiece* PlayerTempPixelBehaviour::CreatePiece(PieceTag* tag, const TempPixelData& data) {
   PixelPiece* piece = PixelManager::Instance().CreatePiece(transform());
   if (!piece) return nullptr;
-  piece->transform()->SetLocalPosition(transform()->InverseTransformPoint(tag->transform()->TransformPoint(data.position)));
+  piece->transform()->SetLocalPosition(
+      transform()->InverseTransformPoint(tag->transform()->TransformPoint(data.position)));
   piece->color = data.color;
   piece->SetColors();
   piece->EnablePhysics(false);
@@ -80,11 +84,14 @@ PixelPiece* PlayerTempPixelBehaviour::CreatePiece(PieceTag* tag, const TempPixel
 void PlayerTempPixelBehaviour::ReShow(PixelPieceTag tag) {
   if (const auto it = TempDataMap.find(tag); it != TempDataMap.end()) it->second.clear();
   if (!Drawing()) return;
-  TimeHelp::Delay(this, [this] {
-    if (!shown_) return;
-    HideAll();
-    Show();
-  }, 0.1f);
+  TimeHelp::Delay(
+      this,
+      [this] {
+        if (!shown_) return;
+        HideAll();
+        Show();
+      },
+      0.1f);
 }
 
 void PlayerTempPixelBehaviour::HideAll() {

@@ -29,63 +29,54 @@ public:
   engine::GameObject* Root();
 
   // By template path; none when the template is missing or the pool is full.
-  template <PooledSceneObject T = engine::GameObject>
-  T* Instantiate(std::string_view path) {
+  template <PooledSceneObject T = engine::GameObject> T* Instantiate(std::string_view path) {
     Pool<T>* pool = PoolFor<T>(KeyOf(path));
     return pool ? pool->Instantiate(path) : nullptr;
   }
-  template <PooledSceneObject T = engine::GameObject>
-  T* Instantiate(std::string_view path, engine::Transform* parent) {
+  template <PooledSceneObject T = engine::GameObject> T* Instantiate(std::string_view path, engine::Transform* parent) {
     return Place(Instantiate<T>(path), parent);
   }
   template <PooledSceneObject T = engine::GameObject>
   T* Instantiate(std::string_view path, engine::Vec3 position, engine::Quat rotation) {
     return Place(Instantiate<T>(path), position, rotation);
   }
-  template <PooledSceneObject T = engine::GameObject>
-  T* Instantiate(std::string_view path, engine::Vec3 position, engine::Quat rotation, engine::Transform* parent,
-                 int space = 0) {
+  template <PooledSceneObject T = engine::GameObject> T* Instantiate(std::string_view path, engine::Vec3 position,
+                                                                     engine::Quat rotation, engine::Transform* parent,
+                                                                     int space = 0) {
     return Place(Instantiate<T>(path), position, rotation, parent, space);
   }
 
   // By template object (or a live object to copy); none for none or when the pool is full.
-  template <PooledSceneObject T>
-  T* Instantiate(const T* target) {
+  template <PooledSceneObject T> T* Instantiate(const T* target) {
     if (!target) return nullptr;
     Pool<T>* pool = PoolFor<T>(NameOf(target));
     return pool ? pool->Instantiate(target) : nullptr;
   }
-  template <PooledSceneObject T>
-  T* Instantiate(const T* target, engine::Transform* parent) {
+  template <PooledSceneObject T> T* Instantiate(const T* target, engine::Transform* parent) {
     return Place(Instantiate(target), parent);
   }
-  template <PooledSceneObject T>
-  T* Instantiate(const T* target, engine::Vec3 position, engine::Quat rotation) {
+  template <PooledSceneObject T> T* Instantiate(const T* target, engine::Vec3 position, engine::Quat rotation) {
     return Place(Instantiate(target), position, rotation);
   }
-  template <PooledSceneObject T>
-  T* Instantiate(const T* target, engine::Vec3 position, engine::Quat rotation, engine::Transform* parent,
-                 int space = 0) {
+  template <PooledSceneObject T> T* Instantiate(const T* target, engine::Vec3 position, engine::Quat rotation,
+                                                engine::Transform* parent, int space = 0) {
     return Place(Instantiate(target), position, rotation, parent, space);
   }
 
   // Returns `obj` to the pool named like it, creating that pool when there is none.
-  template <PooledSceneObject T>
-  void Destory(T* obj) {
+  template <PooledSceneObject T> void Destory(T* obj) {
     if (!obj) return;
     if (Pool<T>* pool = PoolFor<T>(NameOf(obj))) pool->Destory(obj);
   }
 
   // Free objects in the pool that copies of `target` go back to.
-  template <PooledSceneObject T>
-  int FreeCount(const T* target) {
+  template <PooledSceneObject T> int FreeCount(const T* target) {
     Pool<T>* pool = target ? PoolFor<T>(NameOf(target)) : nullptr;
     return pool ? pool->FreeCount() : 0;
   }
 
   // Frees the whole pool named like `obj` and forgets it.
-  template <PooledSceneObject T>
-  void Free(T* obj) {
+  template <PooledSceneObject T> void Free(T* obj) {
     if (!obj) return;
     const std::string& key = NameOf(obj);
     if constexpr (Pool<T>::kIsComponentPool) FreeStored(ObjectPoolMap, key);
@@ -94,8 +85,8 @@ public:
 
   // Every component pool of T.
   template <PooledSceneObject T>
-    requires Pool<T>::kIsComponentPool
-  std::vector<Pool<T>*> GetPoolType() {
+  requires Pool<T>::kIsComponentPool std::vector < Pool<T>
+  * > GetPoolType() {
     std::vector<Pool<T>*> pools;
     for (const auto& [key, pool] : ObjectPoolMap)
       if (auto* typed = dynamic_cast<Pool<T>*>(pool.get())) pools.push_back(typed);
@@ -106,8 +97,7 @@ private:
   friend class Singleton<ObjectPool>;
   ObjectPool() = default;
 
-  template <class Map>
-  void FreeStored(Map& map, const std::string& key) {
+  template <class Map> void FreeStored(Map& map, const std::string& key) {
     const auto found = map.find(key);
     if (found == map.end()) {
       LogMissingPool(key);
@@ -119,8 +109,7 @@ private:
 
   // The pool under `key`, created when there is none; none (with an error line) when the key
   // holds a pool of another component type.
-  template <PooledSceneObject T>
-  Pool<T>* PoolFor(std::string_view key) {
+  template <PooledSceneObject T> Pool<T>* PoolFor(std::string_view key) {
     if constexpr (Pool<T>::kIsComponentPool) {
       auto found = ObjectPoolMap.find(key);
       if (found == ObjectPoolMap.end()) found = ObjectPoolMap.emplace(std::string(key), NewPool<T>(key)).first;
@@ -134,26 +123,22 @@ private:
     }
   }
 
-  template <PooledSceneObject T>
-  std::unique_ptr<Pool<T>> NewPool(std::string_view key) {
+  template <PooledSceneObject T> std::unique_ptr<Pool<T>> NewPool(std::string_view key) {
     auto pool = std::make_unique<Pool<T>>();
     pool->Init(Root(), std::string(key), defaultMaxCount);
     return pool;
   }
 
-  template <PooledSceneObject T>
-  static const std::string& NameOf(const T* obj) {
+  template <PooledSceneObject T> static const std::string& NameOf(const T* obj) {
     if constexpr (Pool<T>::kIsComponentPool) return obj->gameObject()->name();
     else return obj->name();
   }
 
-  template <PooledSceneObject T>
-  static T* Place(T* obj, engine::Transform* parent) {
+  template <PooledSceneObject T> static T* Place(T* obj, engine::Transform* parent) {
     if (obj) Extend::SetParent(obj, parent);
     return obj;
   }
-  template <PooledSceneObject T>
-  static T* Place(T* obj, engine::Vec3 position, engine::Quat rotation) {
+  template <PooledSceneObject T> static T* Place(T* obj, engine::Vec3 position, engine::Quat rotation) {
     if (obj) obj->transform()->SetPositionAndRotation(position, rotation);
     return obj;
   }

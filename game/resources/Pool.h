@@ -27,10 +27,9 @@ namespace ORLEQ::Manager {
 // What a scene-object pool can hold: plain scene objects, or components that implement IPool.
 template <class T>
 concept PooledSceneObject = std::same_as<T, engine::GameObject> ||
-                            (std::is_base_of_v<engine::Component, T> && std::is_base_of_v<IPool, T>);
+    (std::is_base_of_v<engine::Component, T>&& std::is_base_of_v<IPool, T>);
 
-template <PooledSceneObject T>
-class Pool final : public PoolBase {
+template <PooledSceneObject T> class Pool final : public PoolBase {
 public:
   static constexpr bool kIsComponentPool = !std::is_same_v<T, engine::GameObject>;
 

@@ -9,8 +9,7 @@
 
 namespace ORLEQ::Manager {
 
-template <class T>
-class PoolQueue {
+template <class T> class PoolQueue {
 public:
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }

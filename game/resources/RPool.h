@@ -19,8 +19,7 @@ namespace ORLEQ::Manager {
 template <class T>
 concept PooledReference = std::is_base_of_v<ReferenceBase, T> && std::default_initializable<T>;
 
-template <PooledReference T>
-class RPool final : public PoolBase {
+template <PooledReference T> class RPool final : public PoolBase {
 public:
   RPool& Init(int maxCount) {
     rpool.clear();

@@ -20,15 +20,13 @@ namespace ORLEQ::Manager {
 class ReferencePool : public Singleton<ReferencePool> {
 public:
   // A pooled T, made fresh when none is free; none when T's pool is full.
-  template <PooledReference T>
-  std::shared_ptr<T> Instantiate() {
+  template <PooledReference T> std::shared_ptr<T> Instantiate() {
     RPool<T>* pool = PoolOf<T>(ShortTypeName<T>());
     return pool ? pool->Instantiate() : nullptr;
   }
 
   // Returns `obj` to T's pool (creating it); with none, releases T's whole pool.
-  template <PooledReference T>
-  void Destory(std::shared_ptr<T> obj) {
+  template <PooledReference T> void Destory(std::shared_ptr<T> obj) {
     const std::string key = ShortTypeName<T>();
     if (!obj) {
       const auto found = ReferenceMap.find(key);
@@ -42,8 +40,7 @@ public:
   }
 
   // Every pool of T.
-  template <PooledReference T>
-  std::vector<RPool<T>*> GetPoolType() {
+  template <PooledReference T> std::vector<RPool<T>*> GetPoolType() {
     std::vector<RPool<T>*> pools;
     for (const auto& [key, pool] : ReferenceMap)
       if (auto* typed = dynamic_cast<RPool<T>*>(pool.get())) pools.push_back(typed);
@@ -56,8 +53,7 @@ private:
 
   // T's pool under `key` (T's short name), created on demand; none (with an error line) when the
   // key holds a pool of another type.
-  template <PooledReference T>
-  RPool<T>* PoolOf(const std::string& key) {
+  template <PooledReference T> RPool<T>* PoolOf(const std::string& key) {
     auto found = ReferenceMap.find(key);
     if (found == ReferenceMap.end()) {
       auto made = std::make_unique<RPool<T>>();

@@ -53,7 +53,8 @@ ORLEQ::Coroutine::Routine ResourceCollection::LoadTask() {
     for (const engine::Ref<IResource>& resource : resources) {
       // A resource destroyed before its turn is counted without a task.
       if (IResource* live = resource.get())
-        co_yield ORLEQ::Coroutine::CoroutineManager::Instance().Start(live->Load(), dynamic_cast<engine::Object*>(live));
+        co_yield ORLEQ::Coroutine::CoroutineManager::Instance().Start(live->Load(),
+                                                                      dynamic_cast<engine::Object*>(live));
       else co_yield nullptr;
       ++loaded;
       onLoad(loaded, totalProgress);

@@ -32,8 +32,8 @@ void ContainerObject::Awake() {
   ID_ = PlayerPrefsHelp::GetComponentID(this);
   engine::Ref<ContainerObject>& holder = LiveIDs()[ID_];
   if (holder && holder.get() != this)
-    Extend::Error(fmt::format("ContainerObject {0}: {1} stores its count under the same key", ID_,
-                              holder->gameObject()->name()));
+    Extend::Error(
+        fmt::format("ContainerObject {0}: {1} stores its count under the same key", ID_, holder->gameObject()->name()));
   else holder = this;
   containerSortBase_ = GetComponent<ContainerSortBase>();
   if (!containerSortBase_) containerSortBase_ = gameObject()->AddComponent<ContainerSortRecycle>();

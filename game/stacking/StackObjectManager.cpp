@@ -26,7 +26,7 @@ CollectableObjectBase* StackObjectManager::GetCollectableObject(StackObjectType 
 }
 
 CollectableObjectBase* StackObjectManager::GetCollectableObject(StackObjectType type, engine::Vec3 position,
-                                                                 engine::Quat rotation) {
+                                                                engine::Quat rotation) {
   CollectableObjectBase* obj = GetCollectableObject(type);
   if (obj) obj->transform()->SetPositionAndRotation(position, rotation);
   return obj;

@@ -57,7 +57,8 @@ void StoreBase::GameUpdate() {
 void StoreBase::ValuesFor(int room, float& outInterval, int& outPreCount) {
   outInterval = room > 0 ? std::min(1.0f / static_cast<float>(room), 0.1f) : 0.1f;
   const double perFrame = static_cast<double>(engine::Time::smoothDeltaTime()) / outInterval;
-  outPreCount = static_cast<int>(std::clamp(perFrame, 0.0, static_cast<double>(std::numeric_limits<int>::max() - 1))) + 1;
+  outPreCount =
+      static_cast<int>(std::clamp(perFrame, 0.0, static_cast<double>(std::numeric_limits<int>::max() - 1))) + 1;
 }
 
 void StoreBase::Transfer(ContainerObject* from, ContainerObject* to) {

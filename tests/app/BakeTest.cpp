@@ -162,32 +162,52 @@ TEST_F(BakeTest, BadInputIsOneErrorLineExitCode2AndLeavesTheRecordAsItWas) {
   };
   const std::vector<Case> cases = {
       {"missing model", {(dir_.path() / "none.obj").string(), "PixelModels/Quad"}, "none.obj", [] {}},
-      {"malformed model", {(dir_.path() / "bad.gltf").string(), "PixelModels/Quad"}, "bad.gltf",
+      {"malformed model",
+       {(dir_.path() / "bad.gltf").string(), "PixelModels/Quad"},
+       "bad.gltf",
        [this] { engine::test::WriteText(dir_.path() / "bad.gltf", "{\"asset\": ["); }},
-      {"unreadable texture", {model(), "PixelModels/Quad"}, "broken.png",
+      {"unreadable texture",
+       {model(), "PixelModels/Quad"},
+       "broken.png",
        [this] {
          engine::test::WriteText(dir_.path() / "broken.png", "no image");
          WriteQuad("broken.png");
        }},
-      {"level out of range", {model(), "PixelModels/Quad", "--level", "3"}, "--level 3", [this] { WriteQuad("paint.png"); }},
+      {"level out of range",
+       {model(), "PixelModels/Quad", "--level", "3"},
+       "--level 3",
+       [this] { WriteQuad("paint.png"); }},
       {"missing config", {model(), "PixelModels/Quad", "--config", "Rule/None"}, "Rule/None.json", [] {}},
-      {"malformed config", {model(), "PixelModels/Quad", "--config", "Rule/Bad"}, "Bad.json",
-       [this] { engine::test::WriteText(content() / "Resources/Rule/Bad.json", "{\"type\": \"PixelCreatorConfig\","); }},
+      {"malformed config",
+       {model(), "PixelModels/Quad", "--config", "Rule/Bad"},
+       "Bad.json",
+       [this] {
+         engine::test::WriteText(content() / "Resources/Rule/Bad.json", "{\"type\": \"PixelCreatorConfig\",");
+       }},
       // A header that asks for 3.5 trillion vertices in a few hundred bytes.
-      {"model kind not named", {(dir_.path() / "huge.off").string(), "PixelModels/Quad"}, "(.obj, .gltf, .glb)",
+      {"model kind not named",
+       {(dir_.path() / "huge.off").string(), "PixelModels/Quad"},
+       "(.obj, .gltf, .glb)",
        [this] { engine::test::WriteText(dir_.path() / "huge.off", "OFF\n3500000000000 1 0\n0 0 0\n"); }},
-      {"glTF asking for too many vertices", {(dir_.path() / "huge.gltf").string(), "PixelModels/Quad"},
+      {"glTF asking for too many vertices",
+       {(dir_.path() / "huge.gltf").string(), "PixelModels/Quad"},
        "model asks for 9 000 000 000 vertices; the limit is 50 000 000",
        [this] { engine::test::WriteText(dir_.path() / "huge.gltf", HugeGltf()); }},
-      {"glb asking for too many vertices", {(dir_.path() / "huge.glb").string(), "PixelModels/Quad"},
-       "model asks for 9 000 000 000 vertices", [this] { engine::test::WriteText(dir_.path() / "huge.glb", Glb(HugeGltf())); }},
-      {"model asking for too many blocks", {(dir_.path() / "many.glb").string(), "PixelModels/Quad"},
+      {"glb asking for too many vertices",
+       {(dir_.path() / "huge.glb").string(), "PixelModels/Quad"},
+       "model asks for 9 000 000 000 vertices",
+       [this] { engine::test::WriteText(dir_.path() / "huge.glb", Glb(HugeGltf())); }},
+      {"model asking for too many blocks",
+       {(dir_.path() / "many.glb").string(), "PixelModels/Quad"},
        "model asks for 12 000 000 blocks; the limit is 10 000 000",
        [this] { engine::test::WriteText(dir_.path() / "many.glb", ManyTrianglesGlb()); }},
-      {"model with no meshes", {(dir_.path() / "empty.gltf").string(), "PixelModels/Quad"}, "not a readable model: it holds no meshes",
+      {"model with no meshes",
+       {(dir_.path() / "empty.gltf").string(), "PixelModels/Quad"},
+       "not a readable model: it holds no meshes",
        [this] {
-         engine::test::WriteText(dir_.path() / "empty.gltf",
-                                 R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"name":"n"}],"scene":0})");
+         engine::test::WriteText(
+             dir_.path() / "empty.gltf",
+             R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"name":"n"}],"scene":0})");
        }},
   };
   for (const Case& c : cases) {
@@ -203,7 +223,7 @@ TEST_F(BakeTest, BadInputIsOneErrorLineExitCode2AndLeavesTheRecordAsItWas) {
 
 TEST_F(BakeTest, ARecordPathOutsideResourcesIsRefusedAndNothingIsWritten) {
   for (const std::string& output : {std::string("../Escaped"), std::string("PixelModels/../../Escaped"),
-                                   (dir_.path() / "Escaped").string(), std::string()}) {
+                                    (dir_.path() / "Escaped").string(), std::string()}) {
     SCOPED_TRACE(output);
     const BakeRun run = Bake({model(), output});
     EXPECT_EQ(run.code, 2);
@@ -224,7 +244,8 @@ TEST_F(BakeTest, TexturesNamedWithBackslashesAreFoundAndAMissingOneIsOneLine) {
   EXPECT_EQ(found.err, "");
   const nlohmann::json stored = Record();
   const nlohmann::json& colors = stored["datas"][0]["colors"];
-  EXPECT_TRUE(std::count(colors.begin(), colors.end(), nlohmann::json({1, 0, 0, 1})) > 0) << "the texture's red was read: " << colors;
+  EXPECT_TRUE(std::count(colors.begin(), colors.end(), nlohmann::json({1, 0, 0, 1})) > 0)
+      << "the texture's red was read: " << colors;
 
   WriteQuad(".\\tex\\missing.jpg");
   const BakeRun missing = Bake({model(), "PixelModels/Quad"});

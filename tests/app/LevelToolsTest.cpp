@@ -60,7 +60,8 @@ TEST_F(LevelToolsTest, ReplaceWritesTheSwappedChildrenBack) {
   EXPECT_EQ(children[0]["name"], "Trap_0");
   EXPECT_EQ(children[1]["name"], "Trap_1");
   EXPECT_EQ(children[1]["transform"]["position"], (nlohmann::json{-1.0f, 0.0f, 4.0f}));
-  EXPECT_NEAR(children[1]["transform"]["rotation"][1].get<float>(), 0.7071068f, 1e-5f) << "turned 90° as the marker was";
+  EXPECT_NEAR(children[1]["transform"]["rotation"][1].get<float>(), 0.7071068f, 1e-5f)
+      << "turned 90° as the marker was";
   EXPECT_EQ(row["children"][0]["components"][0]["type"], "ReplaceObjects") << "the rest of the file is kept";
 
   // The written file loads: the markers, and two traps of a model and a spike each.
@@ -90,8 +91,7 @@ TEST_F(LevelToolsTest, ItemsAndConvertListThePlaceableItems) {
 // Every item a shipped level places maps back to its entry of Rule/LevelEditConfig, by the template
 // it copies (the generated levels name their items by their place, "Gates_1_L", not "Gate").
 TEST_F(LevelToolsTest, ConvertMapsEveryPlacedItemOfEveryShippedLevel) {
-  const nlohmann::json config =
-      nlohmann::json::parse(engine::test::ReadAll(resources() / "Rule/LevelEditConfig.json"));
+  const nlohmann::json config = nlohmann::json::parse(engine::test::ReadAll(resources() / "Rule/LevelEditConfig.json"));
   std::vector<std::string> itemTemplates;
   for (const nlohmann::json& item : config["items"]) itemTemplates.push_back(item["asset"]);
   int levels = 0;

@@ -69,10 +69,8 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
 
 TEST(ProgramOptions, ARangeErrorSaysTheBoundInWords) {
   const BadFlagCase cases[] = {
-      {{"--frames", "0"}, "must be 1 or more"},
-      {{"--levels", "-2"}, "must be 1 or more"},
-      {{"--seed", "-3"}, "must be 0 or more"},
-      {{"--test-level", "-1"}, "must be 0 or more"},
+      {{"--frames", "0"}, "must be 1 or more"},      {{"--levels", "-2"}, "must be 1 or more"},
+      {{"--seed", "-3"}, "must be 0 or more"},       {{"--test-level", "-1"}, "must be 0 or more"},
       {{"--frame-delta", "nan"}, "from 0.001 to 1"},
   };
   for (const BadFlagCase& c : cases) {

@@ -28,7 +28,8 @@ TEST(RulesCommand, TableNamesWhatTheGeneratorsRead) {
   const nlohmann::json table = nlohmann::json::parse(written.str());
   for (const char* key : {"AttackObject", "Ground"}) EXPECT_TRUE(table["layers"].contains(key)) << key;
   EXPECT_TRUE(table["pieceTags"].contains("Other"));
-  for (const char* key : {"FireRate", "FireDistance", "MuzzleCount"}) EXPECT_TRUE(table["doorTypes"].contains(key)) << key;
+  for (const char* key : {"FireRate", "FireDistance", "MuzzleCount"})
+    EXPECT_TRUE(table["doorTypes"].contains(key)) << key;
   EXPECT_EQ(table["gate"]["fireRatePerPoint"].get<double>(), 0.02) << "floats are written in their short form";
 }
 

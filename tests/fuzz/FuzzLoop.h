@@ -59,9 +59,8 @@ inline std::uint64_t FuzzSetting(const char* name, std::uint64_t fallback) {
 
 // `load(text)` puts `text` where the loader reads it, loads, and says whether it loaded.
 // Stops at the first failure, naming the base and the mutant's index.
-template <class Load>
-void ForEachMutant(const std::vector<BaseFile>& bases, int mutants, const std::vector<std::string>& words,
-                   engine::CaptureSink& log, Load load) {
+template <class Load> void ForEachMutant(const std::vector<BaseFile>& bases, int mutants,
+                                         const std::vector<std::string>& words, engine::CaptureSink& log, Load load) {
   auto errors = [&] {
     int count = 0;
     for (const auto& entry : log.Entries()) count += entry.level == engine::LogLevel::Error;
@@ -81,9 +80,10 @@ void ForEachMutant(const std::vector<BaseFile>& bases, int mutants, const std::v
       const std::string mutant = mutator.Mutate(base.text);
       log.Clear();
       const bool loaded = load(mutant);
-      ASSERT_TRUE(loaded || errors() > 0) << base.name << " mutant " << i << " (seed " << seed
-                                          << ") failed silently: " << Shown(mutant);
-      ASSERT_FALSE(::testing::Test::HasFailure()) << base.name << " mutant " << i << " (seed " << seed << "): " << Shown(mutant);
+      ASSERT_TRUE(loaded || errors() > 0)
+          << base.name << " mutant " << i << " (seed " << seed << ") failed silently: " << Shown(mutant);
+      ASSERT_FALSE(::testing::Test::HasFailure())
+          << base.name << " mutant " << i << " (seed " << seed << "): " << Shown(mutant);
     }
   }
 }

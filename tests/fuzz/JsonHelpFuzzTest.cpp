@@ -65,8 +65,8 @@ private:
   Record record_;
 };
 
-const std::vector<std::string> kWords = {"count", "big", "flag", "speed", "exact", "title", "size", "offset",
-                                         "tint", "main", "parts", "id", "label", "tests", "name"};
+const std::vector<std::string> kWords = {"count", "big",  "flag",  "speed", "exact", "title", "size", "offset",
+                                         "tint",  "main", "parts", "id",    "label", "tests", "name"};
 
 class JsonHelpFuzzTest : public engine::test::LogCaptureTest {
 protected:

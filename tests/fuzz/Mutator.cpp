@@ -14,10 +14,44 @@ using nlohmann::json;
 
 // Texts that parsers and number readers trip over.
 const std::vector<std::string> kTokens = {
-    "NaN", "Infinity", "-Infinity", "1e999", "-1e999", "-0", "1e-999", "0x10", "00",
-    "99999999999999999999999", "18446744073709551616", "-9223372036854775809", "2147483648",
-    "\"\\ud800\"", "\"\\u0000\"", "\xff\xfe", "\xc3", "\0", "{", "}", "[", "]", ",", ":", "\"",
-    "null", "true", "//", "/*", "<", ">", "&", "&#0;", "<![CDATA[", "]]>", "<!--", "<?", "=",
+    "NaN",
+    "Infinity",
+    "-Infinity",
+    "1e999",
+    "-1e999",
+    "-0",
+    "1e-999",
+    "0x10",
+    "00",
+    "99999999999999999999999",
+    "18446744073709551616",
+    "-9223372036854775809",
+    "2147483648",
+    "\"\\ud800\"",
+    "\"\\u0000\"",
+    "\xff\xfe",
+    "\xc3",
+    "\0",
+    "{",
+    "}",
+    "[",
+    "]",
+    ",",
+    ":",
+    "\"",
+    "null",
+    "true",
+    "//",
+    "/*",
+    "<",
+    ">",
+    "&",
+    "&#0;",
+    "<![CDATA[",
+    "]]>",
+    "<!--",
+    "<?",
+    "=",
 };
 
 void Collect(json& node, std::vector<json*>& out) {
@@ -28,8 +62,7 @@ void Collect(json& node, std::vector<json*>& out) {
 
 }  // namespace
 
-Mutator::Mutator(std::uint64_t seed, std::vector<std::string> words)
-    : random_(seed), words_(std::move(words)) {
+Mutator::Mutator(std::uint64_t seed, std::vector<std::string> words) : random_(seed), words_(std::move(words)) {
   if (words_.empty()) words_.push_back("x");
 }
 
@@ -62,21 +95,11 @@ std::string Mutator::MutateBytes(std::string text) {
     case 1:
       if (at < text.size()) text[at] = static_cast<char>(Below(256));
       break;
-    case 2:
-      text.resize(at);
-      break;
-    case 3:
-      text.erase(at, span);
-      break;
-    case 4:
-      text.insert(Below(text.size() + 1), text.substr(at, span));
-      break;
-    case 5:
-      text.insert(at, kTokens[Below(kTokens.size())]);
-      break;
-    case 6:
-      text.insert(at, "\"" + Word() + "\"");
-      break;
+    case 2: text.resize(at); break;
+    case 3: text.erase(at, span); break;
+    case 4: text.insert(Below(text.size() + 1), text.substr(at, span)); break;
+    case 5: text.insert(at, kTokens[Below(kTokens.size())]); break;
+    case 6: text.insert(at, "\"" + Word() + "\""); break;
     default: {
       // Past the loaders' nesting limit, but not so deep that any walk could run out of stack.
       const std::size_t depth = 1 + Below(2 * engine::kMaxJsonNesting);
@@ -117,9 +140,7 @@ void Mutator::MutateTree(json& root) {
   Collect(root, nodes);
   json& node = *nodes[Below(nodes.size())];
   switch (Below(7)) {
-    case 0:
-      node = OddValue();
-      break;
+    case 0: node = OddValue(); break;
     case 1:
       if (node.is_object()) node[Word()] = Below(2) ? OddValue() : json(Word());
       else node = OddValue();

@@ -29,13 +29,15 @@ TEST(PlainJsonParserFuzzTest, WhatTheFastParserTakesTheReferenceReadsAlike) {
   const std::uint64_t seed = FuzzSetting("PIXELWAY_FUZZ_SEED", 0);
   for (std::size_t b = 0; b < bases.size(); ++b) {
     ASSERT_FALSE(bases[b].text.empty()) << bases[b].name;
-    Mutator mutator(0x51ed270b27a3c4d5ull + b + seed * 0x100000001b3ull, {"\"", "\\", "-", "0", "1e", ".", "\xE9\x87\x91"});
+    Mutator mutator(0x51ed270b27a3c4d5ull + b + seed * 0x100000001b3ull,
+                    {"\"", "\\", "-", "0", "1e", ".", "\xE9\x87\x91"});
     for (int i = 0; i < count; ++i) {
       const std::string mutant = i == 0 ? bases[b].text : mutator.Mutate(bases[b].text);
       json fast;
       if (!engine::PlainJsonParser::Parse(mutant, fast)) continue;
       const json reference = json::parse(mutant, nullptr, false);
-      ASSERT_FALSE(reference.is_discarded()) << bases[b].name << " mutant " << i << " taken, but malformed: " << Shown(mutant);
+      ASSERT_FALSE(reference.is_discarded())
+          << bases[b].name << " mutant " << i << " taken, but malformed: " << Shown(mutant);
       engine::test::ExpectSameTree(fast, reference);
       ASSERT_FALSE(::testing::Test::HasFailure()) << bases[b].name << " mutant " << i << ": " << Shown(mutant);
     }

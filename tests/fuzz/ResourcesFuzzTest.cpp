@@ -29,12 +29,13 @@ const fs::path kData = PIXELWAY_TEST_DATA_DIR;
 const fs::path kContent = PIXELWAY_CONTENT_DIR;
 
 const std::vector<std::string> kWords = {
-    "template", "children", "components", "transform", "rect", "name", "layer", "tag", "active",
-    "type", "enabled", "path", "asset", "objects", "Turret", "Aim", "Fort", "UI/Main", "Mutant",
-    "Cycle", "Missing/Nowhere", "Barrel/Muzzle", "", "Text", "Image", "Button", "CanvasGroup",
-    "Camera", "UIRule", "Material", "rules", "controlName", "ruleNames", "shader", "colors",
-    "position", "rotation", "scale", "anchorMin", "sizeDelta", "damage", "spread", "waypoints",
-    "tint", "muzzle", "partner", "target",
+    "template",      "children", "components", "transform",   "rect",      "name",        "layer",
+    "tag",           "active",   "type",       "enabled",     "path",      "asset",       "objects",
+    "Turret",        "Aim",      "Fort",       "UI/Main",     "Mutant",    "Cycle",       "Missing/Nowhere",
+    "Barrel/Muzzle", "",         "Text",       "Image",       "Button",    "CanvasGroup", "Camera",
+    "UIRule",        "Material", "rules",      "controlName", "ruleNames", "shader",      "colors",
+    "position",      "rotation", "scale",      "anchorMin",   "sizeDelta", "damage",      "spread",
+    "waypoints",     "tint",     "muzzle",     "partner",     "target",
 };
 
 // A content folder holding the shipped resources (which the shipped scenes use), the test
@@ -153,7 +154,8 @@ TEST_F(ResourcesFuzzTest, NumbersBeyondTheirFieldsRangeAreErrorLines) {
   } cases[] = {
       {R"({"name": "A", "layer": 1e999})", "Mutant.json:1:24: malformed JSON: number overflow"},
       {R"({"name": "A", "layer": 4294967304})", "/layer: expected a layer 0..31"},
-      {R"({"components": [{"type": "Turret", "damage": 4294967299}]})", "/components/0/damage: expected a whole number"},
+      {R"({"components": [{"type": "Turret", "damage": 4294967299}]})",
+       "/components/0/damage: expected a whole number"},
       {R"({"components": [{"type": "Turret", "range": 1e300}]})", "/components/0/range: expected a number"},
       {R"({"components": [{"type": "Turret", "offset": [0, -1e39, 0]}]})", "/components/0/offset: expected [x, y, z]"},
   };

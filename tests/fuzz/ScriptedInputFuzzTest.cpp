@@ -16,8 +16,8 @@ using engine::ScriptedInput;
 using engine::test::WriteAll;
 
 const std::vector<std::string> kWords = {
-    "events", "frame", "pointer", "key", "action", "x", "y", "toFrame", "toX", "toY", "button",
-    "finger", "down", "move", "up", "cancel", "drag", "press", "Space", "Mouse0", "A", "F1",
+    "events", "frame", "pointer", "key", "action", "x",    "y",     "toFrame", "toX",    "toY", "button",
+    "finger", "down",  "move",    "up",  "cancel", "drag", "press", "Space",   "Mouse0", "A",   "F1",
 };
 
 class ScriptedInputFuzzTest : public engine::test::LogCaptureTest {

@@ -24,9 +24,10 @@ protected:
 
 TEST_F(XMLFuzzTest, MutatedXMLFilesLoadOrReportAndStayUntouched) {
   const std::vector<BaseFile> bases = {
-      {"guide", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- steps -->\n<Steps>\n"
-                "  <Step ID=\"1\" Name=\"开始\"><Text>Tap &amp; hold</Text></Step>\n"
-                "  <Step ID=\"2\"><![CDATA[<raw>]]></Step>\n  <?note kept?>\n</Steps>\n"},
+      {"guide",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- steps -->\n<Steps>\n"
+       "  <Step ID=\"1\" Name=\"开始\"><Text>Tap &amp; hold</Text></Step>\n"
+       "  <Step ID=\"2\"><![CDATA[<raw>]]></Step>\n  <?note kept?>\n</Steps>\n"},
       {"flat", "<Root a='1' b=\"two\"><Item/><Item x=\"&#x41;\"/></Root>"},
   };
   ForEachMutant(bases, 200, {"Steps", "Step", "ID", "Root", "Item"}, *log_, [&](const std::string& text) {
@@ -36,9 +37,7 @@ TEST_F(XMLFuzzTest, MutatedXMLFilesLoadOrReportAndStayUntouched) {
       loaded = true;
       doc.document_element().append_attribute("Fuzzed") = 1;
     });
-    if (!loaded) {
-      EXPECT_EQ(ReadAll(File()), text) << "a file that did not load was changed";
-    }
+    if (!loaded) { EXPECT_EQ(ReadAll(File()), text) << "a file that did not load was changed"; }
     return loaded;
   });
 }

@@ -88,7 +88,8 @@ TEST_P(BossLevelRun, TheBotPlaysItFromTheStartIntoTheBossToComplete) {
   ASSERT_EQ(record_.Finished(), 1) << log_->Text();
   EXPECT_EQ(record_.Attempts().front().outcome, "won");
   EXPECT_EQ(completes, 1);
-  EXPECT_EQ(boss->ragdollController->state(), engine::PuppetMaster::State::Dead) << "the level was ended by the boss's sequence";
+  EXPECT_EQ(boss->ragdollController->state(), engine::PuppetMaster::State::Dead)
+      << "the level was ended by the boss's sequence";
   EXPECT_FALSE(boss->pieceTag()->pieces.empty()) << "the boss shed cubes";
 
   // The completion window: the bot takes the reward, the counter advances and the next level is placed.
@@ -101,7 +102,8 @@ TEST_P(BossLevelRun, TheBotPlaysItFromTheStartIntoTheBossToComplete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBosses, BossLevelRun,
-                         ::testing::Values(BossLevel{5, "Level_6", "Boss_Golem"}, BossLevel{9, "Level_10", "Boss_Knight"}),
+                         ::testing::Values(BossLevel{5, "Level_6", "Boss_Golem"},
+                                           BossLevel{9, "Level_10", "Boss_Knight"}),
                          [](const ::testing::TestParamInfo<BossLevel>& info) { return std::string(info.param.model); });
 
 }  // namespace

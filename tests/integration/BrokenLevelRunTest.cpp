@@ -42,8 +42,8 @@ TEST_P(BrokenLevelRun, IsOneErrorLineAndTheOtherLevelsArePlayed) {
   std::ofstream(level, std::ios::trunc) << GetParam().text;
 
   const fs::path data = dir.path() / "data";
-  ASSERT_EQ(RunBinary("--headless --autoplay --levels 2 --content " + content.string() + " --data-dir " + data.string() +
-                      " --summary " + (dir.path() / "summary.json").string()),
+  ASSERT_EQ(RunBinary("--headless --autoplay --levels 2 --content " + content.string() + " --data-dir " +
+                      data.string() + " --summary " + (dir.path() / "summary.json").string()),
             0);
   const std::vector<std::string> errors = ErrorLines(data / "pixelway.log");
   ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string() : errors.back());
@@ -55,17 +55,19 @@ TEST_P(BrokenLevelRun, IsOneErrorLineAndTheOtherLevelsArePlayed) {
   EXPECT_EQ(campaign["levelsWon"].get<int>() + campaign["levelsLost"].get<int>(), 2) << "the next level stood in";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BrokenLevelRun,
-                         ::testing::Values(Breakage{"CutShort", "{\"name\": \"Level_2\", \"children\": [", "malformed JSON"},
-                                           Breakage{"NotATemplate", "[1, 2, 3]", "expected an object node"},
-                                           // Its car would start past every item and the level never end.
-                                           Breakage{"StartPointDangles",
-                                                    R"({"name": "Level_2", "components": [{"type": "Level", "startPoint": {"path": "Nowhere"}}],
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenLevelRun,
+    ::testing::Values(Breakage{"CutShort", "{\"name\": \"Level_2\", \"children\": [", "malformed JSON"},
+                      Breakage{"NotATemplate", "[1, 2, 3]", "expected an object node"},
+                      // Its car would start past every item and the level never end.
+                      Breakage{
+                          "StartPointDangles",
+                          R"({"name": "Level_2", "components": [{"type": "Level", "startPoint": {"path": "Nowhere"}}],
                                                         "children": [{"name": "StartPoint"}]})",
-                                                    "/components/0/startPoint: the required reference \"Nowhere\""},
-                                           Breakage{"NoStartPoint", R"({"name": "Level_2", "components": [{"type": "Level"}]})",
-                                                    "/components/0/startPoint: a required reference is missing"}),
-                         [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
+                          "/components/0/startPoint: the required reference \"Nowhere\""},
+                      Breakage{"NoStartPoint", R"({"name": "Level_2", "components": [{"type": "Level"}]})",
+                               "/components/0/startPoint: a required reference is missing"}),
+    [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
 
 TEST(NeverEndingLevelRun, StopsTheCampaignWithAnErrorAndAFailingExit) {
   engine::test::TempDir dir;
@@ -82,8 +84,8 @@ TEST(NeverEndingLevelRun, StopsTheCampaignWithAnErrorAndAFailingExit) {
   engine::test::WriteBigBoxData(data, 0, 1);  // past the tutorial, at the second level
 
   const fs::path summary = dir.path() / "summary.json";
-  EXPECT_EQ(RunBinary("--headless --autoplay --levels 1 --content " + content.string() + " --data-dir " + data.string() +
-                      " --summary " + summary.string()),
+  EXPECT_EQ(RunBinary("--headless --autoplay --levels 1 --content " + content.string() + " --data-dir " +
+                      data.string() + " --summary " + summary.string()),
             1);
   const std::vector<std::string> errors = ErrorLines(data / "pixelway.log");
   ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string() : errors.back());

@@ -47,7 +47,9 @@ TEST_F(CampaignTest, ALevelLostByDrivingIntoATargetIsWonOnTheRetry) {
   const engine::GameObject* tip = engine::GameObject::Find("[UI]/Main/Tip/TipRect");
   ASSERT_NE(tip, nullptr);
   engine::ScriptedInput script;
-  script.PointerDown(f, tip->transform()->position().x, tip->transform()->position().y).PointerUp(f + 1).PointerDown(f + 120, 540.0f, 700.0f);
+  script.PointerDown(f, tip->transform()->position().x, tip->transform()->position().y)
+      .PointerUp(f + 1)
+      .PointerDown(f + 120, 540.0f, 700.0f);
   for (int k = 0; k < 40; ++k) script.PointerMove(f + 121 + k, 540.0f - 12.0f * static_cast<float>(k + 1), 700.0f);
   runtime_->SetInputSource(std::make_unique<engine::ScriptedInput>(std::move(script)));
   ASSERT_TRUE(RunUntil(GameState::Playing, 60)) << log_->Text();

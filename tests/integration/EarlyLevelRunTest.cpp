@@ -48,7 +48,9 @@ TEST_P(EarlyLevelRun, TheBotBreaksThroughTheWallAndCollectsCubes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, EarlyLevelRun, ::testing::Values(1, 2, 3, 4),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param + 1); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level_" + std::to_string(info.param + 1);
+                         });
 
 }  // namespace
 }  // namespace campaign_test

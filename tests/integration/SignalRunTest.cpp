@@ -25,7 +25,7 @@ TEST(SignalRun, TermIntAndHupEndTheFrameSaveAndWriteTheSummary) {
     engine::test::TempDir dir;
     const std::string data = (dir.path() / "data").string(), summary = (dir.path() / "summary.json").string();
     std::vector<std::string> args = {PIXELWAY_BINARY, "--headless", "--autoplay", "--frames", "1000000",
-                                     "--data-dir", data, "--summary", summary};
+                                     "--data-dir",    data,         "--summary",  summary};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

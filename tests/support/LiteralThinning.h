@@ -19,8 +19,7 @@ inline std::vector<int> LiteralSurvivors(std::span<const Vec3> points, float dis
       if (PixelThinning::Within(points[static_cast<std::size_t>(list[i])], points[static_cast<std::size_t>(list[j])],
                                 distance))
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(j));
-      else
-        ++j;
+      else ++j;
     }
   return list;
 }

@@ -52,8 +52,7 @@ inline std::string Base64(const std::string& bytes) {
   return out;
 }
 
-template <class T>
-void Append(std::string& bytes, const std::vector<T>& values) {
+template <class T> void Append(std::string& bytes, const std::vector<T>& values) {
   bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
 }
 
@@ -65,13 +64,13 @@ inline void WriteSkinnedGltf(const std::filesystem::path& file) {
   const std::vector<std::uint16_t> indices{0, 1, 2, 0};  // padded to 4-byte alignment
   const std::vector<std::uint8_t> joints{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0};
   const std::vector<float> weights{1, 0, 0, 0, 1, 0, 0, 0, 0.25f, 0.75f, 0, 0};
-  const std::vector<float> inverseBinds{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+  const std::vector<float> inverseBinds{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0,  0, 1,
                                         1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1};
   std::string bytes;
-  Append(bytes, positions);  // 0, 36
-  Append(bytes, indices);    // 36, 8
-  Append(bytes, joints);     // 44, 12
-  Append(bytes, weights);    // 56, 48
+  Append(bytes, positions);     // 0, 36
+  Append(bytes, indices);       // 36, 8
+  Append(bytes, joints);        // 44, 12
+  Append(bytes, weights);       // 56, 48
   Append(bytes, inverseBinds);  // 104, 128
   const std::string json = R"({
   "asset": {"version": "2.0"},
@@ -86,7 +85,8 @@ inline void WriteSkinnedGltf(const std::filesystem::path& file) {
   "meshes": [{"name": "BodyMesh", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3},
                                         "indices": 1, "material": 0}]}],
   "materials": [{"name": "Skin", "pbrMetallicRoughness": {"baseColorFactor": [0.5, 0.25, 1, 1]}}],
-  "buffers": [{"byteLength": 232, "uri": "data:application/octet-stream;base64,)" + Base64(bytes) + R"("}],
+  "buffers": [{"byteLength": 232, "uri": "data:application/octet-stream;base64,)" +
+                           Base64(bytes) + R"("}],
   "bufferViews": [
     {"buffer": 0, "byteOffset": 0, "byteLength": 36},
     {"buffer": 0, "byteOffset": 36, "byteLength": 6},
@@ -111,9 +111,9 @@ inline void WriteSkinnedGltf(const std::filesystem::path& file) {
 inline void WriteTexturedGltf(const std::filesystem::path& file) {
   const std::vector<Rgba> texels{{255, 0, 0, 255}, {0, 0, 255, 255}};
   std::string image;
-  stbi_write_png_to_func(
-      [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<const char*>(data), size); },
-      &image, 1, 2, 4, texels.data(), 4);
+  stbi_write_png_to_func([](void* out, void* data,
+                            int size) { static_cast<std::string*>(out)->append(static_cast<const char*>(data), size); },
+                         &image, 1, 2, 4, texels.data(), 4);
   const std::vector<float> positions{0, 0, 0, 1, 0, 0, 0, 1, 0};
   const std::vector<float> uvs{0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f};
   std::string bytes;
@@ -127,8 +127,10 @@ inline void WriteTexturedGltf(const std::filesystem::path& file) {
   "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "material": 0}]}],
   "materials": [{"name": "Painted", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
   "textures": [{"source": 0}],
-  "images": [{"uri": "data:image/png;base64,)" + Base64(image) + R"("}],
-  "buffers": [{"byteLength": 60, "uri": "data:application/octet-stream;base64,)" + Base64(bytes) + R"("}],
+  "images": [{"uri": "data:image/png;base64,)" +
+                           Base64(image) + R"("}],
+  "buffers": [{"byteLength": 60, "uri": "data:application/octet-stream;base64,)" +
+                           Base64(bytes) + R"("}],
   "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 24}],
   "accessors": [
     {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},

@@ -26,8 +26,7 @@ Color32 Picture::At(int x, int y) const {
   return Color32{p[0], p[1], p[2], p[3]};
 }
 
-template <class F>
-void Picture::ForEach(Region r, F f) const {
+template <class F> void Picture::ForEach(Region r, F f) const {
   const int x0 = std::clamp(static_cast<int>(r.x0 * width_), 0, width_);
   const int x1 = std::clamp(static_cast<int>(r.x1 * width_), 0, width_);
   const int y0 = std::clamp(static_cast<int>(r.y0 * height_), 0, height_);
@@ -48,9 +47,7 @@ double Picture::Share(Region region, Color32 color, int tolerance) const {
 
 Color32 Picture::Mean(Region region) const {
   long r = 0, g = 0, b = 0, n = 0;
-  ForEach(region, [&](Color32 c) {
-    r += c.r, g += c.g, b += c.b, ++n;
-  });
+  ForEach(region, [&](Color32 c) { r += c.r, g += c.g, b += c.b, ++n; });
   if (!n) return {};
   return Color32{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n),
                  255};
@@ -62,8 +59,7 @@ std::string Describe(Color32 c) {
 }
 }  // namespace
 
-::testing::AssertionResult Shows(const Picture& picture, Region region, Color32 color, double minShare,
-                                 int tolerance) {
+::testing::AssertionResult Shows(const Picture& picture, Region region, Color32 color, double minShare, int tolerance) {
   const double share = picture.Share(region, color, tolerance);
   if (share >= minShare) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << Describe(color) << " covers " << share << " of the region (wanted "

@@ -43,9 +43,7 @@ int Count(const std::string& text, const std::string& what) {
 
 class ProgramWindow : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_FALSE(dir_.path().empty());
-  }
+  void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
   void NeedWindow() {
     if (const std::string why = WhyNoWindow(); !why.empty()) GTEST_SKIP() << "window tests skipped: " << why;
   }
@@ -117,8 +115,10 @@ TEST_F(ProgramWindow, ShippedGameShowsLevel1OnTheMainWindow) {
   EXPECT_EQ(main.height(), 960);
   EXPECT_TRUE(Shows(main, {0.35f, 0.87f, 0.65f, 0.93f}, {255, 255, 255, 255}, 0.1, 30)) << "\"Level 1\"";
   EXPECT_TRUE(Shows(main, {0.3f, 0.43f, 0.7f, 0.47f}, {255, 255, 255, 255}, 0.05, 30)) << "\"Tap to start\"";
-  EXPECT_TRUE(Shows(main, {0.03f, 0.94f, 0.1f, 0.98f}, {250, 190, 40, 255}, 0.3, 60)) << "the coin of the money counter";
-  EXPECT_TRUE(Shows(main, {0.0f, 0.7f, 0.08f, 0.8f}, {48, 77, 120, 255}, 0.95, 12)) << "the camera's background beside the road";
+  EXPECT_TRUE(Shows(main, {0.03f, 0.94f, 0.1f, 0.98f}, {250, 190, 40, 255}, 0.3, 60))
+      << "the coin of the money counter";
+  EXPECT_TRUE(Shows(main, {0.0f, 0.7f, 0.08f, 0.8f}, {48, 77, 120, 255}, 0.95, 12))
+      << "the camera's background beside the road";
   EXPECT_TRUE(Shows(main, {0.1f, 0.0f, 0.9f, 0.07f}, {223, 223, 223, 255}, 0.9, 12)) << "the first level's road";
   EXPECT_TRUE(Shows(main, {0.15f, 0.1f, 0.85f, 0.2f}, {46, 52, 65, 255}, 0.9, 12))
       << "the tutorial's first tip, below the car and the start hint";
@@ -156,7 +156,8 @@ TEST_F(ProgramWindow, BotsFirstLevelShowsWhatAPlayerSees) {
   EXPECT_TRUE(Shows(upgrade, {0.66f, 0.37f, 0.78f, 0.46f}, {250, 150, 40, 255}, 0.3, 40)) << "the weapon upgrade";
   EXPECT_TRUE(Shows(upgrade, {0.3f, 0.13f, 0.7f, 0.19f}, {72, 212, 98, 255}, 0.5, 20)) << "\"GO!\"";
 
-  EXPECT_TRUE(Shows(complete, {0.2f, 0.75f, 0.8f, 0.82f}, {76, 217, 100, 255}, 0.4, 30)) << "the \"LEVEL COMPLETE!\" banner";
+  EXPECT_TRUE(Shows(complete, {0.2f, 0.75f, 0.8f, 0.82f}, {76, 217, 100, 255}, 0.4, 30))
+      << "the \"LEVEL COMPLETE!\" banner";
   EXPECT_TRUE(Shows(complete, {0.45f, 0.54f, 0.55f, 0.6f}, {235, 170, 30, 255}, 0.4, 40)) << "the reward's coin";
   EXPECT_TRUE(Shows(complete, {0.37f, 0.44f, 0.63f, 0.5f}, {255, 214, 70, 255}, 0.15, 30)) << "the reward counting up";
 }
@@ -185,7 +186,8 @@ TEST_F(ProgramWindow, WindowAndHeadlessReachTheSameState) {
     {"frame": 100, "key": "Alpha1", "action": "press"}
   ]})");
   const std::string common = "--seed 7 --frames 150 --frame-delta 0.0166666 --input " + In("input.json");
-  const Result window = Pixelway(common + " --window-size 1080x1920 --data-dir " + In("w") + " --summary " + In("w.json"));
+  const Result window =
+      Pixelway(common + " --window-size 1080x1920 --data-dir " + In("w") + " --summary " + In("w.json"));
   const Result headless = Pixelway(common + " --headless --data-dir " + In("h") + " --summary " + In("h.json"));
   ASSERT_EQ(window.code, 0) << window.output;
   ASSERT_EQ(headless.code, 0) << headless.output;
@@ -228,8 +230,8 @@ TEST_F(ProgramWindow, NoDisplayFallsBackToHeadlessWithOneLine) {
 }
 
 TEST_F(ProgramWindow, HeadlessRunsDrawNothingAndSaySoForScreenshots) {
-  const Result r = Pixelway("--headless --frames 3 --data-dir " + In("data") + " --screenshot-at 2 --screenshot-dir " +
-                            In("shots"));
+  const Result r =
+      Pixelway("--headless --frames 3 --data-dir " + In("data") + " --screenshot-at 2 --screenshot-dir " + In("shots"));
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(Count(r.output, "pixelway: window"), 0) << r.output;
   EXPECT_EQ(Count(r.output, "--screenshot-at needs the window"), 1) << r.output;

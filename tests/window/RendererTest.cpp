@@ -144,10 +144,16 @@ TEST_F(Renderer, MaterialValuesColourTheMesh) {
   const MaterialCase cases[] = {
       {"main colour", [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor(Color::red); }, kRed},
       {"_BaseColor", [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor("_BaseColor", Color::blue); }, kBlue},
-      {"_Albedo at HDR strength", [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor("_Albedo", Color{4, 4, 4, 4}); },
+      {"_Albedo at HDR strength",
+       [](Material& m, MeshRenderer&, Texture2D&) {
+         m.SetColor("_Albedo", Color{4, 4, 4, 4});
+       },
        kWhite},
       {"the dissolve's red flash",
-       [](Material& m, MeshRenderer&, Texture2D&) { m.SetColor("_Albedo", Color{2.6f, 0, 0, 2.6f}); }, kRed},
+       [](Material& m, MeshRenderer&, Texture2D&) {
+         m.SetColor("_Albedo", Color{2.6f, 0, 0, 2.6f});
+       },
+       kRed},
       {"property block over the material",
        [](Material& m, MeshRenderer& r, Texture2D&) {
          m.SetColor(Color::red);
@@ -292,7 +298,9 @@ TEST_F(Renderer, CameraCanvasDrawsInItsCameraUnderTheOverlay) {
   canvas->SetPlaneDistance(5.0f);
   runtime_->Step();
   Element(static_cast<RectTransform*>(go->transform()), "Green", {0, 0}, {1, 1})
-      ->gameObject()->AddComponent<Image>()->SetColor(Color::green);
+      ->gameObject()
+      ->AddComponent<Image>()
+      ->SetColor(Color::green);
   RectTransform* overlay = OverlayCanvas();
   overlay->GetChild(0)->gameObject()->GetComponent<Image>()->SetEnabled(false);
   Element(overlay, "Top", {0.0f, 0.5f}, {1.0f, 1.0f})->gameObject()->AddComponent<Image>()->SetColor(Color::red);
@@ -333,8 +341,10 @@ TEST_F(Renderer, PicturesAndTextsOfAWindowShareOneDraw) {
     sprites.back()->texture = pictures.back().get();
     sprites.back()->rect = Rect{0, 0, static_cast<float>(size), static_cast<float>(size)};
     const float y = 0.25f * static_cast<float>(i);
-    Element(canvas, "Picture", {0.0f, y}, {0.5f, y + 0.2f})->gameObject()->AddComponent<Image>()->SetSprite(
-        sprites.back().get());
+    Element(canvas, "Picture", {0.0f, y}, {0.5f, y + 0.2f})
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->SetSprite(sprites.back().get());
     auto* text = Element(canvas, "Text", {0.5f, y}, {1.0f, y + 0.2f})->gameObject()->AddComponent<Text>();
     text->SetText(std::to_string(i));
     text->SetFontSize(80);

@@ -75,7 +75,7 @@ protected:
   int ExpectControlsOnScreen(const std::string& when) {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     int seen = 0;
-  for (const Canvas* canvas : Canvas::enabledCanvases()) {
+    for (const Canvas* canvas : Canvas::enabledCanvases()) {
       if (!canvas->isRootCanvas() || !canvas->actsAsOverlay() || !canvas->gameObject()->activeInHierarchy()) continue;
       std::vector<Graphic*> controls;
       canvas->gameObject()->GetComponentsInChildren(controls);

@@ -32,9 +32,9 @@ protected:
     settings.SetInt("MusicEnable", music);
     settings.Close();
     const auto raw = dir_.path() / "sound.raw";
-    const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() + "' '" PIXELWAY_BINARY
-                                "' --autoplay --seed 1 --frame-delta 0.0166667 --frames " + std::to_string(frames) +
-                                " --data-dir '" + (dir_.path() / "data").string() + "' 2>&1";
+    const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() +
+                                "' '" PIXELWAY_BINARY "' --autoplay --seed 1 --frame-delta 0.0166667 --frames " +
+                                std::to_string(frames) + " --data-dir '" + (dir_.path() / "data").string() + "' 2>&1";
     Heard heard;
     if (FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[4096];

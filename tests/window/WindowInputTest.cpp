@@ -99,9 +99,11 @@ TEST_F(WindowInputTest, FingersAreTouchesAndTheFirstIsThePrimaryPointer) {
 }
 
 TEST_F(WindowInputTest, KeysTheEngineKnowsReachTheKeyInput) {
-  const std::pair<SDL_Keycode, KeyCode> keys[] = {
-      {SDLK_p, KeyCode::P}, {SDLK_1, KeyCode::Alpha1}, {SDLK_SPACE, KeyCode::Space}, {SDLK_LEFT, KeyCode::LeftArrow},
-      {SDLK_F5, KeyCode::F5}};
+  const std::pair<SDL_Keycode, KeyCode> keys[] = {{SDLK_p, KeyCode::P},
+                                                  {SDLK_1, KeyCode::Alpha1},
+                                                  {SDLK_SPACE, KeyCode::Space},
+                                                  {SDLK_LEFT, KeyCode::LeftArrow},
+                                                  {SDLK_F5, KeyCode::F5}};
   for (const auto& [sdl, key] : keys) {
     SCOPED_TRACE(static_cast<int>(key));
     Push(Key(SDL_KEYDOWN, sdl));

@@ -25,8 +25,7 @@ class UIControlBinder {
 public:
   explicit UIControlBinder(UIComponent& window) : window_(window) {}
 
-  template <class T>
-  void Control(std::string_view field, engine::Ref<T>& value, const UIControlAttribute& attribute) {
+  template <class T> void Control(std::string_view field, engine::Ref<T>& value, const UIControlAttribute& attribute) {
     engine::GameObject* found = Find(field, attribute);
     value = found ? found->GetComponent<T>() : nullptr;
   }

@@ -14,8 +14,7 @@ std::string TextOf(const UIFramework::UIComponent* window) { return window ? win
 }  // namespace
 
 void UIDataManager::Register(const UIFramework::UIComponent* window, const UIFramework::WinData& data) {
-  if (!ComDataMap.try_emplace(window, data).second)
-    Extend::Error(fmt::format("ComMap contains {0}", TextOf(window)));
+  if (!ComDataMap.try_emplace(window, data).second) Extend::Error(fmt::format("ComMap contains {0}", TextOf(window)));
 }
 
 UIFramework::WinData UIDataManager::GetUIData(const UIFramework::UIComponent* window) const {

@@ -32,19 +32,13 @@ public:
 
   // The window registered under T's registered short class name; nullptr, with a red line, when
   // there is none.
-  template <class T>
-  T* Get() {
-    return dynamic_cast<T*>(Get(KeyOf<T>()));
-  }
+  template <class T> T* Get() { return dynamic_cast<T*>(Get(KeyOf<T>())); }
   // The window registered under `className` ("MainPanel"); nullptr, with a red line, when none.
   UIFramework::UIComponent* Get(std::string_view className);
 
   // Destroys the object of the window registered under T's short class name and unregisters it;
   // nothing when there is none.
-  template <class T>
-  void Destory() {
-    Destory(KeyOf<T>());
-  }
+  template <class T> void Destory() { Destory(KeyOf<T>()); }
   void Destory(std::string_view className);
 
   // The matchable controls of every registered window, windows in registration order, each
@@ -59,8 +53,7 @@ private:
 
   // T's key, built once per type: windows are fetched every frame. The game's classes are
   // registered before any window is made, and a registered name never changes.
-  template <class T>
-  static const std::string& KeyOf() {
+  template <class T> static const std::string& KeyOf() {
     static const std::string key = ShortTypeName<T>();
     return key;
   }

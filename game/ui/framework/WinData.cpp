@@ -4,8 +4,7 @@
 
 namespace ORLEQ::UIFramework {
 
-WinData::WinData(WinEnum winEnum, std::string path, WinType type)
-    : enum_(winEnum), path(std::move(path)), type(type) {
+WinData::WinData(WinEnum winEnum, std::string path, WinType type) : enum_(winEnum), path(std::move(path)), type(type) {
   const std::size_t slash = this->path.rfind('/');
   name = (slash == std::string::npos ? this->path : this->path.substr(slash + 1)) + "Panel";
 }

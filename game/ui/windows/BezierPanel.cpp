@@ -47,11 +47,12 @@ void BezierPanel::ShowBezier(std::string_view name, engine::Vec3 start, engine::
   // Without a single icon nobody would ever land: deliver at once, as one landing.
   if (tweens.empty() && onComplete) onComplete();
   for (std::size_t i = 0; i < tweens.size(); ++i) {
-    tweens[i]->Move(static_cast<int>(i), start, GetBezierPosByType(type), end, -1.0f,
-                    [onComplete] {
-                      if (onComplete) onComplete();
-                    },
-                    duration);
+    tweens[i]->Move(
+        static_cast<int>(i), start, GetBezierPosByType(type), end, -1.0f,
+        [onComplete] {
+          if (onComplete) onComplete();
+        },
+        duration);
   }
 }
 

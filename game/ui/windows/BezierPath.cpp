@@ -36,8 +36,7 @@ engine::Vec3 BezierPath::MiddlePoint(engine::Vec3 center, engine::RenderMode mod
       dx = static_cast<float>(random.Range(7, -6));
       dy = static_cast<float>(random.Range(-8, 0));
       break;
-    default:
-      break;
+    default: break;
   }
   return {center.x + unit * dx, center.y + unit * dy, center.z};
 }

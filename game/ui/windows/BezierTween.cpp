@@ -39,7 +39,8 @@ void BezierTween::Move(int index_, engine::Vec3 startPos_, engine::Vec3 midPos_,
 void BezierTween::GameUpdate() {
   if (!flying_) return;
   engine::Vec3 position;
-  const bool landed = BezierPath::Step(tweenTimer, tweenDuration, index, accelerate, startPos, midPos, target, position);
+  const bool landed =
+      BezierPath::Step(tweenTimer, tweenDuration, index, accelerate, startPos, midPos, target, position);
   transform()->SetPosition(position);
   if (!landed) return;
   flying_ = false;

@@ -3,7 +3,6 @@
 // its middle point to its target, later icons (higher index) faster, runs its landing action once,
 // shrinks away and goes back to its pool.
 
-
 #include "engine/base/Delegate.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"

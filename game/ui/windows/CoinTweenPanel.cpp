@@ -74,9 +74,10 @@ void CoinTweenPanel::ShowCoins(engine::Vec3 startPos, engine::Transform* targetT
   const int timeCoin = coinAmount / n;
   const int finalCoin = timeCoin + coinAmount % n;
   for (int i = 0; i < n; ++i) {
-    list[i]->Move(i, startPos, GetBezierPosByType(type), targetTrans, -1.0f,
-                  {this, [this, i, finalCoin, timeCoin, onComplete] { OnTweenCompleted(i, finalCoin, timeCoin, onComplete); }},
-                  duration);
+    list[i]->Move(
+        i, startPos, GetBezierPosByType(type), targetTrans, -1.0f,
+        {this, [this, i, finalCoin, timeCoin, onComplete] { OnTweenCompleted(i, finalCoin, timeCoin, onComplete); }},
+        duration);
   }
 }
 
@@ -96,10 +97,11 @@ CoinTween* CoinTweenPanel::ShowSingleCoin(engine::Vec3 startPos, engine::Transfo
   }
   CoinTween* coin = list.front();
   coin->Move(0, startPos, GetBezierPosByType(type), targetTrans, acce,
-             {this, [this, coinAmount, onComplete] {
-               IncreaseCoin(coinAmount);
-               if (onComplete) onComplete();
-             }},
+             {this,
+              [this, coinAmount, onComplete] {
+                IncreaseCoin(coinAmount);
+                if (onComplete) onComplete();
+              }},
              duration);
   return coin;
 }

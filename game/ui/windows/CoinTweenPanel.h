@@ -27,8 +27,8 @@ public:
                  engine::Callback<void()> onComplete = {}, float duration = 1.0f);
   CoinTween* ShowSingleCoin(engine::Vec2 anchorPos, engine::Transform* targetTrans, int coinAmount, int type,
                             float acce, engine::Callback<void()> onComplete = {}, float duration = 1.0f);
-  CoinTween* ShowSingleCoin(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount, int type,
-                            float acce, engine::Callback<void()> onComplete = {}, float duration = 1.0f);
+  CoinTween* ShowSingleCoin(engine::Vec3 startPos, engine::Transform* targetTrans, int coinAmount, int type, float acce,
+                            engine::Callback<void()> onComplete = {}, float duration = 1.0f);
   void IncreaseCoin(int coin);
   engine::Vec3 GetBezierPosByType(int typeIndex) const;
 

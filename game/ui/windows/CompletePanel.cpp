@@ -30,11 +30,14 @@ void CompletePanel::Show() {
   GameSounds::Play(GameSound::LevelComplete);
   const auto count = [this] {
     const int reward = Reward(ORLEQ::Manager::LevelManager::Instance().Level());
-    engine::Tweens::To(rewardCount, reward, 0.3f, {this, [this](int value) {
-      VibratorManager::Trigger(HapticTypes::LightImpact);
-      rewardCount = value;
-      if (EarnValue) EarnValue->SetText(fmt::format("+ {0}", value));
-    }}).OnComplete({this, [this] { SetActive(CompleteBtn, true); }});
+    engine::Tweens::To(rewardCount, reward, 0.3f,
+                       {this,
+                        [this](int value) {
+                          VibratorManager::Trigger(HapticTypes::LightImpact);
+                          rewardCount = value;
+                          if (EarnValue) EarnValue->SetText(fmt::format("+ {0}", value));
+                        }})
+        .OnComplete({this, [this] { SetActive(CompleteBtn, true); }});
   };
   if (!shinRect) {
     count();

@@ -40,8 +40,8 @@ void FailPanel::Show() {
   curFX->gameObject()->SetActive(true);
   curFX->SetLocalScale(engine::kVecZero);
   engine::Tweens::Scale(curFX.get(), engine::kVecOne, 0.5f).SetEase(engine::Ease::OutBack).OnComplete({this, [this] {
-    ShowButton();
-  }});
+                                                                                                         ShowButton();
+                                                                                                       }});
 }
 
 void FailPanel::Hide() {

@@ -31,8 +31,9 @@ void MainPanel::Awake() {
   // The first touch is watched for only while the level waits for it; a run started or ended by
   // other means stops the watch, so that a later press does not take a tick from whoever follows.
   GameManager::Instance()->RegistOnStateChangeAction({this, [this](GameState state) {
-    if (state != GameState::Ready) UpdateExtend::Remove(this, UpdateMode::Update);
-  }});
+                                                        if (state != GameState::Ready)
+                                                          UpdateExtend::Remove(this, UpdateMode::Update);
+                                                      }});
   MoneyManager::Instance().RegistOnCurrencyChangeAction({this, [this](int value) { OnMoneyChange(value); }});
   PixelCurrencyManager::Instance().RegistOnCurrencyChangeAction({this, [this](int value) { OnPixelChange(value); }});
 }
@@ -60,8 +61,7 @@ void MainPanel::OnLevelStart() {
 
 void MainPanel::GameUpdate() {
   if (!engine::Input::GetMouseButtonDown(0)) return;
-  if (const engine::EventSystem* events = engine::EventSystem::current();
-      events && events->currentSelectedGameObject())
+  if (const engine::EventSystem* events = engine::EventSystem::current(); events && events->currentSelectedGameObject())
     return;
   if (LevelManager::Instance().Level() != 0 &&
       engine::Input::mousePosition().y < static_cast<float>(engine::Screen::height() / 3))
@@ -95,13 +95,14 @@ void MainPanel::Fly(CurrencyType type, engine::Vec2 anchorPos, engine::Transform
     return;
   }
   auto arrived = std::make_shared<bool>(false);
-  bezier->ShowBezier(fmt::format("{0}Tween", CurrencyTypeName(type)), anchorPos, target, count, 1,
-                     [arrived, onFirstArrival] {
-                       if (*arrived) return;
-                       *arrived = true;
-                       onFirstArrival();
-                     },
-                     1.0f);
+  bezier->ShowBezier(
+      fmt::format("{0}Tween", CurrencyTypeName(type)), anchorPos, target, count, 1,
+      [arrived, onFirstArrival] {
+        if (*arrived) return;
+        *arrived = true;
+        onFirstArrival();
+      },
+      1.0f);
 }
 
 void MainPanel::EarnCurrency(CurrencyType type, int value, engine::Vec2 originPosition,

@@ -3,7 +3,6 @@
 // the first touch, which starts the run. Its currency operations credit or spend money and pixels
 // with a flight of icons between a screen point and a counter.
 
-
 #include "engine/base/Delegate.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Tween.h"
@@ -17,10 +16,12 @@ public:
 
   // Flies `value` units from `originPosition` (canvas units of the flight window) into the
   // counter of `type`; the currency is credited once, when the first icon lands.
-  void EarnCurrency(CurrencyType type, int value, engine::Vec2 originPosition, engine::Callback<void()> onTweenEnd = {});
+  void EarnCurrency(CurrencyType type, int value, engine::Vec2 originPosition,
+                    engine::Callback<void()> onTweenEnd = {});
   // Flies `value` units from the counter of `type` to `target`. Pixels leave the container at
   // once; money is spent when the first icon lands.
-  void CostCurrency(CurrencyType type, int value, engine::RectTransform* target, engine::Callback<void()> onTweenEnd = {});
+  void CostCurrency(CurrencyType type, int value, engine::RectTransform* target,
+                    engine::Callback<void()> onTweenEnd = {});
 
   void GameUpdate() override;
 

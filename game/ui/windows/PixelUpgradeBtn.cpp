@@ -95,7 +95,8 @@ void PixelUpgradeBtn::SetNewCostValue(int required, bool max) {
   if (value < 0 || value > required) {
     // Only a damaged settings file holds a paid value outside the requirement.
     const int clamped = std::clamp(value, 0, std::max(required, 0));
-    Extend::ErrorLine("{0}: stored paid value {1} is outside 0..{2}; {3} is kept", ValueKey(), value, required, clamped);
+    Extend::ErrorLine("{0}: stored paid value {1} is outside 0..{2}; {3} is kept", ValueKey(), value, required,
+                      clamped);
     value = clamped;
     PlayerPrefsHelp::Save(ValueKey(), value);
   }
@@ -132,9 +133,9 @@ void PixelUpgradeBtn::GameUpdate() {
   if (fillImg) fillImg->SetFillAmount(fraction);
   ++inFlight_;
   main->CostCurrency(CurrencyType::Pixel, step, pixelRect.get(), {this, [this] {
-    --inFlight_;
-    OnStepLanded();
-  }});
+                                                                    --inFlight_;
+                                                                    OnStepLanded();
+                                                                  }});
   if (!onPixelUpdate.Empty()) onPixelUpdate(UpgradeLevel() - 1, fraction);
   VibratorManager::Trigger(HapticTypes::Selection);
   GameSounds::Play(GameSound::Paving);

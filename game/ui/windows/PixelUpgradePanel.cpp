@@ -52,14 +52,17 @@ void PixelUpgradePanel::Awake() {
   if (CloseBtn) CloseBtn->onClick += {this, [this] { Hide(); }};
   // The upgrades outlive the scene: their calls belong to this window and go with it.
   for (const UpgradeType type : {UpgradeType::Pixel_Car, UpgradeType::Pixel_Gun}) {
-    UpgradeManager::Instance().RegistUpgradeCallback(type, {this, [this, type](UpgradeBase& upgrade) {
-      if (PixelUpgradeBtn* button = Button(type))
-        button->SetNewCostValue(static_cast<int>(upgrade.value()), upgrade.ReachMaxLevel());
-      SetPixelPositions();
-    }});
+    UpgradeManager::Instance().RegistUpgradeCallback(
+        type, {this, [this, type](UpgradeBase& upgrade) {
+                 if (PixelUpgradeBtn* button = Button(type))
+                   button->SetNewCostValue(static_cast<int>(upgrade.value()), upgrade.ReachMaxLevel());
+                 SetPixelPositions();
+               }});
   }
-  RegistOnPixelUpdate(UpgradeType::Pixel_Car, [](int, float) { FXManager::Instance()->PlayPixelLevelUpFX(CarPosition()); });
-  RegistOnPixelUpdate(UpgradeType::Pixel_Gun, [](int, float) { FXManager::Instance()->PlayPixelLevelUpFX(GunPosition()); });
+  RegistOnPixelUpdate(UpgradeType::Pixel_Car,
+                      [](int, float) { FXManager::Instance()->PlayPixelLevelUpFX(CarPosition()); });
+  RegistOnPixelUpdate(UpgradeType::Pixel_Gun,
+                      [](int, float) { FXManager::Instance()->PlayPixelLevelUpFX(GunPosition()); });
   PixelUpgradePanelProp::Hide();
 }
 

@@ -44,9 +44,9 @@ void SettingPanel::ImgFade(float value, std::initializer_list<engine::Image*> ta
 }
 
 void SettingPanel::FadeButtons(float value) {
-  ImgFade(value, {SettingBtn_VibratorImg, SettingBtn_MusicImg,
-                  vibrator ? nullptr : SettingBtn_VibratorBtn_VDisableImg.get(),
-                  music ? nullptr : SettingBtn_MusicBtn_MDisableImg.get()});
+  ImgFade(value,
+          {SettingBtn_VibratorImg, SettingBtn_MusicImg, vibrator ? nullptr : SettingBtn_VibratorBtn_VDisableImg.get(),
+           music ? nullptr : SettingBtn_MusicBtn_MDisableImg.get()});
 }
 
 void SettingPanel::OnSettingClick() {

@@ -23,7 +23,9 @@ void SpecialActionManager::Describe(engine::FieldVisitor& visitor) {
 
 void SpecialActionManager::Start() {
   RegistSpecialAction(SpecialAction::GetMoney, [] { MoneyManager::Instance().Earn(1000); });
-  RegistSpecialAction(SpecialAction::GetPixel, [] { if (PixelContainer* container = PixelCurrencyManager::Instance().Container()) container->AddPiece(20); });
+  RegistSpecialAction(SpecialAction::GetPixel, [] {
+    if (PixelContainer* container = PixelCurrencyManager::Instance().Container()) container->AddPiece(20);
+  });
   RegistSpecialAction(SpecialAction::NextLevel, [] {
     if (GameManager::State() == GameState::Ready) LevelManager::Instance().NextLevel();
   });
@@ -56,7 +58,8 @@ std::vector<std::pair<std::string, SpecialActionManager::Action>> SpecialActionM
 bool SpecialActionManager::GetSpecialAction(engine::KeyCode key, SpecialAction& action) const {
   for (const KeyboardActionMap& map : registKeyAction) {
     if (map.key != key) continue;
-    Extend::Log(Extend::Colorful(fmt::format("运行{0}事件", SpecialActionName(map.specialAction)), engine::Color::green));
+    Extend::Log(
+        Extend::Colorful(fmt::format("运行{0}事件", SpecialActionName(map.specialAction)), engine::Color::green));
     action = map.specialAction;
     return true;
   }

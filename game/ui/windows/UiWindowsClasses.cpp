@@ -28,8 +28,7 @@ namespace {
 using ORLEQ::UIFramework::WinEnum;
 using ORLEQ::UIFramework::WinType;
 
-template <class T>
-void Window(const char* name, WinEnum winEnum, const char* path) {
+template <class T> void Window(const char* name, WinEnum winEnum, const char* path) {
   WinAttribute::Register<T>(name, WinAttribute(winEnum, path, WinType::Normal));
 }
 }  // namespace
@@ -55,8 +54,7 @@ void RegisterUiWindowsClasses() {
   registry.Register<ZuTweenPositionDriver>("ZuTweenPositionDriver", "", {}, "ZuTweenDriverBase");
   registry.Register<ZuTweenRotationDriver>("ZuTweenRotationDriver", "", {}, "ZuTweenDriverBase");
   registry.Register<ZuTweenScaleDriver>("ZuTweenScaleDriver", "", {}, "ZuTweenDriverBase");
-  registry.Register<ORLEQ::Manager::SpecialActionManager>("SpecialActionManager",
-                                                          "ORLEQ.Manager.SpecialActionManager");
+  registry.Register<ORLEQ::Manager::SpecialActionManager>("SpecialActionManager", "ORLEQ.Manager.SpecialActionManager");
   registry.Register<LoadingPanel>("LoadingPanel");
   registry.Register<VibratorBtnUI>("VibratorBtnUI");
   registry.Register<PixelUpgradeBtn>("PixelUpgradeBtn");

@@ -35,13 +35,14 @@ UpgradeButton::UpgradeButton(engine::Transform* root, UpgradeBase* upgradeBase) 
   }
   if (button) {
     button->onClick += {this, [this, upgradeBase] {
-      // The refresh keeps the button in step with the money; the check keeps a press from ever
-      // spending money that is not there.
-      if (upgradeBase->ReachMaxLevel() || MoneyManager::Instance().Currency() < upgradeBase->cost()) return;
-      VibratorManager::Trigger(HapticTypes::MediumImpact);
-      upgradeBase->Upgrade();
-      UpdateText(upgradeBase);
-    }};
+                          // The refresh keeps the button in step with the money; the check keeps a press from ever
+                          // spending money that is not there.
+                          if (upgradeBase->ReachMaxLevel() || MoneyManager::Instance().Currency() < upgradeBase->cost())
+                            return;
+                          VibratorManager::Trigger(HapticTypes::MediumImpact);
+                          upgradeBase->Upgrade();
+                          UpdateText(upgradeBase);
+                        }};
   }
 }
 
@@ -68,9 +69,10 @@ void UpgradeButton::UpdateText(UpgradeBase* upgradeBase) {
     lerpTween.Kill(true);
     engine::Ref<engine::Text> cost = Cost;
     lerpTween = engine::Tweens::To(lastCostValue, upgradeBase->cost(), 0.3f, {this, [this, cost](int value) {
-      lastCostValue = value;
-      if (cost) cost->SetText(std::to_string(value));
-    }});
+                                                                                lastCostValue = value;
+                                                                                if (cost)
+                                                                                  cost->SetText(std::to_string(value));
+                                                                              }});
     return;
   }
   // A price still counting would write over "MAX".

@@ -14,13 +14,13 @@ UpgradePanel::~UpgradePanel() = default;
 void UpgradePanel::Awake() {
   UpgradePanelProp::Awake();
   MoneyManager::Instance().RegistOnCurrencyChangeAction({this, [this](int) {
-    if (!onUpdatePanel.Empty()) onUpdatePanel();
-  }});
+                                                           if (!onUpdatePanel.Empty()) onUpdatePanel();
+                                                         }});
   auto& game = *ORLEQ::Manager::GameManager::Instance();
   game.RegistStateAction(GameState::Ready, {this, [this] {
-    if (ORLEQ::Manager::LevelManager::Instance().Level() <= 0) Hide();
-    else Show();
-  }});
+                                              if (ORLEQ::Manager::LevelManager::Instance().Level() <= 0) Hide();
+                                              else Show();
+                                            }});
   game.RegistStateAction(GameState::Playing, {this, [this] { Hide(); }});
   if (Rect) Rect->SetAnchoredPosition({static_cast<float>(engine::Screen::width()), 0.0f});
 }

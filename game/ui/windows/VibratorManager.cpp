@@ -10,13 +10,10 @@
 #include "game/core/Extend.h"
 #include "game/core/PlayerPrefsHelp.h"
 
-template <class F>
-void VibratorManager::Guarded(F&& call) {
+template <class F> void VibratorManager::Guarded(F&& call) {
   try {
     call();
-  } catch (const std::exception& failure) {
-    Extend::Error(std::string("Error:") + failure.what());
-  }
+  } catch (const std::exception& failure) { Extend::Error(std::string("Error:") + failure.what()); }
 }
 
 VibratorManager::State& VibratorManager::Kept() { return engine::RuntimeState::Get<State>(); }

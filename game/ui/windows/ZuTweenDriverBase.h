@@ -21,15 +21,13 @@ public:
 protected:
   // Starts a tween of `duration` seconds from `from` to `to`, returning the speed per second
   // (none for a duration of 0 or less, which ends on the next frame).
-  template <class V>
-  V Begin(V from, V to, float duration) {
+  template <class V> V Begin(V from, V to, float duration) {
     tweenDuration = duration;
     running_ = true;
     return duration > 0.0f ? (to - from) / duration : V(0.0f);
   }
   // One frame: writes the next value (`now` moved by `speed`, or `to` at the end) through `write`.
-  template <class V, class Write>
-  void Advance(V now, V to, V speed, Write write) {
+  template <class V, class Write> void Advance(V now, V to, V speed, Write write) {
     if (!running_) return;
     const float dt = engine::Time::deltaTime();
     tweenDuration -= dt;

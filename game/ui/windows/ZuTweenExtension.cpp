@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.h"
 
 namespace {
-template <class Driver>
-Driver* DriverOf(engine::Transform* transform) {
+template <class Driver> Driver* DriverOf(engine::Transform* transform) {
   if (!transform) return nullptr;
   engine::GameObject* go = transform->gameObject();
   Driver* driver = go->GetComponent<Driver>();

@@ -166,9 +166,9 @@ TEST_F(AnimatorTest, AControllerThatDoesNotParseIsOneErrorWithItsPositionAndTheR
 TEST_F(AnimatorTest, AFaultyControllerNamesEachFaultAndPlaysNothing) {
   Animator* a = MakeCharacter("Anim/Faulty");
   EXPECT_FALSE(a->isInitialized());
-  for (const char* fault : {"parameter \"Speed\" has the unknown type \"Double\"",
-                            "the default state \"Run\" does not exist", "no state \"Nowhere\"",
-                            "no parameter \"Jump\""})
+  for (const char* fault :
+       {"parameter \"Speed\" has the unknown type \"Double\"", "the default state \"Run\" does not exist",
+        "no state \"Nowhere\"", "no parameter \"Jump\""})
     EXPECT_TRUE(Logged(fault)) << fault;
 }
 
@@ -202,7 +202,8 @@ TEST_F(AnimatorTest, TwoBoneIKPlacesTheFootAndTheRestPoseReturnsEachFrame) {
     probe->target = c.target;
     Step();
     EXPECT_NEAR(glm::length(foot->position() - c.expected), 0.0f, 2e-3f) << c.target.y;
-    EXPECT_NEAR(glm::length(knee->position() - a->GetBoneTransform(HumanBodyBones::LeftUpperLeg)->position()), 0.5f, 1e-4f);
+    EXPECT_NEAR(glm::length(knee->position() - a->GetBoneTransform(HumanBodyBones::LeftUpperLeg)->position()), 0.5f,
+                1e-4f);
   }
   probe->weight = 0.0f;
   Step();

@@ -59,9 +59,7 @@ protected:
   test::TempDir content_;
 };
 
-TEST_F(MixerTest, NothingPlayingIsSilence) {
-  EXPECT_EQ(Sounding(Render(512)), 0);
-}
+TEST_F(MixerTest, NothingPlayingIsSilence) { EXPECT_EQ(Sounding(Render(512)), 0); }
 
 TEST_F(MixerTest, AClipSoundsAtItsVolumeForItsLengthAtAnyRate) {
   const struct {

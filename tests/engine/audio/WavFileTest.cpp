@@ -37,9 +37,8 @@ using WavFileTest = test::LogCaptureTest;
 TEST_F(WavFileTest, ReadsMonoPcmPastOtherChunksWithTheirPadding) {
   // An odd-sized chunk is followed by one pad byte; the reader must step over both.
   std::string fault;
-  const auto clip = WavFile::Parse(Riff(Format(1, 1, 11025) + Chunk("LIST", "abc") + std::string(1, '\0') +
-                                        Samples({1, -2, 32767, -32768})),
-                                   fault);
+  const auto clip = WavFile::Parse(
+      Riff(Format(1, 1, 11025) + Chunk("LIST", "abc") + std::string(1, '\0') + Samples({1, -2, 32767, -32768})), fault);
   ASSERT_TRUE(clip) << fault;
   EXPECT_EQ(clip->sampleRate, 11025);
   EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, -2, 32767, -32768}));

@@ -16,9 +16,7 @@ namespace engine {
 namespace {
 
 TEST(BlockPool, AReleasedBlockIsTheNextOfItsClassAndClassesStayApart) {
-  const struct {
-    std::size_t size, sameClass, otherClass;
-  } cases[] = {{1, 16, 17}, {24, 32, 33}, {1000, 993, 1009}};
+  const struct { std::size_t size, sameClass, otherClass; } cases[] = {{1, 16, 17}, {24, 32, 33}, {1000, 993, 1009}};
   for (const auto& c : cases) {
     void* block = BlockPool::Allocate(c.size);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % BlockPool::kAlignment, 0u) << c.size;

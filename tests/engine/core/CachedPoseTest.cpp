@@ -63,7 +63,9 @@ TEST_F(CachedPoseTest, ChildrenFollowEveryMoveOfTheCarWhetherReadBeforeOrNot) {
     SCOPED_TRACE(c.name);
     Box b = MakeBox(4);
     auto read = [&](int i) { return i < 0 ? b.box->position() : b.cubes[static_cast<std::size_t>(i)]->position(); };
-    auto expected = [&](int i, Vec3 car) { return car + Vec3(0, 1, 0) + (i < 0 ? Vec3(0) : Vec3(static_cast<float>(i), 0, 0)); };
+    auto expected = [&](int i, Vec3 car) {
+      return car + Vec3(0, 1, 0) + (i < 0 ? Vec3(0) : Vec3(static_cast<float>(i), 0, 0));
+    };
     Vec3 car{0, 0, 0};
     for (int move = 1; move <= 3; ++move) {
       for (int i : c.readBefore) EXPECT_TRUE(VecNear(read(i), expected(i, car)));
@@ -127,7 +129,8 @@ TEST_F(CachedPoseTest, DeepChainsRebuildFromTheRootWhicheverLevelMoved) {
   EXPECT_TRUE(VecNear(leaf->position(), {0, kDepth - 1, 0}));
   // A move at each of these depths, the leaf read after each; a middle link read in between.
   for (int depth : {0, kDepth / 2, kDepth - 2, 1}) {
-    chain[static_cast<std::size_t>(depth)]->SetLocalPosition(chain[static_cast<std::size_t>(depth)]->localPosition() + Vec3(1, 0, 0));
+    chain[static_cast<std::size_t>(depth)]->SetLocalPosition(chain[static_cast<std::size_t>(depth)]->localPosition() +
+                                                             Vec3(1, 0, 0));
     static_cast<void>(chain[kDepth / 4]->position());
   }
   EXPECT_TRUE(VecNear(leaf->position(), {4, kDepth - 1, 0}));

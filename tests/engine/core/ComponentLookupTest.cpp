@@ -34,8 +34,7 @@ protected:
     return go;
   }
 
-  template <class T>
-  static std::vector<int> Damages(const std::vector<T*>& found) {
+  template <class T> static std::vector<int> Damages(const std::vector<T*>& found) {
     std::vector<int> out;
     for (T* t : found) out.push_back(dynamic_cast<Turret*>(t)->damage);
     return out;

@@ -68,8 +68,8 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderAfterEveryStart) {
   AddProbe("a");
   AddProbe("b");
   Step();
-  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
-                             "a.Update", "b.Update"}));
+  EXPECT_EQ(Take(),
+            (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndAwakesOnce) {
@@ -99,8 +99,7 @@ TEST_F(LifecycleTest, ParentActivationReachesChildrenUnlessTheyAreOffThemselves)
   AddProbe("off", off);
   Probe* disabled = AddProbe("disabled", on);
   disabled->SetEnabled(false);
-  EXPECT_EQ(Take(), (Journal{"on.Awake", "on.OnEnable", "disabled.Awake", "disabled.OnEnable",
-                             "disabled.OnDisable"}));
+  EXPECT_EQ(Take(), (Journal{"on.Awake", "on.OnEnable", "disabled.Awake", "disabled.OnEnable", "disabled.OnDisable"}));
 
   parent->SetActive(false);
   EXPECT_EQ(Take(), (Journal{"on.OnDisable"}));
@@ -153,8 +152,8 @@ TEST_F(LifecycleTest, AwakeOfAParentSeesItsActiveChildrenAlreadyActive) {
     if (way == Way::BuiltThenActivated) World::Current()->Activate(parent);
     EXPECT_EQ(seen, (std::vector<std::string>{"parent", "child", "grandchild"}));
     // The messages keep their order: depth first, each object's components in turn.
-    EXPECT_EQ(Take(), (Journal{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable",
-                               "grandchild.Awake", "grandchild.OnEnable"}));
+    EXPECT_EQ(Take(), (Journal{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable", "grandchild.Awake",
+                               "grandchild.OnEnable"}));
     Object::DestroyImmediate(parent);
     Object::DestroyImmediate(holder);
     Take();
@@ -204,8 +203,8 @@ TEST_F(LifecycleTest, DeferredDestroyLetsTheFrameFinishThenDisablesAndDestroys) 
   });
   b = AddProbe("b");
   Step();
-  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
-                             "a.Update", "b.Update", "b.OnDisable", "b.OnDestroy"}));
+  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update",
+                             "b.Update", "b.OnDisable", "b.OnDestroy"}));
   Step();
   EXPECT_EQ(Take(), (Journal{"a.Update"}));
 }
@@ -220,8 +219,7 @@ TEST_F(LifecycleTest, DestroyImmediateDuringAPassSkipsTheVictimsUpdate) {
   AddProbe("c");
   Take();
   Step();
-  EXPECT_EQ(Take(), (Journal{"a.Start", "b.Start", "c.Start", "a.Update", "b.OnDisable", "b.OnDestroy",
-                             "c.Update"}));
+  EXPECT_EQ(Take(), (Journal{"a.Start", "b.Start", "c.Start", "a.Update", "b.OnDisable", "b.OnDestroy", "c.Update"}));
 }
 
 TEST_F(LifecycleTest, ComponentsAreTickedEveryFrameForTheTicksTheyOverride) {
@@ -265,16 +263,14 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateDoesNotTickInThatPass) {
     added = true;
   });
   Step();
-  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "late.Awake",
-                             "late.OnEnable"}));
+  EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "late.Awake", "late.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringStartStartsInTheSameFrame) {
   AddProbe("a")->On("Start", [&] { AddProbe("child"); });
   Take();
   Step();
-  EXPECT_EQ(Take(), (Journal{"a.Start", "child.Awake", "child.OnEnable", "child.Start", "a.Update",
-                             "child.Update"}));
+  EXPECT_EQ(Take(), (Journal{"a.Start", "child.Awake", "child.OnEnable", "child.Start", "a.Update", "child.Update"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAParentDisablesTheWholeSubtreeBeforeAnyDestroy) {
@@ -285,8 +281,8 @@ TEST_F(LifecycleTest, DestroyingAParentDisablesTheWholeSubtreeBeforeAnyDestroy) 
   grandchild->transform()->SetParent(child->transform());
   Take();
   Object::DestroyImmediate(parent->gameObject());
-  EXPECT_EQ(Take(), (Journal{"parent.OnDisable", "child.OnDisable", "grandchild.OnDisable",
-                             "parent.OnDestroy", "child.OnDestroy", "grandchild.OnDestroy"}));
+  EXPECT_EQ(Take(), (Journal{"parent.OnDisable", "child.OnDisable", "grandchild.OnDisable", "parent.OnDestroy",
+                             "child.OnDestroy", "grandchild.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyingASiblingWhileTheObjectGoesSendsEveryMessageOnce) {

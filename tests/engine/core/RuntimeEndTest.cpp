@@ -24,9 +24,7 @@ TEST(RuntimeEnd, WorkRunsOnceAfterTheWorldIsGoneLatestFirstWithWhatItAdds) {
   {
     Runtime runtime(InMemory());
     GameObject::Create("kept");
-    EXPECT_TRUE(AtRuntimeEnd([&order] {
-      order.push_back(World::Current() ? "world" : "first");
-    }));
+    EXPECT_TRUE(AtRuntimeEnd([&order] { order.push_back(World::Current() ? "world" : "first"); }));
     EXPECT_TRUE(AtRuntimeEnd([&order] {
       order.push_back("second");
       AtRuntimeEnd([&order] { order.push_back("added meanwhile"); });

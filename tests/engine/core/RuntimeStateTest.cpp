@@ -24,8 +24,7 @@ RuntimeOptions InMemory() {
 std::vector<std::string> ended;
 
 // A slot that says when it ends and whether the world was still there.
-template <int N>
-struct Noted {
+template <int N> struct Noted {
   int value = 0;
   ~Noted() { ended.push_back(std::to_string(N) + (World::Current() ? " with the world" : "")); }
 };

@@ -33,8 +33,12 @@ protected:
   // A 3 x 2 picture: red, green, blue over white, grey, half-transparent black.
   void WritePicture(const std::string& name) const {
     ASSERT_TRUE(WritePng(File(name), 3, 2,
-                         {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
-                          {255, 255, 255, 255}, {128, 128, 128, 255}, {0, 0, 0, 128}}));
+                         {{255, 0, 0, 255},
+                          {0, 255, 0, 255},
+                          {0, 0, 255, 255},
+                          {255, 255, 255, 255},
+                          {128, 128, 128, 255},
+                          {0, 0, 0, 128}}));
   }
 
   TempDir dir_;

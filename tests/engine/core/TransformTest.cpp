@@ -41,7 +41,8 @@ TEST_F(TransformTest, WorldValuesComeThroughTheParents) {
   EXPECT_TRUE(VecNear(child->position(), {1, 2, 1}));
   EXPECT_TRUE(EulerNear(child->eulerAngles(), {0, 100, 0}));
   EXPECT_TRUE(VecNear(child->lossyScale(), Vec3(2.0f)));
-  EXPECT_TRUE(VecNear(child->forward(), Normalized({std::sin(glm::radians(100.0f)), 0, std::cos(glm::radians(100.0f))})));
+  EXPECT_TRUE(
+      VecNear(child->forward(), Normalized({std::sin(glm::radians(100.0f)), 0, std::cos(glm::radians(100.0f))})));
 }
 
 TEST_F(TransformTest, SettingWorldValuesRoundTripsThroughLocal) {
@@ -101,12 +102,8 @@ struct EulerCase {
 
 TEST_F(TransformTest, EulerAnglesReadBackBetweenZeroAnd360) {
   const EulerCase cases[] = {
-      {{10, 20, 30}, {10, 20, 30}},
-      {{-30, -45, -10}, {330, 315, 350}},
-      {{0, 370, 0}, {0, 10, 0}},
-      {{0, -720, 0}, {0, 0, 0}},
-      {{45, 180, 0}, {45, 180, 0}},
-      {{0, 0, 725}, {0, 0, 5}},
+      {{10, 20, 30}, {10, 20, 30}}, {{-30, -45, -10}, {330, 315, 350}}, {{0, 370, 0}, {0, 10, 0}},
+      {{0, -720, 0}, {0, 0, 0}},    {{45, 180, 0}, {45, 180, 0}},       {{0, 0, 725}, {0, 0, 5}},
   };
   Transform* t = Make("t");
   for (const EulerCase& c : cases) {

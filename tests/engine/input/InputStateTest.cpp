@@ -47,10 +47,9 @@ TEST_F(InputStateTest, ButtonEdgesFollowTheTimeline) {
             .PointerDown(11, 0, 0)
             .PointerDown(12, 5, 5));  // press of a held button
   const std::vector<Edge> expected = {
-      {0, false, false, false}, {1, false, false, false},  {2, true, true, false},
-      {3, false, true, false},  {4, false, true, false},   {5, false, false, true},
-      {6, false, false, false}, {7, true, true, true},     {8, false, false, false},
-      {9, false, false, false}, {10, false, false, false}, {11, true, true, false},
+      {0, false, false, false}, {1, false, false, false}, {2, true, true, false},    {3, false, true, false},
+      {4, false, true, false},  {5, false, false, true},  {6, false, false, false},  {7, true, true, true},
+      {8, false, false, false}, {9, false, false, false}, {10, false, false, false}, {11, true, true, false},
       {12, false, true, false}, {13, false, true, false},
   };
   for (const Edge& edge : expected) {
@@ -99,11 +98,7 @@ struct Phase {
 };
 
 TEST_F(InputStateTest, TouchGoesThroughItsPhases) {
-  Start(ScriptedInput()
-            .PointerDown(1, 100, 100)
-            .PointerMove(1, 110, 100)
-            .PointerMove(3, 130, 90)
-            .PointerUp(5));
+  Start(ScriptedInput().PointerDown(1, 100, 100).PointerMove(1, 110, 100).PointerMove(3, 130, 90).PointerUp(5));
   const std::vector<Phase> expected = {
       {1, 1, TouchPhase::Began, {10, 0}},   {2, 1, TouchPhase::Stationary, {0, 0}},
       {3, 1, TouchPhase::Moved, {20, -10}}, {4, 1, TouchPhase::Stationary, {0, 0}},
@@ -200,10 +195,7 @@ TEST_F(InputStateTest, KeyEdgesAndMouseKeys) {
 TEST_F(InputStateTest, EventNamingNoButtonIsDroppedWithAnError) {
   auto log = std::make_shared<CaptureSink>();
   Log::AddSink(log);
-  Start(ScriptedInput()
-            .PointerDown(1, 0, 0, 3)
-            .PointerDown(1, 0, 0, 1, 2)
-            .PointerDown(1, 0, 0, 0, -1));
+  Start(ScriptedInput().PointerDown(1, 0, 0, 3).PointerDown(1, 0, 0, 1, 2).PointerDown(1, 0, 0, 0, -1));
   StepTo(1);
   EXPECT_EQ(log->Count("frame 1: pointer event"), 3);
   EXPECT_FALSE(state_->AnyKeyDown());

@@ -16,13 +16,11 @@ struct NamedKey {
 // Stored key fields are numbers, so the values must match the usual engine's codes.
 TEST(KeyCode, NamesAndValuesMatchTheUsualCodes) {
   const std::vector<NamedKey> keys = {
-      {"Backspace", 8},    {"Tab", 9},           {"Return", 13},   {"Escape", 27},
-      {"Space", 32},       {"Alpha0", 48},       {"Alpha9", 57},   {"A", 97},
-      {"D", 100},          {"O", 111},           {"P", 112},       {"S", 115},
-      {"W", 119},          {"Z", 122},           {"UpArrow", 273}, {"DownArrow", 274},
-      {"RightArrow", 275}, {"LeftArrow", 276},   {"F1", 282},      {"F12", 293},
-      {"LeftShift", 304},  {"LeftControl", 306}, {"LeftAlt", 308}, {"Mouse0", 323},
-      {"Mouse2", 325},
+      {"Backspace", 8},   {"Tab", 9},           {"Return", 13},     {"Escape", 27},  {"Space", 32},
+      {"Alpha0", 48},     {"Alpha9", 57},       {"A", 97},          {"D", 100},      {"O", 111},
+      {"P", 112},         {"S", 115},           {"W", 119},         {"Z", 122},      {"UpArrow", 273},
+      {"DownArrow", 274}, {"RightArrow", 275},  {"LeftArrow", 276}, {"F1", 282},     {"F12", 293},
+      {"LeftShift", 304}, {"LeftControl", 306}, {"LeftAlt", 308},   {"Mouse0", 323}, {"Mouse2", 325},
   };
   for (const NamedKey& key : keys) {
     const auto code = KeyCodeFromName(key.name);
@@ -45,8 +43,7 @@ TEST(KeyCode, EveryCodeInRangeRoundTripsThroughItsName) {
 }
 
 TEST(KeyCode, UnknownNamesGiveNothing) {
-  for (std::string_view name :
-       {"", "None", "p", "space", "Alpha10", "F13", "Mouse3", "Left Arrow"}) {
+  for (std::string_view name : {"", "None", "p", "space", "Alpha10", "F13", "Mouse3", "Left Arrow"}) {
     EXPECT_FALSE(KeyCodeFromName(name).has_value()) << '"' << name << '"';
   }
   EXPECT_EQ(KeyCodeName(KeyCode::None), "None");

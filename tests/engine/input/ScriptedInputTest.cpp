@@ -71,14 +71,12 @@ TEST_F(ScriptedInputFile, LoadsWhatTheHelpersBuild) {
 
 TEST(ScriptedInputHelpers, DragHoldsFromFirstToLastFrameAlongTheLine) {
   InputState state(std::make_unique<ScriptedInput>(ScriptedInput().Drag(2, 6, 100, 300, 500, 100)));
-  const std::vector<glm::vec2> positions = {
-      {100, 300}, {200, 250}, {300, 200}, {400, 150}, {500, 100}};
+  const std::vector<glm::vec2> positions = {{100, 300}, {200, 250}, {300, 200}, {400, 150}, {500, 100}};
   for (int frame = 2; frame <= 6; ++frame) {
     state.BeginFrame(frame);
     EXPECT_TRUE(state.MouseButtonHeld(0)) << "frame " << frame;
     EXPECT_EQ(state.MouseButtonDown(0), frame == 2) << "frame " << frame;
-    EXPECT_EQ(state.PointerPosition(), positions[static_cast<std::size_t>(frame - 2)])
-        << "frame " << frame;
+    EXPECT_EQ(state.PointerPosition(), positions[static_cast<std::size_t>(frame - 2)]) << "frame " << frame;
   }
   state.BeginFrame(7);
   EXPECT_TRUE(state.MouseButtonUp(0));
@@ -119,33 +117,25 @@ struct BadEvent {
 
 TEST_F(ScriptedInputFile, BadEventsGiveOneErrorNamingEventAndField) {
   const std::vector<BadEvent> cases = {
-      {R"([{"frame": 1, "key": "Foo", "action": "press"}])",
-       "event 0: unknown key name \"Foo\" in field \"key\""},
-      {R"([{"frame": 1, "pointer": "up"}, {"frame": 2, "pointer": "tap"}])",
-       "event 1: unknown pointer verb \"tap\""},
+      {R"([{"frame": 1, "key": "Foo", "action": "press"}])", "event 0: unknown key name \"Foo\" in field \"key\""},
+      {R"([{"frame": 1, "pointer": "up"}, {"frame": 2, "pointer": "tap"}])", "event 1: unknown pointer verb \"tap\""},
       {R"([{"frame": 1, "key": "P", "action": "hold"}])", "event 0: unknown key action \"hold\""},
       {R"([{"frame": 1, "key": "P"}])", "event 0: field \"action\" is missing"},
       {R"([{"frame": 1, "pointer": "down", "x": 5}])", "event 0: field \"y\" is missing"},
-      {R"([{"frame": 1, "pointer": "move", "x": "5", "y": 1}])",
-       "event 0: field \"x\" is not a number"},
-      {R"([{"frame": 1, "pointer": "move", "x": 1e300, "y": 1}])",
-       "event 0: field \"x\" is not a finite number"},
+      {R"([{"frame": 1, "pointer": "move", "x": "5", "y": 1}])", "event 0: field \"x\" is not a number"},
+      {R"([{"frame": 1, "pointer": "move", "x": 1e300, "y": 1}])", "event 0: field \"x\" is not a finite number"},
       {R"([{"pointer": "up"}])", "event 0: field \"frame\" is missing"},
-      {R"([{"frame": -1, "pointer": "up"}])",
-       "event 0: field \"frame\" is -1, outside 0..1000000000"},
+      {R"([{"frame": -1, "pointer": "up"}])", "event 0: field \"frame\" is -1, outside 0..1000000000"},
       {R"([{"frame": 18446744073709551615, "pointer": "up"}])",
        "event 0: field \"frame\" is 18446744073709551615, outside"},
       {R"([{"frame": 1.5, "pointer": "up"}])", "event 0: field \"frame\" is not an integer"},
-      {R"([{"frame": 1, "pointer": "up", "button": 3}])",
-       "event 0: field \"button\" is 3, outside 0..2"},
-      {R"([{"frame": 1, "pointer": "up", "button": 1, "finger": 1}])",
-       "event 0: field \"button\": fingers above 0"},
+      {R"([{"frame": 1, "pointer": "up", "button": 3}])", "event 0: field \"button\" is 3, outside 0..2"},
+      {R"([{"frame": 1, "pointer": "up", "button": 1, "finger": 1}])", "event 0: field \"button\": fingers above 0"},
       {R"([{"frame": 1, "pointer": "move", "x": 1, "y": 1, "button": 1}])",
        "event 0: field \"button\": a move names no button"},
       {R"([{"frame": 5, "pointer": "drag", "x": 0, "y": 0, "toFrame": 5, "toX": 1, "toY": 1}])",
        "event 0: field \"toFrame\" is 5, outside 6.."},
-      {R"([{"frame": 1, "pointer": "up", "key": "P", "action": "down"}])",
-       "event 0: needs exactly one of"},
+      {R"([{"frame": 1, "pointer": "up", "key": "P", "action": "down"}])", "event 0: needs exactly one of"},
       {R"([{"frame": 1}])", "event 0: needs exactly one of"},
       {R"([{"frame": 1, "pointer": 2}])", "event 0: field \"pointer\" is not a string"},
       {R"([7])", "event 0: not an object"},
@@ -156,8 +146,7 @@ TEST_F(ScriptedInputFile, BadEventsGiveOneErrorNamingEventAndField) {
     EXPECT_FALSE(ScriptedInput::LoadFile(file).has_value()) << c.events;
     ASSERT_EQ(log_->Entries().size(), 1u) << c.events << "\n" << log_->Text();
     EXPECT_EQ(log_->Entries()[0].level, LogLevel::Error);
-    EXPECT_TRUE(log_->Contains("ScriptedInput: " + file.string() + ": " + c.message))
-        << log_->Text();
+    EXPECT_TRUE(log_->Contains("ScriptedInput: " + file.string() + ": " + c.message)) << log_->Text();
   }
 }
 

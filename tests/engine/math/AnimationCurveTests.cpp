@@ -69,18 +69,12 @@ struct WrapCase {
 // Linear from (1, 0) to (3, 10): the span starts away from 0 so wrapping must offset by it.
 TEST(AnimationCurve, WrapModesBeyondTheKeys) {
   const WrapCase cases[] = {
-      {WrapMode::Clamp, WrapMode::Clamp, 0, 0},
-      {WrapMode::Clamp, WrapMode::Clamp, 7, 10},
-      {WrapMode::Loop, WrapMode::Clamp, 0.5f, 7.5f},
-      {WrapMode::Loop, WrapMode::Clamp, 7, 10},
-      {WrapMode::Clamp, WrapMode::Loop, 4, 5},
-      {WrapMode::Clamp, WrapMode::Loop, 5.5f, 2.5f},
-      {WrapMode::Clamp, WrapMode::Loop, 0, 0},
-      {WrapMode::Clamp, WrapMode::PingPong, 3.5f, 7.5f},
-      {WrapMode::Clamp, WrapMode::PingPong, 5.5f, 2.5f},
-      {WrapMode::Clamp, WrapMode::PingPong, 6, 5},
-      {WrapMode::PingPong, WrapMode::Clamp, 0.5f, 2.5f},
-      {WrapMode::PingPong, WrapMode::Clamp, -1.5f, 7.5f},
+      {WrapMode::Clamp, WrapMode::Clamp, 0, 0},          {WrapMode::Clamp, WrapMode::Clamp, 7, 10},
+      {WrapMode::Loop, WrapMode::Clamp, 0.5f, 7.5f},     {WrapMode::Loop, WrapMode::Clamp, 7, 10},
+      {WrapMode::Clamp, WrapMode::Loop, 4, 5},           {WrapMode::Clamp, WrapMode::Loop, 5.5f, 2.5f},
+      {WrapMode::Clamp, WrapMode::Loop, 0, 0},           {WrapMode::Clamp, WrapMode::PingPong, 3.5f, 7.5f},
+      {WrapMode::Clamp, WrapMode::PingPong, 5.5f, 2.5f}, {WrapMode::Clamp, WrapMode::PingPong, 6, 5},
+      {WrapMode::PingPong, WrapMode::Clamp, 0.5f, 2.5f}, {WrapMode::PingPong, WrapMode::Clamp, -1.5f, 7.5f},
   };
   for (const WrapCase& c : cases) {
     AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 10);

@@ -29,9 +29,8 @@ TEST(Color, TryParseHtmlReadsSixAndEightDigits) {
 }
 
 TEST(Color, TryParseHtmlRejectsBadInputAndKeepsTheOutput) {
-  const char* bad[] = {"",         "#",         "FF0000",     "#FF000",   "#FF0000F",
-                       "#FF00000000", "#GG0000", " #FF0000",   "#FF 000",  "#-F0000",
-                       "red",      "##FF0000",  "#FF0000\n"};
+  const char* bad[] = {"",         "#",       "FF0000",  "#FF000", "#FF0000F", "#FF00000000", "#GG0000",
+                       " #FF0000", "#FF 000", "#-F0000", "red",    "##FF0000", "#FF0000\n"};
   for (const char* html : bad) {
     Color out = Color::magenta;
     EXPECT_FALSE(Color::TryParseHtml(html, out)) << "'" << html << "'";
@@ -46,9 +45,9 @@ struct HexCase {
 
 TEST(Color, ToHexWritesSixUpperCaseDigits) {
   const HexCase cases[] = {
-      {Color::red, "FF0000"},    {Color::green, "00FF00"},  {Color::magenta, "FF00FF"},
-      {Color::cyan, "00FFFF"},   {Color::yellow, "FFEB04"}, {Color::white, "FFFFFF"},
-      {Color::clear, "000000"},  {Color::gray, "808080"},   {{2, -1, 0.5f, 0.3f}, "FF0080"},
+      {Color::red, "FF0000"},          {Color::green, "00FF00"},  {Color::magenta, "FF00FF"},
+      {Color::cyan, "00FFFF"},         {Color::yellow, "FFEB04"}, {Color::white, "FFFFFF"},
+      {Color::clear, "000000"},        {Color::gray, "808080"},   {{2, -1, 0.5f, 0.3f}, "FF0080"},
       {{0.25f, 0.2f, 0.4f}, "403366"},
   };
   for (const HexCase& c : cases) EXPECT_EQ(c.color.ToHex(), c.hex);
@@ -85,8 +84,8 @@ TEST(Color, HsvRoundTripsAndWrapsHue) {
   EXPECT_EQ(Color::HSVToRGB(1, 1, 1), Color::red);
   EXPECT_EQ(Color::HSVToRGB(-2.0f / 3.0f, 1, 1).ToHex(), "00FF00");
   EXPECT_EQ(Color::HSVToRGB(0.5f, 0, 0.5f), (Color{0.5f, 0.5f, 0.5f, 1}));
-  for (const Color c : {Color{0.2f, 0.6f, 0.4f}, Color{0.9f, 0.1f, 0.5f}, Color::yellow,
-                        Color{0.3f, 0.3f, 0.8f}, Color::gray}) {
+  for (const Color c :
+       {Color{0.2f, 0.6f, 0.4f}, Color{0.9f, 0.1f, 0.5f}, Color::yellow, Color{0.3f, 0.3f, 0.8f}, Color::gray}) {
     float h, s, v;
     Color::RGBToHSV(c, h, s, v);
     EXPECT_GE(h, 0.0f);

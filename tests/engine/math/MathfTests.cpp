@@ -16,9 +16,8 @@ struct BinaryCase {
 
 TEST(Mathf, DeltaAngleIsTheShortestSignedTurn) {
   const BinaryCase cases[] = {
-      {0, 90, 90},    {0, 270, -90},   {350, 10, 20},  {10, 350, -20},
-      {0, 180, 180},  {0, -180, 180},  {1080, 90, 90}, {-720, -45, -45},
-      {45, 45, 0},    {0, 540, 180},
+      {0, 90, 90},    {0, 270, -90},  {350, 10, 20},    {10, 350, -20}, {0, 180, 180},
+      {0, -180, 180}, {1080, 90, 90}, {-720, -45, -45}, {45, 45, 0},    {0, 540, 180},
   };
   for (const BinaryCase& c : cases) {
     EXPECT_NEAR(Mathf::DeltaAngle(c.a, c.b), c.expected, 1e-4f) << c.a << " -> " << c.b;
@@ -27,8 +26,8 @@ TEST(Mathf, DeltaAngleIsTheShortestSignedTurn) {
 
 TEST(Mathf, RepeatWrapsIntoZeroToLength) {
   const BinaryCase cases[] = {
-      {5, 3, 2},      {-1, 3, 2},    {3, 3, 0},     {0, 3, 0},      {7.5f, 2.5f, 0},
-      {-7.5f, 2.5f, 0}, {-0.25f, 1, 0.75f}, {370, 360, 10}, {1, 0, 0},  {1, -2, 0},
+      {5, 3, 2},        {-1, 3, 2},         {3, 3, 0},      {0, 3, 0}, {7.5f, 2.5f, 0},
+      {-7.5f, 2.5f, 0}, {-0.25f, 1, 0.75f}, {370, 360, 10}, {1, 0, 0}, {1, -2, 0},
   };
   for (const BinaryCase& c : cases) {
     const float r = Mathf::Repeat(c.a, c.b);
@@ -46,9 +45,7 @@ TEST(Mathf, PingPongBouncesBetweenZeroAndLength) {
   const BinaryCase cases[] = {
       {0, 2, 0}, {1, 2, 1}, {2, 2, 2}, {3, 2, 1}, {4, 2, 0}, {5, 2, 1}, {-1, 2, 1}, {0.5f, 0, 0},
   };
-  for (const BinaryCase& c : cases) {
-    EXPECT_NEAR(Mathf::PingPong(c.a, c.b), c.expected, 1e-5f) << c.a << ", " << c.b;
-  }
+  for (const BinaryCase& c : cases) { EXPECT_NEAR(Mathf::PingPong(c.a, c.b), c.expected, 1e-5f) << c.a << ", " << c.b; }
 }
 
 TEST(Mathf, AngleBlendsGoTheShortWay) {
@@ -104,10 +101,10 @@ TEST(Mathf, RoundingToIntHalvesToEvenAndSaturates) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
   const RoundCase cases[] = {
-      {0.5f, 0, 0, 1},    {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3},    {-0.5f, 0, -1, 0},
-      {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2}, {2.4f, 2, 2, 3},    {2.6f, 3, 2, 3},
-      {-2.6f, -3, -3, -2}, {7.0f, 7, 7, 7},     {1e20f, kMax, kMax, kMax},
-      {-1e20f, kMin, kMin, kMin}, {std::nanf(""), 0, 0, 0},
+      {0.5f, 0, 0, 1},          {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3},           {-0.5f, 0, -1, 0},
+      {-1.5f, -2, -2, -1},      {-2.5f, -2, -3, -2}, {2.4f, 2, 2, 3},           {2.6f, 3, 2, 3},
+      {-2.6f, -3, -3, -2},      {7.0f, 7, 7, 7},     {1e20f, kMax, kMax, kMax}, {-1e20f, kMin, kMin, kMin},
+      {std::nanf(""), 0, 0, 0},
   };
   for (const RoundCase& c : cases) {
     EXPECT_EQ(Mathf::RoundToInt(c.value), c.round) << c.value;

@@ -59,9 +59,8 @@ struct IntRangeCase {
 // The second bound is never returned; a first bound above the second counts down towards it.
 TEST(Random, IntRangeExcludesTheSecondBound) {
   const IntRangeCase cases[] = {
-      {0, 10, 0, 9},  {6, -6, -5, 6}, {-6, 6, -6, 5}, {3, -3, -2, 3}, {-3, 3, -3, 2},
-      {-2, 0, -2, -1}, {7, -6, -5, 7}, {-8, 0, -8, -1}, {5, 6, 5, 5},  {6, 5, 6, 6},
-      {4, 4, 4, 4},    {-7, -7, -7, -7},
+      {0, 10, 0, 9},  {6, -6, -5, 6},  {-6, 6, -6, 5}, {3, -3, -2, 3}, {-3, 3, -3, 2}, {-2, 0, -2, -1},
+      {7, -6, -5, 7}, {-8, 0, -8, -1}, {5, 6, 5, 5},   {6, 5, 6, 6},   {4, 4, 4, 4},   {-7, -7, -7, -7},
   };
   Random random(99);
   for (const IntRangeCase& c : cases) {

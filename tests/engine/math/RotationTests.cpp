@@ -21,14 +21,10 @@ struct EulerTurnCase {
 // Each case tells z-x-y apart from the other orders: the turns do not commute on these inputs.
 TEST(EulerToQuat, AppliesZThenXThenY) {
   const EulerTurnCase cases[] = {
-      {{0, 90, 0}, kVecForward, kVecRight},
-      {{90, 0, 0}, kVecForward, kVecDown},
-      {{-90, 0, 0}, kVecForward, kVecUp},
-      {{0, 0, 90}, kVecRight, kVecUp},
-      {{90, 90, 0}, kVecForward, kVecDown},
-      {{0, 90, 90}, kVecRight, kVecUp},
-      {{90, 90, 90}, kVecForward, kVecDown},
-      {{90, 90, 90}, kVecRight, kVecRight},
+      {{0, 90, 0}, kVecForward, kVecRight},  {{90, 0, 0}, kVecForward, kVecDown},
+      {{-90, 0, 0}, kVecForward, kVecUp},    {{0, 0, 90}, kVecRight, kVecUp},
+      {{90, 90, 0}, kVecForward, kVecDown},  {{0, 90, 90}, kVecRight, kVecUp},
+      {{90, 90, 90}, kVecForward, kVecDown}, {{90, 90, 90}, kVecRight, kVecRight},
       {{90, 0, 90}, kVecRight, kVecForward},
   };
   for (const EulerTurnCase& c : cases) {
@@ -125,16 +121,12 @@ struct LookCase {
 
 TEST(LookRotation, TurnsForwardOntoTheDirectionAndKeepsUp) {
   const LookCase cases[] = {
-      {kVecForward, kVecUp, kVecUp},
-      {kVecRight, kVecUp, kVecUp},
-      {kVecBack, kVecUp, kVecUp},
-      {{1, 1, 0}, kVecUp, Vec3(-1, 1, 0) / std::sqrt(2.0f)},
-      {{0, 0, 5}, kVecRight, kVecRight},
-      {{0, 0, 1}, {1, 1, 0}, Vec3(1, 1, 0) / std::sqrt(2.0f)},
+      {kVecForward, kVecUp, kVecUp},     {kVecRight, kVecUp, kVecUp},
+      {kVecBack, kVecUp, kVecUp},        {{1, 1, 0}, kVecUp, Vec3(-1, 1, 0) / std::sqrt(2.0f)},
+      {{0, 0, 5}, kVecRight, kVecRight}, {{0, 0, 1}, {1, 1, 0}, Vec3(1, 1, 0) / std::sqrt(2.0f)},
   };
   for (const LookCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "forward " << c.forward.x << "," << c.forward.y << ","
-                                    << c.forward.z);
+    SCOPED_TRACE(testing::Message() << "forward " << c.forward.x << "," << c.forward.y << "," << c.forward.z);
     const Quat q = LookRotation(c.forward, c.up);
     EXPECT_TRUE(VecNear(q * kVecForward, glm::normalize(c.forward)));
     EXPECT_TRUE(VecNear(q * kVecUp, c.expectedUp));
@@ -157,8 +149,8 @@ struct FromToCase {
 
 TEST(FromToRotation, TurnsFromOntoTo) {
   const FromToCase cases[] = {
-      {kVecForward, kVecRight}, {kVecUp, {1, 1, 1}},  {{0, 0, 3}, {0, 0, 7}},
-      {kVecForward, kVecBack},  {kVecUp, kVecDown},   {{1, 2, 3}, {-1, -2, -3}},
+      {kVecForward, kVecRight}, {kVecUp, {1, 1, 1}}, {{0, 0, 3}, {0, 0, 7}},
+      {kVecForward, kVecBack},  {kVecUp, kVecDown},  {{1, 2, 3}, {-1, -2, -3}},
   };
   for (const FromToCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from.x << "," << c.from.y << "," << c.from.z);

@@ -65,8 +65,8 @@ struct AngleCase {
 
 TEST(VectorAngle, IsUnsignedDegrees) {
   const AngleCase cases[] = {
-      {kVecRight, kVecUp, 90},      {kVecRight, kVecLeft, 180}, {kVecRight, {2, 0, 0}, 0},
-      {kVecRight, {1, 1, 0}, 45},   {kVecZero, kVecUp, 0},     {kVecRight, {1, 1e-4f, 0}, 0.0057296f},
+      {kVecRight, kVecUp, 90},    {kVecRight, kVecLeft, 180}, {kVecRight, {2, 0, 0}, 0},
+      {kVecRight, {1, 1, 0}, 45}, {kVecZero, kVecUp, 0},      {kVecRight, {1, 1e-4f, 0}, 0.0057296f},
   };
   for (const AngleCase& c : cases) {
     EXPECT_NEAR(Angle(c.from, c.to), c.angle, 1e-4f) << c.to.x << "," << c.to.y << "," << c.to.z;

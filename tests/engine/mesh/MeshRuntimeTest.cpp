@@ -40,7 +40,8 @@ TEST_F(MeshRuntime, BlendShapeFramesBlendByWeightOnTheSkinnedRenderer) {
   struct Row {
     float open, wide, y0, x1;
   };
-  for (const Row& row : {Row{0, 0, 0, 1}, Row{25, 0, 0.5f, 1}, Row{50, 0, 1, 1}, Row{75, 0, 2, 1}, Row{100, 50, 3, 1.5f}}) {
+  for (const Row& row :
+       {Row{0, 0, 0, 1}, Row{25, 0, 0.5f, 1}, Row{50, 0, 1, 1}, Row{75, 0, 2, 1}, Row{100, 50, 3, 1.5f}}) {
     renderer->SetBlendShapeWeight(0, row.open);
     renderer->SetBlendShapeWeight(1, row.wide);
     renderer->BakeMesh(baked);
@@ -80,8 +81,10 @@ TEST_F(MeshRuntime, InstancedMeshKeepsSubMeshesAndBlendShapes) {
 TEST_F(MeshRuntime, CombiningAppliesMatricesAndKeepsOrMergesSubMeshes) {
   const auto cube = mesh_test::Cube();
   const engine::Mat4 moved = engine::TRS({5, 0, 0}, engine::kQuatIdentity, {2, 2, 2});
-  const std::vector<engine::CombineInstance> records{{cube.get(), 0, engine::Mat4(1.0f)}, {cube.get(), 0, moved},
-                                                     {nullptr, 0, engine::Mat4(1.0f)}, {cube.get(), 3, moved}};
+  const std::vector<engine::CombineInstance> records{{cube.get(), 0, engine::Mat4(1.0f)},
+                                                     {cube.get(), 0, moved},
+                                                     {nullptr, 0, engine::Mat4(1.0f)},
+                                                     {cube.get(), 3, moved}};
   engine::Mesh merged;
   engine::CombineMeshes(records, merged);
   EXPECT_EQ(merged.vertexCount(), 2 * cube->vertexCount());

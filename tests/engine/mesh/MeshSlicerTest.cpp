@@ -74,8 +74,9 @@ TEST(MeshSlicer, CutAcrossTheArmsCapsTwoOutlines) {
   double area = 0;
   const auto& v = hull->upperHull->vertices;
   for (std::size_t i = 0; i + 2 < cap.size(); i += 3)
-    area += 0.5 * glm::length(glm::cross(v[static_cast<std::size_t>(cap[i + 1])] - v[static_cast<std::size_t>(cap[i])],
-                                         v[static_cast<std::size_t>(cap[i + 2])] - v[static_cast<std::size_t>(cap[i])]));
+    area +=
+        0.5 * glm::length(glm::cross(v[static_cast<std::size_t>(cap[i + 1])] - v[static_cast<std::size_t>(cap[i])],
+                                     v[static_cast<std::size_t>(cap[i + 2])] - v[static_cast<std::size_t>(cap[i])]));
   EXPECT_NEAR(area, 2.0, 1e-5);
 }
 
@@ -93,29 +94,29 @@ TEST_P(MeshSlicerMisses, GiveNoHull) {
   EXPECT_FALSE(engine::MeshSlicer::Slice(*mesh, GetParam().point, GetParam().normal).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MeshSlicerMisses,
-    testing::Values(
-        MissCase{"PlaneAbove", mesh_test::Cube, {0, 2, 0}, {0, 1, 0}},
-        MissCase{"PlaneBelow", mesh_test::Cube, {0, -2, 0}, {0, 1, 0}},
-        MissCase{"PlaneTouchingAFace", mesh_test::Cube, {0, 1, 0}, {0, 1, 0}},
-        MissCase{"ZeroNormal", mesh_test::Cube, {0.5f, 0.5f, 0.5f}, {0, 0, 0}},
-        MissCase{"NoTriangles",
-                 [] {
-                   auto m = std::make_unique<engine::Mesh>();
-                   m->vertices = {{0, 0, 0}, {1, 1, 1}};
-                   return m;
-                 },
-                 {0.5f, 0.5f, 0.5f}, {0, 1, 0}},
-        MissCase{"OnlyDegenerateTriangles",
-                 [] {
-                   auto m = std::make_unique<engine::Mesh>();
-                   m->vertices = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}};
-                   m->triangles = {0, 1, 2, 1, 1, 1};
-                   return m;
-                 },
-                 {0, 0.5f, 0}, {0, 1, 0}}),
-    [](const testing::TestParamInfo<MissCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, MeshSlicerMisses,
+                         testing::Values(MissCase{"PlaneAbove", mesh_test::Cube, {0, 2, 0}, {0, 1, 0}},
+                                         MissCase{"PlaneBelow", mesh_test::Cube, {0, -2, 0}, {0, 1, 0}},
+                                         MissCase{"PlaneTouchingAFace", mesh_test::Cube, {0, 1, 0}, {0, 1, 0}},
+                                         MissCase{"ZeroNormal", mesh_test::Cube, {0.5f, 0.5f, 0.5f}, {0, 0, 0}},
+                                         MissCase{"NoTriangles",
+                                                  [] {
+                                                    auto m = std::make_unique<engine::Mesh>();
+                                                    m->vertices = {{0, 0, 0}, {1, 1, 1}};
+                                                    return m;
+                                                  },
+                                                  {0.5f, 0.5f, 0.5f},
+                                                  {0, 1, 0}},
+                                         MissCase{"OnlyDegenerateTriangles",
+                                                  [] {
+                                                    auto m = std::make_unique<engine::Mesh>();
+                                                    m->vertices = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}};
+                                                    m->triangles = {0, 1, 2, 1, 1, 1};
+                                                    return m;
+                                                  },
+                                                  {0, 0.5f, 0},
+                                                  {0, 1, 0}}),
+                         [](const testing::TestParamInfo<MissCase>& info) { return info.param.name; });
 
 class MeshSlicerObjects : public engine::test::RuntimeTest {};
 

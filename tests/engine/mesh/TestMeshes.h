@@ -58,7 +58,7 @@ inline std::unique_ptr<engine::Mesh> Sphere(int rings = 12, int segments = 16) {
       const float theta = pi * static_cast<float>(r) / static_cast<float>(rings);
       const float phi = 2.0f * pi * static_cast<float>(s % segments) / static_cast<float>(segments);
       // The poles are one point, however many vertices stand there.
-      const engine::Vec3 p = r == 0 ? engine::Vec3(0, 1, 0)
+      const engine::Vec3 p = r == 0       ? engine::Vec3(0, 1, 0)
                              : r == rings ? engine::Vec3(0, -1, 0)
                                           : engine::Vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
                                                          std::sin(theta) * std::sin(phi));

@@ -117,8 +117,8 @@ TEST_F(ContactMessageTest, BoxesTouchUntilTheyPartAndTouchAgainWhenTheyMeet) {
   StepPhysics(1);
   EXPECT_EQ(journal_, (Journal{"box.OnCollisionEnter(Ground)", "box.OnCollisionExit(Ground)"}));
   StepPhysics(60);
-  EXPECT_EQ(journal_, (Journal{"box.OnCollisionEnter(Ground)", "box.OnCollisionExit(Ground)",
-                               "box.OnCollisionEnter(Ground)"}));
+  EXPECT_EQ(journal_,
+            (Journal{"box.OnCollisionEnter(Ground)", "box.OnCollisionExit(Ground)", "box.OnCollisionEnter(Ground)"}));
   EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
 }
 
@@ -221,7 +221,8 @@ TEST_F(ContactMessageTest, TheSameSceneRunsTheSameEveryTime) {
     Ground();
     std::vector<Rigidbody*> boxes;
     for (int i = 0; i < 20; ++i)
-      boxes.push_back(DynamicBox("Box", {0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.1f * static_cast<float>(i % 2)}));
+      boxes.push_back(DynamicBox("Box", {0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i),
+                                         0.1f * static_cast<float>(i % 2)}));
     Step(120);
     std::vector<float> poses;
     for (Rigidbody* b : boxes) {
@@ -248,7 +249,9 @@ TEST_F(ContactMessageTest, RoomMadeAheadLeavesTheRunAsItWas) {
     Listen(Ground(), "ground");
     std::vector<Rigidbody*> boxes;
     for (int i = 0; i < 12; ++i)
-      boxes.push_back(DynamicBox("Box" + std::to_string(i), {0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.1f * static_cast<float>(i % 2)}));
+      boxes.push_back(DynamicBox(
+          "Box" + std::to_string(i),
+          {0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.1f * static_cast<float>(i % 2)}));
     Step(30);
     boxes[3]->gameObject()->SetActive(false);
     for (int i = 12; i < 16; ++i)

@@ -23,7 +23,8 @@ struct RemovalCase {
 Pairs Listed(btOverlappingPairCache& cache) {
   Pairs listed;
   const btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
-  for (int i = 0; i < pairs.size(); ++i) listed.emplace_back(pairs[i].m_pProxy0->m_uniqueId, pairs[i].m_pProxy1->m_uniqueId);
+  for (int i = 0; i < pairs.size(); ++i)
+    listed.emplace_back(pairs[i].m_pProxy0->m_uniqueId, pairs[i].m_pProxy1->m_uniqueId);
   return listed;
 }
 

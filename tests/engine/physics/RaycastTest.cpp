@@ -40,9 +40,9 @@ TEST_F(RaycastTest, FindsTheNearestColliderWithinLengthAndMask) {
   const Case cases[] = {
       {Mathf::kInfinity, Physics::kAllLayers, "Near"},
       {3.4028235e38f, Physics::kAllLayers, "Near"},
-      {4.4f, Physics::kAllLayers, "none"},    // stops short of the near face at 4.5
+      {4.4f, Physics::kAllLayers, "none"},  // stops short of the near face at 4.5
       {4.6f, Physics::kAllLayers, "Near"},
-      {Mathf::kInfinity, 1 << 2, "Middle"},   // triggers are seen
+      {Mathf::kInfinity, 1 << 2, "Middle"},  // triggers are seen
       {Mathf::kInfinity, (1 << 2) | (1 << 3), "Middle"},
       {Mathf::kInfinity, 1 << 3, "Far"},
       {12.0f, 1 << 3, "none"},

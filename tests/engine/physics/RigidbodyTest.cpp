@@ -74,7 +74,7 @@ TEST_F(RigidbodyTest, AnExplosionPushesBodiesAwayFromItsCentre) {
   EXPECT_NEAR(east->velocity().z, 0.0f, 1e-5f);
   EXPECT_GT(north->velocity().z, 0.0f);
   EXPECT_GT(east->velocity().x, north->velocity().z);  // the nearer, the harder
-  EXPECT_EQ(faraway->velocity(), kVecZero);  // beyond the radius
+  EXPECT_EQ(faraway->velocity(), kVecZero);            // beyond the radius
 
   Rigidbody* lifted = DynamicBox("Lifted", {3, 0, 0});
   lifted->SetUseGravity(false);

@@ -58,7 +58,7 @@ Seen Read(const Material& m) {
 std::ostream& operator<<(std::ostream& os, const Seen& s) { return os << "shader " << s.shader; }
 
 TEST_F(MaterialCopyTest, WritesOnEitherSideReachOnlyThatMaterial) {
-  using Write = std::function<void(Material& source, Material& copy)>;
+  using Write = std::function<void(Material & source, Material & copy)>;
   struct Case {
     const char* what;
     std::vector<Write> writes;
@@ -132,7 +132,8 @@ TEST_F(MaterialCopyTest, LoadingIntoACopyLeavesTheSourceAlone) {
   std::unique_ptr<Material> copy = Material::InstanceOf(source_);
   copy->SetColor("_BaseColor", Color::red);
   std::vector<PendingRef> pending;
-  const nlohmann::json record = nlohmann::json::parse(R"({"shader": "Dissolve", "floats": [{"name": "_Cutoff", "value": 2}]})");
+  const nlohmann::json record =
+      nlohmann::json::parse(R"({"shader": "Dissolve", "floats": [{"name": "_Cutoff", "value": 2}]})");
   JsonFieldReader reader(record, "Materials/Copy.json", "", pending);
   reader.Read(*copy, "Material");
   EXPECT_EQ(reader.errors(), 0);

@@ -30,7 +30,8 @@ protected:
 
   // A unit quad in the xy plane, textured with `texture` (none: the material has no map_Kd).
   void WriteQuad(const std::string& texture) {
-    test::WriteText(File("quad.mtl"), "newmtl Paint\nKd 0.2 0.4 0.6\n" + (texture.empty() ? "" : "map_Kd " + texture + "\n"));
+    test::WriteText(File("quad.mtl"),
+                    "newmtl Paint\nKd 0.2 0.4 0.6\n" + (texture.empty() ? "" : "map_Kd " + texture + "\n"));
     test::WriteText(File("quad.obj"),
                     "mtllib quad.mtl\no Quad\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
                     "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nusemtl Paint\nf 1/1 2/2 3/3 4/4\n");
@@ -159,8 +160,7 @@ TEST_F(ModelImporterTest, ResourcesLoadMeshesFromEveryModelFormatAndJpegTextures
 TEST_F(ModelImporterTest, AMeshLoadedByPathKeepsItsVertexColours) {
   Resources::SetContentRoot(dir_.path());
   std::filesystem::create_directories(File("Resources/Models"));
-  test::WriteText(File("Resources/Models/Tinted.obj"),
-                  "v 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 0 1 0 0 0 1\nf 1 2 3\n");
+  test::WriteText(File("Resources/Models/Tinted.obj"), "v 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 0 1 0 0 0 1\nf 1 2 3\n");
   const Mesh* mesh = Resources::LoadMesh("Models/Tinted");
   ASSERT_NE(mesh, nullptr);
   ASSERT_EQ(mesh->colors.size(), mesh->vertices.size());
@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SampleCase{TextureWrapMode::Repeat, 0.25f, 1.0f}, SampleCase{TextureWrapMode::Repeat, 0.5f, 0.5f},
                       SampleCase{TextureWrapMode::Repeat, 0.0f, 0.5f}, SampleCase{TextureWrapMode::Repeat, 1.25f, 1.0f},
                       SampleCase{TextureWrapMode::Repeat, -0.25f, 0.0f}, SampleCase{TextureWrapMode::Clamp, 0.0f, 1.0f},
-                      SampleCase{TextureWrapMode::Clamp, 1.25f, 0.0f}, SampleCase{TextureWrapMode::Clamp, 0.375f, 0.75f}));
+                      SampleCase{TextureWrapMode::Clamp, 1.25f, 0.0f},
+                      SampleCase{TextureWrapMode::Clamp, 0.375f, 0.75f}));
 
 }  // namespace
 }  // namespace engine

@@ -11,10 +11,10 @@ TEST(TextMeshTest, TwoLinesBreakAtTheWordBoundaryNearestTheMiddle) {
   struct Case {
     std::string text, lines;
   };
-  for (const Case& c : {Case{"MuzzleCount", "Muzzle\nCount"}, Case{"FireDistance", "Fire\nDistance"},
-                        Case{"FireRate", "Fire\nRate"}, Case{"fire rate now", "fire\nrate now"},
-                        Case{"Big RedCar", "Big\nRedCar"}, Case{"+10", "+10"}, Case{"ABC", "ABC"},
-                        Case{"x", "x"}, Case{"", ""}})
+  for (const Case& c :
+       {Case{"MuzzleCount", "Muzzle\nCount"}, Case{"FireDistance", "Fire\nDistance"}, Case{"FireRate", "Fire\nRate"},
+        Case{"fire rate now", "fire\nrate now"}, Case{"Big RedCar", "Big\nRedCar"}, Case{"+10", "+10"},
+        Case{"ABC", "ABC"}, Case{"x", "x"}, Case{"", ""}})
     EXPECT_EQ(TextMesh::TwoLines(c.text), c.lines) << c.text;
 }
 

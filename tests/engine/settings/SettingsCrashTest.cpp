@@ -39,9 +39,7 @@ public:
   bool Started() const { return pid_ > 0 && read_ >= 0; }
 
   // The next number the child reported; false once the child is gone.
-  bool Next(int& value) {
-    return read(read_, &value, sizeof value) == static_cast<ssize_t>(sizeof value);
-  }
+  bool Next(int& value) { return read(read_, &value, sizeof value) == static_cast<ssize_t>(sizeof value); }
 
   // Ends the child with SIGKILL; true if that is what ended it.
   bool Kill() {

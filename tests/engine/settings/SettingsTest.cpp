@@ -24,17 +24,12 @@ void Store(engine::Settings& settings, const std::string& key, const Value& valu
 void ExpectStored(const engine::Settings& settings, const std::string& key, const Value& value) {
   SCOPED_TRACE("key " + key);
   ASSERT_TRUE(settings.HasKey(key));
-  if (const int* i = std::get_if<int>(&value)) {
-    EXPECT_EQ(settings.GetInt(key, *i ^ 1), *i);
-  }
+  if (const int* i = std::get_if<int>(&value)) { EXPECT_EQ(settings.GetInt(key, *i ^ 1), *i); }
   // Bitwise, so that -0 and NaN are told apart from look-alikes.
   if (const float* f = std::get_if<float>(&value)) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(settings.GetFloat(key, 42.0f)),
-              std::bit_cast<std::uint32_t>(*f));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(settings.GetFloat(key, 42.0f)), std::bit_cast<std::uint32_t>(*f));
   }
-  if (const std::string* s = std::get_if<std::string>(&value)) {
-    EXPECT_EQ(settings.GetString(key, "?"), *s);
-  }
+  if (const std::string* s = std::get_if<std::string>(&value)) { EXPECT_EQ(settings.GetString(key, "?"), *s); }
 }
 
 TEST_F(SettingsTest, ValuesSurviveCloseAndReopen) {
@@ -133,15 +128,12 @@ public:
   sqlite3_int64 DataVersion() const {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &statement, nullptr);
-    const sqlite3_int64 version =
-        sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    const sqlite3_int64 version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
     sqlite3_finalize(statement);
     return version;
   }
 
-  bool Exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-  }
+  bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 private:
   sqlite3* db_ = nullptr;
@@ -202,54 +194,43 @@ TEST_F(SettingsTest, FailedWriteIsRetriedWithoutLosingChanges) {
 }
 
 // Files that are no usable settings store, each written at the given path.
-const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>>
-    kUnusableFiles = {
-        {"random bytes",
-         [](const std::filesystem::path& file) {
-           std::mt19937 random(7);
-           std::string bytes(8192, '\0');
-           for (char& byte : bytes) byte = static_cast<char>(random());
-           SettingsTest::WriteBytes(file, bytes);
-         }},
-        {"text file",
-         [](const std::filesystem::path& file) {
-           SettingsTest::WriteBytes(file, "Level=3\nMoney=100\n");
-         }},
-        {"another program's database",
-         [](const std::filesystem::path& file) {
-           std::filesystem::create_directories(file.parent_path());
-           sqlite3* db = nullptr;
-           sqlite3_open(file.c_str(), &db);
-           sqlite3_exec(
-               db,
-               "CREATE TABLE scores(name TEXT, score INTEGER); INSERT INTO scores VALUES('a', 1)",
-               nullptr, nullptr, nullptr);
-           sqlite3_close(db);
-         }},
-        {"settings table with other columns",
-         [](const std::filesystem::path& file) {
-           std::filesystem::create_directories(file.parent_path());
-           sqlite3* db = nullptr;
-           sqlite3_open(file.c_str(), &db);
-           sqlite3_exec(db, "CREATE TABLE settings(name TEXT, data BLOB)", nullptr, nullptr,
-                        nullptr);
-           sqlite3_close(db);
-         }},
-        {"damaged pages",
-         [](const std::filesystem::path& file) {
-           {
-             engine::Settings settings;
-             settings.Open(file);
-             for (int i = 0; i < 400; ++i) {
-               settings.SetString("Key" + std::to_string(i), std::string(100, 'x'));
-             }
-           }
-           std::string bytes = SettingsTest::ReadBytes(file);
-           for (std::size_t i = 4096; i < bytes.size() && i < 3 * 4096; ++i) {
-             bytes[i] = static_cast<char>(0xA5);
-           }
-           SettingsTest::WriteBytes(file, bytes);
-         }},
+const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> kUnusableFiles = {
+    {"random bytes",
+     [](const std::filesystem::path& file) {
+       std::mt19937 random(7);
+       std::string bytes(8192, '\0');
+       for (char& byte : bytes) byte = static_cast<char>(random());
+       SettingsTest::WriteBytes(file, bytes);
+     }},
+    {"text file", [](const std::filesystem::path& file) { SettingsTest::WriteBytes(file, "Level=3\nMoney=100\n"); }},
+    {"another program's database",
+     [](const std::filesystem::path& file) {
+       std::filesystem::create_directories(file.parent_path());
+       sqlite3* db = nullptr;
+       sqlite3_open(file.c_str(), &db);
+       sqlite3_exec(db, "CREATE TABLE scores(name TEXT, score INTEGER); INSERT INTO scores VALUES('a', 1)", nullptr,
+                    nullptr, nullptr);
+       sqlite3_close(db);
+     }},
+    {"settings table with other columns",
+     [](const std::filesystem::path& file) {
+       std::filesystem::create_directories(file.parent_path());
+       sqlite3* db = nullptr;
+       sqlite3_open(file.c_str(), &db);
+       sqlite3_exec(db, "CREATE TABLE settings(name TEXT, data BLOB)", nullptr, nullptr, nullptr);
+       sqlite3_close(db);
+     }},
+    {"damaged pages",
+     [](const std::filesystem::path& file) {
+       {
+         engine::Settings settings;
+         settings.Open(file);
+         for (int i = 0; i < 400; ++i) { settings.SetString("Key" + std::to_string(i), std::string(100, 'x')); }
+       }
+       std::string bytes = SettingsTest::ReadBytes(file);
+       for (std::size_t i = 4096; i < bytes.size() && i < 3 * 4096; ++i) { bytes[i] = static_cast<char>(0xA5); }
+       SettingsTest::WriteBytes(file, bytes);
+     }},
 };
 
 TEST_F(SettingsTest, UnusableFileIsMovedAsideIntact) {

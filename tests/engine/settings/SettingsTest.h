@@ -48,8 +48,7 @@ public:
 
 protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "pixelway-settings-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "pixelway-settings-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     file_ = dir_ / "data" / "settings.db";

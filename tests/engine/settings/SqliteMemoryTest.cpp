@@ -21,9 +21,7 @@ TEST(SqliteMemory, SqliteBlocksComeFromTheBlockPool) {
 }
 
 TEST(SqliteMemory, ReallocationKeepsTheBytesAndTheSizeCoversTheRequest) {
-  const struct {
-    int from, to;
-  } cases[] = {{1, 100}, {100, 8}, {1000, 1100}, {1000, 5000}, {70000, 300}};
+  const struct { int from, to; } cases[] = {{1, 100}, {100, 8}, {1000, 1100}, {1000, 5000}, {70000, 300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc(c.from));

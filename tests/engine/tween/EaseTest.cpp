@@ -58,8 +58,7 @@ TEST(Ease, ValuesAtSampleTimes) {
       {Ease::InOutExpo, 0.75f, 0.984375f},
   };
   for (const EaseSample& s : samples) {
-    EXPECT_NEAR(EaseValue(s.ease, s.t), s.expected, 2e-6f)
-        << "ease " << static_cast<int>(s.ease) << " at " << s.t;
+    EXPECT_NEAR(EaseValue(s.ease, s.t), s.expected, 2e-6f) << "ease " << static_cast<int>(s.ease) << " at " << s.t;
   }
 }
 

@@ -31,7 +31,8 @@ TEST_F(TransformTweenTest, MoveFollowsItsEaseAndOutQuadIsTheDefault) {
     Ease ease;
     float halfway;  // progress at half the duration
   };
-  const Case cases[] = {{Ease::Linear, 0.5f}, {Ease::InQuad, 0.25f}, {Ease::OutQuad, 0.75f}, {Ease::OutBack, 1.0876975f}};
+  const Case cases[] = {
+      {Ease::Linear, 0.5f}, {Ease::InQuad, 0.25f}, {Ease::OutQuad, 0.75f}, {Ease::OutBack, 1.0876975f}};
   const Vec3 start{1.0f, 2.0f, 3.0f};
   const Vec3 end{5.0f, -2.0f, 3.0f};
   for (const Case& c : cases) {

@@ -112,7 +112,8 @@ TEST_F(TweenLifecycleTest, CallbacksOfADestroyedOwnerAreDroppedWhileTheTweenGoes
   const struct {
     const char* name;
     Kind kind;
-  } cases[] = {{"step callback", Kind::Update}, {"completion", Kind::Complete}, {"number tween's step", Kind::NumberStep}};
+  } cases[] = {
+      {"step callback", Kind::Update}, {"completion", Kind::Complete}, {"number tween's step", Kind::NumberStep}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     transform_->SetPosition(kVecZero);

@@ -17,9 +17,9 @@ TEST_F(ValueTweenTest, IntegersAreRoundedToTheNearestAndEndOnTheTarget) {
   Step(90);
   ASSERT_EQ(steps.size(), 60u);  // one step a frame while it runs
   // Frame k hands over 10 × k/60 rounded: nearest, not truncated.
-  EXPECT_EQ(steps[1], 0);  // 0.33
-  EXPECT_EQ(steps[3], 1);  // 0.67
-  EXPECT_EQ(steps[9], 2);  // 1.67
+  EXPECT_EQ(steps[1], 0);   // 0.33
+  EXPECT_EQ(steps[3], 1);   // 0.67
+  EXPECT_EQ(steps[9], 2);   // 1.67
   EXPECT_EQ(steps[12], 2);  // 2.17
   EXPECT_EQ(steps.back(), 10);
   for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i - 1], steps[i]);

@@ -17,7 +17,10 @@ namespace engine {
 namespace {
 
 // Records what the pointer handlers on its object receive.
-class PointerProbe : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PointerProbe : public Behaviour,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
 public:
   void OnPointerDown(PointerEventData& e) override { events.push_back("down@" + Where(e.position)); }
   void OnPointerUp(PointerEventData& e) override { events.push_back("up@" + Where(e.position)); }
@@ -139,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Button* b) { b->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false); }, false},
         BlockedCase{"GroupBlocksNoRaycasts",
                     [](Button* b) { b->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, false},
-        BlockedCase{"ImageIsNoRaycastTarget",
-                    [](Button* b) { b->GetComponent<Image>()->SetRaycastTarget(false); }, false},
+        BlockedCase{"ImageIsNoRaycastTarget", [](Button* b) { b->GetComponent<Image>()->SetRaycastTarget(false); },
+                    false},
         BlockedCase{"ObjectInactive", [](Button* b) { b->gameObject()->SetActive(false); }, false},
         BlockedCase{"CanvasWithoutRaycaster",
                     [](Button* b) { b->GetComponentInParent<GraphicRaycaster>()->SetEnabled(false); }, false}),

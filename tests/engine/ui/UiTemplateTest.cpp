@@ -23,8 +23,9 @@ namespace fs = std::filesystem;
 class UiTemplateTest : public ::testing::Test {
 protected:
   UiTemplateTest() {
-    content_ = fs::temp_directory_path() / ("pixelway_ui_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    content_ = fs::temp_directory_path() /
+               ("pixelway_ui_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(content_ / "Resources" / "UI");
     fs::create_directories(content_ / "Resources" / "Materials");
     Resources::SetContentRoot(content_);
@@ -34,9 +35,7 @@ protected:
     Log::RemoveSink(log_);
     fs::remove_all(content_);
   }
-  void Write(const std::string& path, const std::string& text) {
-    std::ofstream(content_ / "Resources" / path) << text;
-  }
+  void Write(const std::string& path, const std::string& text) { std::ofstream(content_ / "Resources" / path) << text; }
 
   UiTestScene scene;
   fs::path content_;

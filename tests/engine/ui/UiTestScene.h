@@ -34,8 +34,7 @@ public:
   RectTransform* rootRect() const { return canvas->rectTransform(); }
 
   // A centred element of `size` at `position` (anchored to the parent's centre).
-  template <class T = Image>
-  T* Add(const char* name, Vec2 position, Vec2 size, Transform* parent = nullptr) {
+  template <class T = Image> T* Add(const char* name, Vec2 position, Vec2 size, Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, true);
     go->transform()->SetParent(parent ? parent : canvas->transform(), false);
     auto* rect = static_cast<RectTransform*>(go->transform());

@@ -18,7 +18,8 @@ TEST_F(AIFSMTest, EntriesRunEveryTimeCallbacksThenOnceCallbacksOnlyOnce) {
   AIFSM fsm;
   std::vector<std::string> heard;
   fsm.RegistStateAction(AIState::Walk, [&] { heard.push_back("walk"); });
-  fsm.RegistStateAction(AIState::Walk, [&] { heard.push_back("walk once"); }, true);
+  fsm.RegistStateAction(
+      AIState::Walk, [&] { heard.push_back("walk once"); }, true);
   fsm.RegistStateAction(AIState::Run, [&] { heard.push_back("run " + AIStateName(fsm.CurState())); });
 
   fsm.SwitchState(AIState::Idle);  // already there: nothing
@@ -34,10 +35,14 @@ TEST_F(AIFSMTest, EntriesRunEveryTimeCallbacksThenOnceCallbacksOnlyOnce) {
 TEST_F(AIFSMTest, AOnceCallbackRegisteredDuringItsEntryWaitsForTheNext) {
   AIFSM fsm;
   int calls = 0;
-  fsm.RegistStateAction(AIState::Jump, [&] {
-    ++calls;
-    fsm.RegistStateAction(AIState::Jump, [&] { calls += 10; }, true);
-  }, true);
+  fsm.RegistStateAction(
+      AIState::Jump,
+      [&] {
+        ++calls;
+        fsm.RegistStateAction(
+            AIState::Jump, [&] { calls += 10; }, true);
+      },
+      true);
   fsm.SwitchState(AIState::Jump);
   EXPECT_EQ(calls, 1);
   fsm.SwitchState(AIState::Idle);

@@ -65,10 +65,13 @@ TEST_F(AgentLocomotionTest, AJumpLinkIsCrossedOnAnArcAndLandsOnItsEnd) {
   Step();
   ai->SetDestination({5, 0, 0});
   float highest = 0.0f;
-  ASSERT_GE(StepUntil([&] {
-              highest = std::max(highest, ai->transform()->position().y);
-              return ai->fsm().CurState() == AIState::Idle && Flat(ai->transform()->position(), {5, 0, 0}) < 0.02f;
-            }, 900), 0);
+  ASSERT_GE(StepUntil(
+                [&] {
+                  highest = std::max(highest, ai->transform()->position().y);
+                  return ai->fsm().CurState() == AIState::Idle && Flat(ai->transform()->position(), {5, 0, 0}) < 0.02f;
+                },
+                900),
+            0);
   EXPECT_EQ(states, (std::vector<AIState>{AIState::Walk, AIState::Jump, AIState::Walk, AIState::Idle}));
   EXPECT_GT(highest, 0.3f);
   EXPECT_LE(highest, 0.5f);
@@ -112,7 +115,8 @@ TEST_F(AgentLocomotionTest, AClimbBegunFromTheTopJumpsDownAndOneFromBelowClimbs)
   BuildNavMesh();
   auto* ai = Character<TestAI2>({0, 1.2f, 3});
   std::vector<AIState> states;
-  for (AIState s : {AIState::Climb, AIState::Jump}) ai->fsm().RegistStateAction(s, [&states, s] { states.push_back(s); });
+  for (AIState s : {AIState::Climb, AIState::Jump})
+    ai->fsm().RegistStateAction(s, [&states, s] { states.push_back(s); });
   Step();
   ai->SetDestination({0, 0, -3});
   ASSERT_GE(StepUntil([&] { return Flat(ai->transform()->position(), {0, 0, -3}) < 0.02f; }, 900), 0);
@@ -122,10 +126,13 @@ TEST_F(AgentLocomotionTest, AClimbBegunFromTheTopJumpsDownAndOneFromBelowClimbs)
   states.clear();
   float lowest = 10.0f;
   ai->SetDestination({0, 1.2f, 3});
-  ASSERT_GE(StepUntil([&] {
-              if (ai->fsm().CurState() == AIState::Climb) lowest = std::min(lowest, ai->transform()->position().y);
-              return Flat(ai->transform()->position(), {0, 1.2f, 3}) < 0.02f;
-            }, 900), 0);
+  ASSERT_GE(StepUntil(
+                [&] {
+                  if (ai->fsm().CurState() == AIState::Climb) lowest = std::min(lowest, ai->transform()->position().y);
+                  return Flat(ai->transform()->position(), {0, 1.2f, 3}) < 0.02f;
+                },
+                900),
+            0);
   EXPECT_EQ(states, (std::vector<AIState>{AIState::Climb}));
   EXPECT_NEAR(ai->transform()->position().y, 1.2f, 0.1f);
   EXPECT_GT(lowest, -0.01f) << "the pull-up starts where the climb does";

@@ -40,8 +40,7 @@ TEST_F(FootTest, ARunningCharacterLeavesAtMostOnePuffPerFootEveryIntervalAndAWal
   const std::vector<RunFX*> puffs = Puffs();
   EXPECT_GE(puffs.size(), 4u);
   EXPECT_LE(puffs.size(), 6u);
-  for (RunFX* puff : puffs)
-    EXPECT_LT(puff->transform()->position().y, 0.3f) << "left where a foot is";
+  for (RunFX* puff : puffs) EXPECT_LT(puff->transform()->position().y, 0.3f) << "left where a foot is";
   EXPECT_EQ(ErrorCount(), 0) << log_->Text();
 }
 

@@ -39,7 +39,8 @@ TEST_F(IKComponentsTest, HeadIKLooksAtItsPoint) {
   Wake();
   Step();
   const Vec3 forward = animator->GetBoneTransform(HumanBodyBones::Head)->forward();
-  EXPECT_NEAR(glm::dot(forward, glm::normalize(Vec3(4, 1.7f, 0) - animator->GetBoneTransform(HumanBodyBones::Head)->position())),
+  EXPECT_NEAR(glm::dot(forward,
+                       glm::normalize(Vec3(4, 1.7f, 0) - animator->GetBoneTransform(HumanBodyBones::Head)->position())),
               1.0f, 1e-4f);
 }
 
@@ -55,7 +56,8 @@ TEST_F(IKComponentsTest, LimbsIKPinsTheHandToItsTarget) {
   limb->targetPoint->SetPosition({0.3f, 1.2f, 0.2f});
   Step();
   EXPECT_LT(glm::length(animator->GetBoneTransform(HumanBodyBones::RightHand)->position() - Vec3(0.3f, 1.2f, 0.2f)),
-            2e-3f) << "the target is followed each frame";
+            2e-3f)
+      << "the target is followed each frame";
 }
 
 TEST_F(IKComponentsTest, LimbsIKOffsetMovesTheLimbEndByTheBoneOffsetEveryFrameAlike) {

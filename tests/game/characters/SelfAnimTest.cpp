@@ -24,11 +24,11 @@ namespace {
 using engine::Vec3;
 
 // A T on a new object, with its authored fields given as a template would give them.
-template <class T>
-T* Make(const char* type, const std::string& fields, Vec3 position = Vec3(0.0f)) {
-  const nlohmann::json node = nlohmann::json::parse(
-      R"({"name": "Anim", "transform": {"position": [)" + std::to_string(position.x) + "," + std::to_string(position.y) +
-      "," + std::to_string(position.z) + R"(]}, "components": [{"type": ")" + type + "\", " + fields + "}]}");
+template <class T> T* Make(const char* type, const std::string& fields, Vec3 position = Vec3(0.0f)) {
+  const nlohmann::json node =
+      nlohmann::json::parse(R"({"name": "Anim", "transform": {"position": [)" + std::to_string(position.x) + "," +
+                            std::to_string(position.y) + "," + std::to_string(position.z) +
+                            R"(]}, "components": [{"type": ")" + type + "\", " + fields + "}]}");
   engine::TemplateBuilder builder(engine::Runtime::Current()->world(), "test", false);
   engine::GameObject* go = builder.Build(node, nullptr, "test");
   builder.ResolveReferences(go->transform());
@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(SelfAnimTest, MoveSelfBobsOnTheGameClockAndSnapsBackWhenDisabled) {
-  MoveSelf* bob = Make<MoveSelf>("MoveSelf", R"("auto": true, "towards": 1, "moveSpeed": 3, "moveRadius": 0.5)", {1, 2, 3});
+  MoveSelf* bob =
+      Make<MoveSelf>("MoveSelf", R"("auto": true, "towards": 1, "moveSpeed": 3, "moveRadius": 0.5)", {1, 2, 3});
   MoveSelf* twin = Make<MoveSelf>("MoveSelf", R"("auto": true, "towards": 1, "moveSpeed": 3, "moveRadius": 0.5)");
   Step(20);
   const float expected = 0.5f * std::sin(3.0f * engine::Time::time());

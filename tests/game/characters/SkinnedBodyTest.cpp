@@ -56,7 +56,8 @@ TEST_F(SkinnedBodyTest, TheIKPassCarriesTheMeshWithTheBones) {
   skin->BakeMesh(posed);
   const int hand = static_cast<int>(std::find(mesh->boneNames.begin(), mesh->boneNames.end(), "RightHand") -
                                     mesh->boneNames.begin());
-  const Vec3 handBone = body->GetComponent<engine::Animator>()->GetBoneTransform(engine::HumanBodyBones::RightHand)->position();
+  const Vec3 handBone =
+      body->GetComponent<engine::Animator>()->GetBoneTransform(engine::HumanBodyBones::RightHand)->position();
   EXPECT_LT(glm::length(handBone - Vec3(0.3f, 1.2f, 0.25f)), 2e-3f);
   EXPECT_LT(glm::length(CentreOf(posed, *mesh, hand) - handBone), 0.01f) << "the hand's box went with the hand";
   EXPECT_GT(glm::length(CentreOf(posed, *mesh, hand) - CentreOf(*mesh, *mesh, hand)), 0.2f);

@@ -10,7 +10,9 @@ namespace {
 TEST(Changeable, ListenersHearAChangeBeforeItIsStored) {
   Changeable<int> value(5);
   std::vector<std::pair<int, int>> heard;  // (new value, value read inside)
-  const Changeable<int>::ValueChangeAction::CallbackType listener = [&](int v) { heard.emplace_back(v, value.Value()); };
+  const Changeable<int>::ValueChangeAction::CallbackType listener = [&](int v) {
+    heard.emplace_back(v, value.Value());
+  };
   value.Regist(listener);
   value.Regist([&](int v) { heard.emplace_back(-v, value.Value()); });
   EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{5, 5}, {-5, 5}})) << "called at once on registration";

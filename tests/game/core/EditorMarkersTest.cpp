@@ -43,7 +43,8 @@ public:
   void Visit(std::string_view n, engine::Quat&, const engine::FieldInfo& i) override { Record(n, i); }
   void Visit(std::string_view n, engine::Color&, const engine::FieldInfo& i) override { Record(n, i); }
   void Visit(std::string_view n, engine::AnimationCurve&, const engine::FieldInfo& i) override { Record(n, i); }
-  void VisitRef(std::string_view n, engine::ObjectHandle&, const engine::RefType&, const engine::FieldInfo& i) override {
+  void VisitRef(std::string_view n, engine::ObjectHandle&, const engine::RefType&,
+                const engine::FieldInfo& i) override {
     Record(n, i);
   }
   void VisitStruct(std::string_view n, const engine::StructView&, const engine::FieldInfo& i) override { Record(n, i); }

@@ -32,9 +32,7 @@ TEST(ExtendColorful, WrapsTextInUpperCaseHexTagIgnoringAlpha) {
       {engine::Color{0.0f, 0.0f, 1.0f, 0.0f}, "<color=#0000FF>加载完成</color>"},
       {engine::Color{171.0f / 255.0f, 205.0f / 255.0f, 239.0f / 255.0f}, "<color=#ABCDEF>加载完成</color>"},
   };
-  for (const ColorCase& c : cases) {
-    EXPECT_EQ(Extend::Colorful("加载完成", c.color), c.expected);
-  }
+  for (const ColorCase& c : cases) { EXPECT_EQ(Extend::Colorful("加载完成", c.color), c.expected); }
 }
 
 TEST(ExtendColorful, NamedColourAndSizeTags) {
@@ -63,9 +61,21 @@ TEST(ExtendParse, IntGivesZeroUnlessTheWholeTextIsANumber) {
     const char* text;
     int expected;
   } cases[] = {
-      {"12", 12}, {" 7 ", 7}, {"-3", -3}, {"+4", 4}, {"0", 0},
-      {"12abc", 0}, {"abc", 0}, {"", 0}, {"  ", 0}, {"3.5", 0}, {"+-1", 0}, {"+", 0},
-      {"2147483647", 2147483647}, {"2147483648", 0}, {"1 2", 0},
+      {"12", 12},
+      {" 7 ", 7},
+      {"-3", -3},
+      {"+4", 4},
+      {"0", 0},
+      {"12abc", 0},
+      {"abc", 0},
+      {"", 0},
+      {"  ", 0},
+      {"3.5", 0},
+      {"+-1", 0},
+      {"+", 0},
+      {"2147483647", 2147483647},
+      {"2147483648", 0},
+      {"1 2", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(Extend::TryParseInt(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -75,8 +85,8 @@ TEST(ExtendParse, FloatGivesZeroUnlessTheWholeTextIsAFiniteNumber) {
     const char* text;
     float expected;
   } cases[] = {
-      {"3.5", 3.5f}, {"-0.25", -0.25f}, {"+2", 2.0f}, {"1e3", 1000.0f}, {" 8 ", 8.0f}, {".5", 0.5f},
-      {"1.5x", 0.0f}, {"abc", 0.0f}, {"", 0.0f}, {"nan", 0.0f}, {"inf", 0.0f}, {"1e99", 0.0f},
+      {"3.5", 3.5f},  {"-0.25", -0.25f}, {"+2", 2.0f}, {"1e3", 1000.0f}, {" 8 ", 8.0f}, {".5", 0.5f},
+      {"1.5x", 0.0f}, {"abc", 0.0f},     {"", 0.0f},   {"nan", 0.0f},    {"inf", 0.0f}, {"1e99", 0.0f},
   };
   for (const auto& c : cases) EXPECT_EQ(Extend::TryParseFloat(c.text), c.expected) << '"' << c.text << '"';
 }

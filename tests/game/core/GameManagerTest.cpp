@@ -33,7 +33,8 @@ protected:
 TEST_F(GameManagerTest, StateActionsRunBeforeChangeListenersAndBothSeeThePreviousState) {
   bool playingSeenInside = true;
   game_->RegistStateAction(GameState::Playing, Note("action1"));
-  game_->RegistStateAction(GameState::Playing, [&] { playingSeenInside = GameManager::IsStateEqual({GameState::Playing}); });
+  game_->RegistStateAction(GameState::Playing,
+                           [&] { playingSeenInside = GameManager::IsStateEqual({GameState::Playing}); });
   game_->RegistStateAction(GameState::Playing, Note("action2"));
   game_->RegistStateAction(GameState::Fail, Note("fail"));
   game_->RegistOnStateChangeAction([this](GameState s) { journal_.push_back("change " + GameStateName(s)); });
@@ -93,7 +94,8 @@ TEST_F(GameManagerTest, ASwitchInsideACallbackCompletesBeforeTheOuterOneStoresIt
 }
 
 TEST_F(GameManagerTest, AFailingCallbackLeavesTheSwitchAndKeepsThePreviousState) {
-  game_->RegistStateAction(GameState::Fail, +[] { throw std::runtime_error("listener failed"); });
+  game_->RegistStateAction(
+      GameState::Fail, +[] { throw std::runtime_error("listener failed"); });
   game_->RegistStateAction(GameState::Fail, Note("after"));
   game_->RegistOnStateChangeAction([this](GameState s) { journal_.push_back("change " + GameStateName(s)); });
   Take();

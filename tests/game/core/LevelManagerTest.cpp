@@ -81,8 +81,8 @@ protected:
     FrameLoopTest::TearDown();
     std::filesystem::remove_all(dir_);
   }
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("pixelway-level-" + std::to_string(::getpid()));
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("pixelway-level-" + std::to_string(::getpid()));
 };
 
 TEST_F(LevelManagerFileTest, TheCounterReachesTheSettingsFile) {

@@ -17,7 +17,6 @@ using ORLEQ::Message::Msg;
 
 class MessageManagerTest : public engine::test::LogCaptureTest {
 protected:
-
   MessageManager::MsgDeletege::CallbackType Listener(std::string label) {
     return [this, label](const Msg& msg) {
       const int* payload = std::any_cast<int>(&msg.Data);
@@ -42,7 +41,8 @@ TEST_F(MessageManagerTest, DeliversToTheListenersOfTheTypeInRegistrationOrder) {
 }
 
 TEST_F(MessageManagerTest, AFailingListenerEndsThatDeliveryWithAnErrorAndTheBusGoesOn) {
-  bus_.RegisterListener(3, +[](const Msg&) { throw std::runtime_error("listener failed"); });
+  bus_.RegisterListener(
+      3, +[](const Msg&) { throw std::runtime_error("listener failed"); });
   bus_.RegisterListener(3, Listener("second"));
   bus_.SendMsg(3);
   EXPECT_TRUE(journal_.empty());

@@ -51,11 +51,8 @@ TEST_F(PlayerPrefsHelpTest, ComponentIdRepeatsTheNameAndSkipsTheTopAncestor) {
     std::vector<const char*> chain;  // top first, the component's object last
     const char* expected;
   } cases[] = {
-      {{"World", "Room", "Box"}, "BoxBox_Room"},
-      {{"Box"}, "Bo"},
-      {{"Room", "Box"}, "BoxBox"},
-      {{"A", "B", "C", "D"}, "DD_C_B"},
-      {{""}, ""},  // nothing to cut
+      {{"World", "Room", "Box"}, "BoxBox_Room"}, {{"Box"}, "Bo"}, {{"Room", "Box"}, "BoxBox"},
+      {{"A", "B", "C", "D"}, "DD_C_B"},          {{""}, ""},  // nothing to cut
   };
   for (const auto& c : cases) {
     engine::Transform* parent = nullptr;

@@ -45,9 +45,7 @@ void RegisterProbes() {
 class ReflectionHelpersTest : public ::testing::Test {
 protected:
   void SetUp() override { RegisterProbes(); }
-  static const engine::ClassInfo* Info(std::string_view name) {
-    return engine::ClassRegistry::Instance().Find(name);
-  }
+  static const engine::ClassInfo* Info(std::string_view name) { return engine::ClassRegistry::Instance().Find(name); }
 };
 
 TEST_F(ReflectionHelpersTest, HandleListsMarkedGameClassesInDeclarationOrder) {
@@ -63,7 +61,7 @@ TEST_F(ReflectionHelpersTest, CreateInstanceMakesTheNamedClassOrNothing) {
   const auto panel = ReflectionHelp::CreateInstance<PanelBase>(Info("MainPanel"));
   EXPECT_NE(dynamic_cast<MainPanel*>(panel.get()), nullptr);
 
-  EXPECT_EQ(ReflectionHelp::CreateInstance<PanelBase>(Info("Plain")), nullptr);         // no PanelBase
+  EXPECT_EQ(ReflectionHelp::CreateInstance<PanelBase>(Info("Plain")), nullptr);              // no PanelBase
   EXPECT_EQ(ReflectionHelp::CreateInstance<engine::Object>(Info("HiddenWidget")), nullptr);  // needs an object
   EXPECT_EQ(ReflectionHelp::CreateInstance<PanelBase>(nullptr), nullptr);
 

@@ -35,6 +35,7 @@ class PrivateMade : public Singleton<PrivateMade> {
 };
 class ProtectedMade : public Singleton<ProtectedMade> {
   friend class Singleton<ProtectedMade>;
+
 protected:
   ProtectedMade() = default;
 };
@@ -64,8 +65,7 @@ TEST(Singleton, FirstUseFromManyThreadsMakesExactlyOne) {
 }
 
 // Counts its makings and endings.
-template <int N>
-class Counted : public Singleton<Counted<N>> {
+template <int N> class Counted : public Singleton<Counted<N>> {
 public:
   static inline int made = 0;
   static inline int gone = 0;

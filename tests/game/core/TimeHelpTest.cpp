@@ -44,7 +44,8 @@ TEST_F(TimeHelpTest, DelayCallsAfterItsCountedSecondsWhateverTheFrameRate) {
   } cases[] = {{0.0f, 2}, {0.1f, 6}, {1.0f, 52}};
   std::vector<int> calledAt(std::size(cases), 0);
   for (std::size_t i = 0; i < std::size(cases); ++i)
-    TimeHelp::Delay(nullptr, [&calledAt, i] { calledAt[i] = Frame(); }, cases[i].seconds);
+    TimeHelp::Delay(
+        nullptr, [&calledAt, i] { calledAt[i] = Frame(); }, cases[i].seconds);
   Step(60);
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(calledAt[i], cases[i].frame) << cases[i].seconds << " s";
 }
@@ -56,15 +57,26 @@ TEST_F(TimeHelpTest, ATaskEndsWithItsOwnerWithoutCallingIntoIt) {
   const struct {
     const char* name;
     Start start;
-  } cases[] = {
-      {"delay", [](Counter* c) { return TimeHelp::Delay(c, [c] { ++c->calls; }, 0.5f); }},
-      {"counted repeat", [](Counter* c) { return TimeHelp::Repeat(c, [c](int) { ++c->calls; }, 100); }},
-      {"conditional repeat", [](Counter* c) { return TimeHelp::Repeat(c, [c] { ++c->calls; }, [c] { return c->calls < 100; }); }},
-      {"wait", [](Counter* c) { return TimeHelp::Wait(c, [c] { return ++c->calls > 100; }); }},
-      {"member task", [](Counter* c) {
-         ORLEQ::Coroutine::CoroutineManager::Instance().Start(c->CountEveryPass(), c);
-         return -1;  // a plain task has no id
-       }}};
+  } cases[] = {{"delay",
+                [](Counter* c) {
+                  return TimeHelp::Delay(
+                      c, [c] { ++c->calls; }, 0.5f);
+                }},
+               {"counted repeat",
+                [](Counter* c) {
+                  return TimeHelp::Repeat(
+                      c, [c](int) { ++c->calls; }, 100);
+                }},
+               {"conditional repeat",
+                [](Counter* c) {
+                  return TimeHelp::Repeat(
+                      c, [c] { ++c->calls; }, [c] { return c->calls < 100; });
+                }},
+               {"wait", [](Counter* c) { return TimeHelp::Wait(c, [c] { return ++c->calls > 100; }); }},
+               {"member task", [](Counter* c) {
+                  ORLEQ::Coroutine::CoroutineManager::Instance().Start(c->CountEveryPass(), c);
+                  return -1;  // a plain task has no id
+                }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     engine::GameObject* go = engine::GameObject::Create("Owner");
@@ -76,17 +88,17 @@ TEST_F(TimeHelpTest, ATaskEndsWithItsOwnerWithoutCallingIntoIt) {
     engine::Object::DestroyImmediate(go);
     Step(40);
     EXPECT_TRUE(told);
-    if (id >= 0) {
-      EXPECT_FALSE(Running(id));
-    }
+    if (id >= 0) { EXPECT_FALSE(Running(id)); }
   }
   EXPECT_EQ(ErrorCount(), 0);
 }
 
 TEST_F(TimeHelpTest, CountedRepeatCallsDownToOneThenPausesOnceMore) {
   std::vector<std::pair<int, int>> calls;  // (frame, value)
-  const int quick = TimeHelp::Repeat(nullptr, [&](int value) { calls.emplace_back(Frame(), value); }, 3);
-  const int paused = TimeHelp::Repeat(nullptr, [&](int value) { calls.emplace_back(Frame(), -value); }, 2, 0.1f);
+  const int quick = TimeHelp::Repeat(
+      nullptr, [&](int value) { calls.emplace_back(Frame(), value); }, 3);
+  const int paused = TimeHelp::Repeat(
+      nullptr, [&](int value) { calls.emplace_back(Frame(), -value); }, 2, 0.1f);
   Step(3);
   EXPECT_TRUE(Running(quick));
   Step();
@@ -101,8 +113,10 @@ TEST_F(TimeHelpTest, CountedRepeatCallsDownToOneThenPausesOnceMore) {
 TEST_F(TimeHelpTest, ConditionalRepeatAndWaitRunWhileTheirConditionSays) {
   int calls = 0, neverCalls = 0;
   bool keepGoing = true;
-  const int repeat = TimeHelp::Repeat(nullptr, [&] { ++calls; }, [&] { return keepGoing; });
-  const int never = TimeHelp::Repeat(nullptr, [&] { ++neverCalls; }, false);
+  const int repeat = TimeHelp::Repeat(
+      nullptr, [&] { ++calls; }, [&] { return keepGoing; });
+  const int never = TimeHelp::Repeat(
+      nullptr, [&] { ++neverCalls; }, false);
   const int forever = TimeHelp::Repeat(nullptr, nullptr, true);
   const int wait = TimeHelp::Wait(nullptr, [] { return Frame() >= 3; });
   Step();
@@ -134,7 +148,9 @@ TEST_F(TimeHelpTest, DelaysStartedFromInsideADelayedCallRunOnTheirOwnPasses) {
   int longAt = 0;
   std::function<void()> next = [&] {
     frames.push_back(Frame());
-    if (frames.size() == 1) TimeHelp::Delay(nullptr, [&] { longAt = Frame(); }, 0.1f);
+    if (frames.size() == 1)
+      TimeHelp::Delay(
+          nullptr, [&] { longAt = Frame(); }, 0.1f);
     if (frames.size() < 5) ids.push_back(TimeHelp::Delay(nullptr, next, 0.0f));
   };
   ids.push_back(TimeHelp::Delay(nullptr, next, 0.0f));
@@ -149,7 +165,8 @@ TEST_F(TimeHelpTest, AnEndWatcherFiresOnItsFirstCheckAfterTheEndAndHoldsTheIdUnt
   bool keepGoing = true;
   const int id = TimeHelp::Repeat(nullptr, nullptr, [&] { return keepGoing; });
   int endedAt = 0;
-  TimeHelp::End(id, [&] { endedAt = Frame(); }, 0.1f);  // checks in frames 1, 6, 11, ...
+  TimeHelp::End(
+      id, [&] { endedAt = Frame(); }, 0.1f);  // checks in frames 1, 6, 11, ...
   Step();
   keepGoing = false;
   Step();

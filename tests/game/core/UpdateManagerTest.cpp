@@ -112,27 +112,37 @@ struct LiveListCase {
 TEST_F(UpdateManagerTest, ListsAreWalkedByPositionWhileTheyChange) {
   const LiveListCase cases[] = {
       {"b removes itself: c misses one pass",
-       [](UpdateManager& m, auto& t) { m.Remove(t[1]); }, {"a", "b"}, {"a", "c"}},
+       [](UpdateManager& m, auto& t) { m.Remove(t[1]); },
+       {"a", "b"},
+       {"a", "c"}},
       {"b removes the earlier a: c misses one pass",
-       [](UpdateManager& m, auto& t) { m.Remove(t[0]); }, {"a", "b"}, {"b", "c"}},
+       [](UpdateManager& m, auto& t) { m.Remove(t[0]); },
+       {"a", "b"},
+       {"b", "c"}},
       {"b removes the later c", [](UpdateManager& m, auto& t) { m.Remove(t[2]); }, {"a", "b"}, {"a", "b"}},
       {"b adds d: ticked in the same pass",
-       [](UpdateManager& m, auto& t) { m.Regist(t[3]); }, {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
-      {"b adds itself again: nothing", [](UpdateManager& m, auto& t) { m.Regist(t[1]); },
-       {"a", "b", "c"}, {"a", "b", "c"}},
+       [](UpdateManager& m, auto& t) { m.Regist(t[3]); },
+       {"a", "b", "c", "d"},
+       {"a", "b", "c", "d"}},
+      {"b adds itself again: nothing",
+       [](UpdateManager& m, auto& t) { m.Regist(t[1]); },
+       {"a", "b", "c"},
+       {"a", "b", "c"}},
       {"b moves a to the end: c misses one pass, a is ticked again",
        [](UpdateManager& m, auto& t) {
          m.Remove(t[0]);
          m.Regist(t[0]);
        },
-       {"a", "b", "a"}, {"b", "c", "a"}},
+       {"a", "b", "a"},
+       {"b", "c", "a"}},
       {"b removes a and itself: c and the new d miss one pass",
        [](UpdateManager& m, auto& t) {
          m.Regist(t[3]);
          m.Remove(t[0]);
          m.Remove(t[1]);
        },
-       {"a", "b"}, {"c", "d"}},
+       {"a", "b"},
+       {"c", "d"}},
   };
   UpdateManager* dispatcher = UpdateManager::Instance();
   for (const LiveListCase& c : cases) {

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(XMLTest, CreateWritesTheDeclarationAndTheBuiltDocument) {
   XML xml(PathOf("Guide.xml"));
-  xml.Create([](pugi::xml_document& doc) { doc.append_child("Steps").append_child("Step").append_attribute("ID") = 1; });
+  xml.Create(
+      [](pugi::xml_document& doc) { doc.append_child("Steps").append_child("Step").append_attribute("ID") = 1; });
 
   const std::string text = ReadAll(xml.path());
   EXPECT_TRUE(text.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << text;
@@ -104,8 +105,8 @@ TEST_F(XMLTest, EditsAreLoadedFromTheFileAndSaved) {
 TEST_F(XMLTest, AnEditKeepsTheFilesDeclarationCommentsAndInstructions) {
   const struct {
     const char* original;
-    const char* kept;     // must still be in the saved file
-    const char* absent;   // must not have been added; "" for no check
+    const char* kept;    // must still be in the saved file
+    const char* absent;  // must not have been added; "" for no check
   } cases[] = {
       {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Steps/>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""},
       {"<Steps><!-- step one first --></Steps>", "<!-- step one first -->", "<?xml"},
@@ -119,9 +120,7 @@ TEST_F(XMLTest, AnEditKeepsTheFilesDeclarationCommentsAndInstructions) {
     const std::string text = ReadAll(xml.path());
     EXPECT_NE(text.find(c.kept), std::string::npos) << text;
     EXPECT_NE(text.find("Count=\"1\""), std::string::npos) << text;
-    if (*c.absent) {
-      EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
-    }
+    if (*c.absent) { EXPECT_EQ(text.find(c.absent), std::string::npos) << text; }
   }
 }
 

@@ -35,18 +35,12 @@ TEST_F(UpgradeTest, CostsAndValuesFollowTheLevel) {
     float value;
     bool atMax;
   } cases[] = {
-      {"Income", 0, 1, 100, 1.0f, false},
-      {"Speed", 0, 1, 100, 0.0f, false},
-      {"Hurt", 0, 1, 100, 0.0f, false},
-      {"Income", 10, 10, 1621, 1.9f, false},
-      {"Hurt", 10, 10, 1621, 0.9f, false},
-      {"Hurt", 29, 29, 4832, 2.8f, false},
-      {"Hurt", 30, 30, 5001, 2.9f, true},
-      {"Pixel_Car", 0, 1, 0, 800.0f, false},
-      {"Pixel_Gun", 1, 1, 0, 800.0f, false},
-      {"Pixel_Gun", 2, 2, 0, 1600.0f, false},
-      {"Pixel_Gun", 3, 3, 0, 2400.0f, false},
-      {"Pixel_Gun", 4, 4, 0, 3200.0f, false},
+      {"Income", 0, 1, 100, 1.0f, false},     {"Speed", 0, 1, 100, 0.0f, false},
+      {"Hurt", 0, 1, 100, 0.0f, false},       {"Income", 10, 10, 1621, 1.9f, false},
+      {"Hurt", 10, 10, 1621, 0.9f, false},    {"Hurt", 29, 29, 4832, 2.8f, false},
+      {"Hurt", 30, 30, 5001, 2.9f, true},     {"Pixel_Car", 0, 1, 0, 800.0f, false},
+      {"Pixel_Gun", 1, 1, 0, 800.0f, false},  {"Pixel_Gun", 2, 2, 0, 1600.0f, false},
+      {"Pixel_Gun", 3, 3, 0, 2400.0f, false}, {"Pixel_Gun", 4, 4, 0, 3200.0f, false},
       {"Pixel_Gun", 5, 5, 0, 4000.0f, true},
   };
   for (const auto& c : cases) {

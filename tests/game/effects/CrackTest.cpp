@@ -121,9 +121,7 @@ TEST_F(CrackTest, ShapesOpenInIndexOrderAndTheSeamOpensWithTheNextSegmentsFirstS
   for (int frame = 0; frame < 20; ++frame) {
     const auto a = Shapes(first), b = Shapes(second);
     // A later shape opens only once the one before it is fully open.
-    if (a[2] > 0) {
-      EXPECT_FLOAT_EQ(a[1], 100.0f);
-    }
+    if (a[2] > 0) { EXPECT_FLOAT_EQ(a[1], 100.0f); }
     EXPECT_FLOAT_EQ(a[2], b[0]);
     seamSeen = seamSeen || (a[2] > 0 && a[2] < 100);
     Step();

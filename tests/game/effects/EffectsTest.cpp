@@ -23,8 +23,7 @@ namespace {
 using engine::GameObject;
 using ORLEQ::Manager::ObjectPool;
 
-template <class C>
-void Configure(C& component, const nlohmann::json& fields) {
+template <class C> void Configure(C& component, const nlohmann::json& fields) {
   std::vector<engine::PendingRef> pending;
   engine::JsonFieldReader reader(fields, "test", "", pending);
   reader.Read(component, "test");
@@ -56,8 +55,8 @@ protected:
 
 TEST_F(EffectsTest, EachPlayIsReturnedAfterItsOwnEmissionDuration) {
   FXManager* fx = Manager();
-  const float duration = engine::Resources::LoadTemplate("Prefabs/FX/BulletHitFX")
-                             ->GetComponent<engine::ParticleSystem>()->main.duration;
+  const float duration =
+      engine::Resources::LoadTemplate("Prefabs/FX/BulletHitFX")->GetComponent<engine::ParticleSystem>()->main.duration;
   // The task engine counts 0.02 s per pass, one pass per frame.
   const int passes = static_cast<int>(duration / 0.02f + 0.5f);
   fx->PlayBulletHitFX({1, 2, 3});

@@ -24,7 +24,8 @@ protected:
   MeshDeformer* MakeGround(std::vector<Vec3> points, float hardness = 0.0f, int count = 0) {
     mesh_ = std::make_unique<engine::Mesh>();
     mesh_->vertices = std::move(points);
-    for (int i = 0; i + 2 < mesh_->vertexCount(); ++i) mesh_->triangles.insert(mesh_->triangles.end(), {0, i + 1, i + 2});
+    for (int i = 0; i + 2 < mesh_->vertexCount(); ++i)
+      mesh_->triangles.insert(mesh_->triangles.end(), {0, i + 1, i + 2});
     engine::GameObject* go = engine::GameObject::Create("Ground");
     go->SetActive(false);
     go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh_.get());
@@ -47,7 +48,7 @@ protected:
 
 struct PushCase {
   const char* name;
-  float x;          // horizontal distance of the vertex from the point
+  float x;  // horizontal distance of the vertex from the point
   float hardness;
   float strength;
   float expectedY;  // from 10

@@ -52,7 +52,8 @@ TEST_F(MeshEffectsScene, EveryEffectRunsAndTheBladeCutsOnAPress) {
   EXPECT_NE(engine::GameObject::Find("SplitBoxB"), nullptr);
 
   Step(60);  // past the press
-  for (const char* cut : {"SplitBoxA", "SplitBoxB", "SplitBoxC"}) EXPECT_EQ(engine::GameObject::Find(cut), nullptr) << cut;
+  for (const char* cut : {"SplitBoxA", "SplitBoxB", "SplitBoxC"})
+    EXPECT_EQ(engine::GameObject::Find(cut), nullptr) << cut;
   EXPECT_NE(engine::GameObject::Find("FarBox"), nullptr);
   for (const char* half : {"SplitBoxA_Upper", "SplitBoxB_Lower", "SplitBoxC_Upper"}) {
     engine::GameObject* go = engine::GameObject::Find(half);

@@ -73,7 +73,7 @@ TEST_F(GunTest, GateExtrasAreClampedAndFoldedInOnEveryReturnToPlaying) {
   } cases[] = {
       {0.1f, 0.5f, 0.2f, 1.5f, 0.2f, 1.5f},
       {-0.1f, -0.5f, 0.4f, 0.5f, 0.4f, 0.5f},
-      {1.0f, -2.0f, 0.1f, 0.1f, 0.1f, 0.1f},       // never below 0.1 s
+      {1.0f, -2.0f, 0.1f, 0.1f, 0.1f, 0.1f},        // never below 0.1 s
       {-10.0f, 10.0f, 10.3f, 11.0f, 10.3f, 11.0f},  // no bound the other way
   };
   for (const auto& c : cases) {

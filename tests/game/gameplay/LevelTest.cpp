@@ -22,8 +22,7 @@ namespace {
 
 class LevelLayoutTest : public LevelTest {
 protected:
-  template <class T>
-  static T* Item(const std::string& name) {
+  template <class T> static T* Item(const std::string& name) {
     engine::Transform* found = SceneManager::Instance()->curLevel()->transform()->Find(name);
     return found ? found->gameObject()->GetComponent<T>() : nullptr;
   }
@@ -65,10 +64,10 @@ TEST_F(LevelLayoutTest, ItemsAreCollectedInHierarchyOrder) {
   Level* level = SceneManager::Instance()->curLevel();
   std::vector<std::string> names;
   for (const auto& item : level->items) names.push_back(item->gameObject()->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Gates_1_L", "Gates_1_R", "Gates_2_L", "Gates_2_R", "Target_1", "Target_2",
-                                             "Target_3", "Target_4", "Target_5", "Target_6", "Wall_1_1", "Wall_1_2",
-                                             "Wall_1_3", "Trap_1", "Trap_2", "Money_1", "Money_2", "Money_End_1",
-                                             "Money_End_2", "Money_End_3"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Gates_1_L", "Gates_1_R", "Gates_2_L",   "Gates_2_R",   "Target_1",
+                                             "Target_2",  "Target_3",  "Target_4",    "Target_5",    "Target_6",
+                                             "Wall_1_1",  "Wall_1_2",  "Wall_1_3",    "Trap_1",      "Trap_2",
+                                             "Money_1",   "Money_2",   "Money_End_1", "Money_End_2", "Money_End_3"}));
   EXPECT_EQ(level->moneyItems.size(), 5u);
 }
 
@@ -81,7 +80,8 @@ TEST_F(LevelLayoutTest, MoneyCollidersWaitForTheUpgradeStop) {
   for (const auto& money : level->moneyItems) EXPECT_TRUE(money->collider->enabled());
   Switch(GameState::Fail);
   Switch(GameState::Ready);
-  for (const auto& money : level->moneyItems) EXPECT_FALSE(money->collider->enabled()) << "every attempt starts untouchable";
+  for (const auto& money : level->moneyItems)
+    EXPECT_FALSE(money->collider->enabled()) << "every attempt starts untouchable";
 }
 
 TEST_F(LevelLayoutTest, RetryResetsEveryItemAndThePlayer) {

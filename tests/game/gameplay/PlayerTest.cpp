@@ -40,7 +40,8 @@ protected:
 
 TEST_F(PlayerTest, LoadingPlaysTheLevelUpEffectThreeTimesAndMakesTheBodyDynamic) {
   int effects = 0;
-  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Untagged")) effects += go->name() == "LevelUpFX" && go->GetComponent<engine::ParticleSystem>();
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Untagged"))
+    effects += go->name() == "LevelUpFX" && go->GetComponent<engine::ParticleSystem>();
   EXPECT_EQ(effects, 3) << "Income, Speed and Hurt call back at once";
   auto* body = player_->GetComponent<engine::Rigidbody>();
   EXPECT_TRUE(body->useGravity());
@@ -87,7 +88,8 @@ TEST_F(PlayerTest, AFastSwipeIsLimitedPerFrameAndAStillFingerStopsBeyondTheDeadZ
     Step(1);
     slide.push_back(player_->slideController->SlideDir());
   }
-  for (std::size_t i = 1; i < slide.size(); ++i) EXPECT_LT(slide[i], slide[i - 1]) << "decays while the finger is still";
+  for (std::size_t i = 1; i < slide.size(); ++i)
+    EXPECT_LT(slide[i], slide[i - 1]) << "decays while the finger is still";
   const float stopped = X();
   EXPECT_LT(slide.back(), 0.5f);
   Step(5);

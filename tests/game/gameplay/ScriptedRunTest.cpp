@@ -57,7 +57,8 @@ TEST_F(ScriptedRunTest, TouchSteerShootGateTargetAndCrash) {
   EXPECT_EQ(gun.extraMuzzleCount(), 1) << "a gate changes the gun";
   EXPECT_EQ(gun.shootPositions().size(), 2u);
   Step(20);
-  EXPECT_FALSE(Find("MuzzleGates")->transform()->Find("RangeGate")->gameObject()->activeSelf()) << "its linked partner went with it";
+  EXPECT_FALSE(Find("MuzzleGates")->transform()->Find("RangeGate")->gameObject()->activeSelf())
+      << "its linked partner went with it";
 
   auto* targetA = Find("TargetA")->GetComponent<AttackPixelItem>();
   EXPECT_LT(targetA->RealHp(), targetA->TotalHp()) << "the gun fired and hit";

@@ -19,13 +19,14 @@ protected:
     RunTest::SetUp();
     Boot();
   }
-  template <class T>
-  static T* Make(const char* path, float z) {
+  template <class T> static T* Make(const char* path, float z) {
     engine::GameObject* go = Extend::Instantiate(engine::Resources::LoadTemplate(path));
     go->transform()->SetPosition({0, 0, z});
     return go->GetComponent<T>();
   }
-  static float Cutoff(const AttackPixelItem* item) { return item->dissolveMat->GetFloat(AttackPixelItem::dissolveKey()); }
+  static float Cutoff(const AttackPixelItem* item) {
+    return item->dissolveMat->GetFloat(AttackPixelItem::dissolveKey());
+  }
 };
 
 TEST_F(TargetTest, HitPointsFollowTheMultiplierAndShowTruncated) {
@@ -41,7 +42,8 @@ TEST_F(TargetTest, HitPointsFollowTheMultiplierAndShowTruncated) {
 TEST_F(TargetTest, NegativeHitPointsAreOneLineAndTheTemplatesAreKept) {
   engine::GameObject* made = BuildTemplate("NegativeHp.json");
   EXPECT_EQ(ErrorCount(), 1) << log_->Text();
-  EXPECT_TRUE(Logged("NegativeHp.json: /objects/0/components/0/hp: hit points -5 are below 0; the template's 10 are kept"))
+  EXPECT_TRUE(
+      Logged("NegativeHp.json: /objects/0/components/0/hp: hit points -5 are below 0; the template's 10 are kept"))
       << log_->Text();
   auto* item = Extend::Instantiate(made)->GetComponent<AttackPixelItem>();
   EXPECT_EQ(item->hp, 10.0f);

@@ -80,7 +80,9 @@ TEST_F(VehicleExtrasTest, RiderRisesWhilePausedAndSitsOnTheNewSeat) {
   go->SetActive(false);
   engine::GameObject* body = Child(go, "Body");
   engine::GameObject* seats = Child(go, "Seats");
-  for (int i = 0; i < 5; ++i) Child(seats, "Seat" + std::to_string(i), {0.0f, 1.0f + 0.1f * static_cast<float>(i), -0.2f * static_cast<float>(i)});
+  for (int i = 0; i < 5; ++i)
+    Child(seats, "Seat" + std::to_string(i),
+          {0.0f, 1.0f + 0.1f * static_cast<float>(i), -0.2f * static_cast<float>(i)});
   engine::GameObject* hand = Child(body, "Hand", {0.3f, 0.5f, 0.0f});
   engine::GameObject* pistol = Child(go, "Pistol");
   auto* human = go->AddComponent<Human>();
@@ -98,7 +100,8 @@ TEST_F(VehicleExtrasTest, RiderRisesWhilePausedAndSitsOnTheNewSeat) {
   EXPECT_EQ(body->transform()->localPosition(), (human->sitPositions[0] + engine::Vec3{0.0f, 1.0f, 0.0f}));
   player->UpdateLevelPixel(2, PixelPieceTag::Car);  // a car level completed at the stop
   EXPECT_EQ(human->curIndex, 2);
-  EXPECT_EQ(body->transform()->localPosition(), (human->sitPositions[0] + engine::Vec3{0.0f, 1.0f, 0.0f})) << "still raised";
+  EXPECT_EQ(body->transform()->localPosition(), (human->sitPositions[0] + engine::Vec3{0.0f, 1.0f, 0.0f}))
+      << "still raised";
   Switch(GameState::Playing);
   EXPECT_EQ(body->transform()->localPosition(), human->sitPositions[2]);
   Step(10);

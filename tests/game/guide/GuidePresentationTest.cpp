@@ -39,23 +39,27 @@ TEST_P(GuideDialogPlacementTest, TheDialogSitsAtItsScreenSide) {
   const DialogCase c = GetParam();
   StartGuideScene();
   OutScreenMark::SetWidthOffset(c.widthOffset);
-  Panel()->transform()->Find("Dialog/Bg")->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({400, 300});
+  Panel()
+      ->transform()
+      ->Find("Dialog/Bg")
+      ->gameObject()
+      ->GetComponent<engine::RectTransform>()
+      ->SetSizeDelta({400, 300});
   Panel()->UpdateDialogPosition(c.direction);
   const engine::Vec2 position = Panel()->DialogControl()->anchoredPosition();
   EXPECT_FLOAT_EQ(position.x, c.expected.x);
   EXPECT_FLOAT_EQ(position.y, c.expected.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, GuideDialogPlacementTest,
-    ::testing::Values(DialogCase{"Left", GuideDialogDirection::Left, 0, {-140, 0}},
-                      DialogCase{"Right", GuideDialogDirection::Right, 0, {140, 0}},
-                      DialogCase{"LeftWithMargin", GuideDialogDirection::Left, 50, {-90, 0}},
-                      DialogCase{"Up", GuideDialogDirection::Up, 0, {0, 660}},
-                      DialogCase{"Down", GuideDialogDirection::Down, 0, {0, -660}},
-                      DialogCase{"Center", GuideDialogDirection::Center, 0, {0, 0}},
-                      DialogCase{"None", GuideDialogDirection::None, 0, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, GuideDialogPlacementTest,
+                         ::testing::Values(DialogCase{"Left", GuideDialogDirection::Left, 0, {-140, 0}},
+                                           DialogCase{"Right", GuideDialogDirection::Right, 0, {140, 0}},
+                                           DialogCase{"LeftWithMargin", GuideDialogDirection::Left, 50, {-90, 0}},
+                                           DialogCase{"Up", GuideDialogDirection::Up, 0, {0, 660}},
+                                           DialogCase{"Down", GuideDialogDirection::Down, 0, {0, -660}},
+                                           DialogCase{"Center", GuideDialogDirection::Center, 0, {0, 0}},
+                                           DialogCase{"None", GuideDialogDirection::None, 0, {0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The reference layout on a smaller screen, as the 540 x 960 window shows it: the canvas is scaled
 // to 1080 x 1920 and the dialog keeps its place on it, clear of the car in the middle.
@@ -76,7 +80,12 @@ TEST_F(ScaledScreenGuideTest, TheDialogKeepsItsPlaceOnTheScaledCanvas) {
   StartGuideScene();
   Step();  // the canvas takes its scaled size
   ASSERT_FLOAT_EQ(ORLEQ::UIFramework::UI::Rect()->rect().height, 1920.0f);
-  Panel()->transform()->Find("Dialog/Bg")->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({400, 300});
+  Panel()
+      ->transform()
+      ->Find("Dialog/Bg")
+      ->gameObject()
+      ->GetComponent<engine::RectTransform>()
+      ->SetSizeDelta({400, 300});
   const struct {
     GuideDialogDirection direction;
     engine::Vec2 expected;
@@ -147,16 +156,19 @@ TEST_F(GuideTest, APressCountsWhenTheRayFromTheCameraFirstMeetsTheHitBox) {
   Step(2);
 
   // Above the hit box, on the line from the screen centre through it: the blocker comes first.
-  SetInput(engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, 540, 1700).PointerUp(runtime_->frameCount() + 2));
+  SetInput(
+      engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, 540, 1700).PointerUp(runtime_->frameCount() + 2));
   Step(3);
   EXPECT_EQ(Stored(), -1);
 
   blocker->SetActive(false);
-  SetInput(engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, 900, 400).PointerUp(runtime_->frameCount() + 2));
+  SetInput(
+      engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, 900, 400).PointerUp(runtime_->frameCount() + 2));
   Step(3);
   EXPECT_EQ(Stored(), -1) << "a ray that misses the hit box";
 
-  SetInput(engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, 540, 1700).PointerUp(runtime_->frameCount() + 2));
+  SetInput(
+      engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, 540, 1700).PointerUp(runtime_->frameCount() + 2));
   Step(3);
   EXPECT_EQ(Stored(), 1) << "outside the hit box, but its ray crosses it";
   EXPECT_FALSE(Panel()->RigidControl()->enabled());

@@ -28,7 +28,9 @@ protected:
   }
   // Presses at the screen centre on the next frame, and lets the 0.3 s delay pass.
   void PressAndWait() {
-    SetInput(engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, 700, 1300).PointerUp(runtime_->frameCount() + 2));
+    SetInput(engine::ScriptedInput()
+                 .PointerDown(runtime_->frameCount() + 1, 700, 1300)
+                 .PointerUp(runtime_->frameCount() + 2));
     Step(20);
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f)); }

@@ -42,16 +42,15 @@ TEST_P(OutScreenCrossingTest, TheLineFromTheCentreCrossesTheEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, OutScreenCrossingTest,
-    ::testing::Values(CrossingCase{"Right", {1500, 960}, true, {1080, 960}},
-                      CrossingCase{"Left", {-500, 960}, true, {0, 960}},
-                      CrossingCase{"Top", {540, 3000}, true, {540, 1920}},
-                      CrossingCase{"Bottom", {540, -10}, true, {540, 0}},
-                      // The left edge's line is crossed above the screen top: the top edge gives it.
-                      CrossingCase{"BeyondTheTopLeftCorner", {-1000, 9000}, true, {540.0f - 1540.0f * 960.0f / 8040.0f, 1920}},
-                      // Single precision misses the on-segment tolerance this far out.
-                      CrossingCase{"FarAway", {100540, 1960}, true, {1080, 965.4f}},
-                      CrossingCase{"VeryFarAway", {540, 1e7f}, true, {540, 1920}},
-                      CrossingCase{"InsideGivesNone", {700, 700}, false, {0, 0}}),
+    ::testing::Values(
+        CrossingCase{"Right", {1500, 960}, true, {1080, 960}}, CrossingCase{"Left", {-500, 960}, true, {0, 960}},
+        CrossingCase{"Top", {540, 3000}, true, {540, 1920}}, CrossingCase{"Bottom", {540, -10}, true, {540, 0}},
+        // The left edge's line is crossed above the screen top: the top edge gives it.
+        CrossingCase{"BeyondTheTopLeftCorner", {-1000, 9000}, true, {540.0f - 1540.0f * 960.0f / 8040.0f, 1920}},
+        // Single precision misses the on-segment tolerance this far out.
+        CrossingCase{"FarAway", {100540, 1960}, true, {1080, 965.4f}},
+        CrossingCase{"VeryFarAway", {540, 1e7f}, true, {540, 1920}},
+        CrossingCase{"InsideGivesNone", {700, 700}, false, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OutScreenMarkTest, AWorldPositionOffScreenGetsItsMarkerAndOneOnTheEdgeCountsAsInside) {

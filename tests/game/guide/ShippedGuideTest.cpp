@@ -30,9 +30,7 @@ protected:
     GuideTest::SetUp();
     UseShippedGuide();
   }
-  void UseShippedGuide() {
-    engine::Application::state().streamingAssetsPath = PIXELWAY_CONTENT_DIR "/StreamingAssets";
-  }
+  void UseShippedGuide() { engine::Application::state().streamingAssetsPath = PIXELWAY_CONTENT_DIR "/StreamingAssets"; }
   // Builds the objects of a stand-in file, under `parent` or as roots.
   void Build(const char* file, engine::Transform* parent) {
     const std::filesystem::path path = std::filesystem::path(PIXELWAY_TEST_DATA_DIR) / "guide" / file;
@@ -42,12 +40,14 @@ protected:
     builder.ResolveReferences(nullptr);
   }
   void Press(float x, float y) {
-    SetInput(engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, x, y).PointerUp(runtime_->frameCount() + 2));
+    SetInput(
+        engine::ScriptedInput().PointerDown(runtime_->frameCount() + 1, x, y).PointerUp(runtime_->frameCount() + 2));
     Step(25);
   }
   void DriveTo(const char* name) {
-    engine::GameObject::FindWithTag(Tag::Player)->transform()->SetPosition(engine::GameObject::Find(name)->transform()->position() +
-                                                                           engine::Vec3(0, 0, -1));
+    engine::GameObject::FindWithTag(Tag::Player)
+        ->transform()
+        ->SetPosition(engine::GameObject::Find(name)->transform()->position() + engine::Vec3(0, 0, -1));
     Step(60);
   }
   int Stored() { return PlayerPrefsHelp::GetInt(GuideManager::GuideIndexKey, -1); }

@@ -34,8 +34,8 @@ TEST(BriskoToolkit, AnglesFoldIntoTheHalfOpenHalfTurn) {
   struct Case {
     float in, out;
   };
-  for (const Case c : {Case{270, -90}, Case{180, 180}, Case{180.5f, -179.5f}, Case{0, 0}, Case{-0.0f, 0},
-                       Case{90, 90}, Case{359, -1}})
+  for (const Case c :
+       {Case{270, -90}, Case{180, 180}, Case{180.5f, -179.5f}, Case{0, 0}, Case{-0.0f, 0}, Case{90, 90}, Case{359, -1}})
     EXPECT_EQ(BriskoToolkit::FormatAngle(c.in), c.out) << c.in;
   EXPECT_FALSE(std::signbit(BriskoToolkit::FormatAngle(-0.0f)));
 }
@@ -45,9 +45,9 @@ TEST(BriskoToolkit, IntervalMappingClampsFirst) {
     Vec2 from, to;
     float in, out;
   };
-  for (const Case c : {Case{{0, 10}, {100, 200}, 15, 200}, Case{{0, 10}, {100, 200}, -5, 100},
-                       Case{{0, 10}, {100, 200}, 2.5f, 125}, Case{{0, 10}, {200, 100}, 2.5f, 175},
-                       Case{{10, 0}, {100, 200}, 2.5f, 175}})
+  for (const Case c :
+       {Case{{0, 10}, {100, 200}, 15, 200}, Case{{0, 10}, {100, 200}, -5, 100}, Case{{0, 10}, {100, 200}, 2.5f, 125},
+        Case{{0, 10}, {200, 100}, 2.5f, 175}, Case{{10, 0}, {100, 200}, 2.5f, 175}})
     EXPECT_FLOAT_EQ(BriskoToolkit::GetFloatMapping(c.from, c.to, c.in), c.out) << c.in;
 }
 

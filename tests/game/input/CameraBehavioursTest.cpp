@@ -70,8 +70,7 @@ protected:
   int Now() const { return runtime_->frameCount() + 1; }
 
   // Sets described fields the way content does.
-  template <class C>
-  static void Configure(C& component, const nlohmann::json& fields) {
+  template <class C> static void Configure(C& component, const nlohmann::json& fields) {
     std::vector<engine::PendingRef> pending;
     engine::JsonFieldReader reader(fields, "test", "", pending);
     reader.Read(component, "test");
@@ -242,16 +241,12 @@ TEST_F(CameraBehavioursTest, FramingWidensTheViewOnlyAsFarAsTheBoxNeeds) {
       EXPECT_LE(v.y, 1.001f) << c.what;
       edge = std::max({edge, std::abs(v.x - 0.5f), std::abs(v.y - 0.5f)});
     }
-    if (c.at == Vec3(0, 0, 0)) {
-      EXPECT_EQ(camera->fieldOfView(), 60.0f) << c.what;
-    }
+    if (c.at == Vec3(0, 0, 0)) { EXPECT_EQ(camera->fieldOfView(), 60.0f) << c.what; }
     if (c.at.y > 0 || c.at.x > 0) {
       EXPECT_GT(camera->fieldOfView(), 60.0f) << c.what;
       EXPECT_NEAR(edge, 0.5f, 1e-3f) << c.what;
     }
-    if (c.at.z < 0) {
-      EXPECT_EQ(camera->fieldOfView(), 120.0f) << c.what;
-    }
+    if (c.at.z < 0) { EXPECT_EQ(camera->fieldOfView(), 120.0f) << c.what; }
   }
   target->transform()->SetPosition({0, 0, 0});
   Step(1);

@@ -70,7 +70,8 @@ TEST_F(DragObjectTest, AHeldObjectIsLiftedFollowsThePointerOverItsPlaneAndSettle
   const Vec2 to = ScreenOf({3, 1, 2});  // on the plane of height 1
   engine::ScriptedInput script;
   script.PointerDown(Next(), from.x, from.y);
-  for (int i = 1; i <= 30; ++i) script.PointerMove(Next() + i, from.x + (to.x - from.x) * i / 30, from.y + (to.y - from.y) * i / 30);
+  for (int i = 1; i <= 30; ++i)
+    script.PointerMove(Next() + i, from.x + (to.x - from.x) * i / 30, from.y + (to.y - from.y) * i / 30);
   script.PointerUp(Next() + 90);
   Play(std::move(script));
   Step(5);

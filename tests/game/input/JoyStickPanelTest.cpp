@@ -53,7 +53,8 @@ TEST_F(JoyStickPanelTest, ItAppearsWhereTheFingerGoesDownAndReportsEveryFrame) {
   Step(2);
   EXPECT_EQ(reports_, (std::vector<Vec2>{{0, 0}, {0, 0}}));
   reports_.clear();
-  Play(std::move(engine::ScriptedInput().PointerDown(Next(), 300, 500).PointerMove(Next() + 1, 330, 540).PointerUp(Next() + 3)));
+  Play(std::move(
+      engine::ScriptedInput().PointerDown(Next(), 300, 500).PointerMove(Next() + 1, 330, 540).PointerUp(Next() + 3)));
   Step();
   EXPECT_TRUE(Back()->activeSelf());
   EXPECT_TRUE(panel_->IsDown());
@@ -111,18 +112,21 @@ TEST_F(JoyStickPanelTest, AnInvisibleJoystickStillWorks) {
 TEST_F(JoyStickPanelTest, TheWalkerHasADeadZoneAndDecaysToAStopWithoutAFinger) {
   engine::GameObject* walker = engine::GameObject::Create("Walker");
   walker->SetActive(false);
-  engine::GameObject* body = engine::Instantiate(engine::Resources::LoadTemplate("Demo/Characters/Body"), walker->transform());
+  engine::GameObject* body =
+      engine::Instantiate(engine::Resources::LoadTemplate("Demo/Characters/Body"), walker->transform());
   body->SetName("Animator");
   auto* move = walker->AddComponent<PlayerMoveBehaviour>();
   move->joyStickPanel = panel_;
   walker->SetActive(true);
   // A 4-pixel pull: within the dead zone.
-  Play(std::move(engine::ScriptedInput().PointerDown(Next(), 300, 500).PointerMove(Next() + 1, 304, 500).PointerUp(Next() + 60)));
+  Play(std::move(
+      engine::ScriptedInput().PointerDown(Next(), 300, 500).PointerMove(Next() + 1, 304, 500).PointerUp(Next() + 60)));
   Step(61);
   EXPECT_EQ(move->AnimSpeed(), 0.0f);
   EXPECT_EQ(walker->transform()->position(), engine::kVecZero);
   // A full pull: 3.5 units per second at speed 1.
-  Play(std::move(engine::ScriptedInput().PointerDown(Next(), 300, 500).PointerMove(Next() + 1, 400, 500).PointerUp(Next() + 121)));
+  Play(std::move(
+      engine::ScriptedInput().PointerDown(Next(), 300, 500).PointerMove(Next() + 1, 400, 500).PointerUp(Next() + 121)));
   Step(61);
   const float x0 = walker->transform()->position().x;
   Step(60);

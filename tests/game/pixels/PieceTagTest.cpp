@@ -99,9 +99,11 @@ TEST_F(PieceTagTest, DamagedPartModelRecordsAreOneErrorLineAndLeaveThePartEmpty)
   PixelManager::Instance();  // its record comes from the shipped content
   engine::Resources::SetContentRoot(dir.path());
   std::filesystem::create_directories(dir.path() / "Resources/PixelModels");
-  engine::test::WriteText(dir.path() / "Resources/PixelModels/Uneven.json",
-                          R"({"type": "PixelModel", "datas": [{"positions": [[0, 1, 0], [0, 0, 0]], "colors": [[1, 0, 0, 1]]}]})");
-  engine::test::WriteText(dir.path() / "Resources/PixelModels/Broken.json", R"({"type": "PixelModel", "datas": [{"posi)");
+  engine::test::WriteText(
+      dir.path() / "Resources/PixelModels/Uneven.json",
+      R"({"type": "PixelModel", "datas": [{"positions": [[0, 1, 0], [0, 0, 0]], "colors": [[1, 0, 0, 1]]}]})");
+  engine::test::WriteText(dir.path() / "Resources/PixelModels/Broken.json",
+                          R"({"type": "PixelModel", "datas": [{"posi)");
   PixelModel* uneven = engine::Resources::Load<PixelModel>("PixelModels/Uneven");
   ASSERT_NE(uneven, nullptr);
   EXPECT_EQ(engine::Resources::Load<PixelModel>("PixelModels/Broken"), nullptr);

@@ -68,7 +68,6 @@ protected:
   std::vector<std::unique_ptr<engine::Mesh>> meshes_;
 };
 
-
 TEST_F(PixelCreatorTest, LongEdgesGetFillBlocksAtMOverNOfTheWayAndTheThirdEdgeNone) {
   creator_->addDistance = 0.3f;
   // Edge 0 -> 1 is 1 long, edge 1 -> 2 is 0.2 long, edge 2 -> 0 about 1.02.
@@ -98,7 +97,8 @@ TEST_F(PixelCreatorTest, SharedVerticesAreThinnedToOneAndTheSummaryLineCountsThe
   ASSERT_EQ(pieces.size(), 4u);
   EXPECT_EQ(pieces[0]->gameObject()->name(), "1");
   EXPECT_EQ(pieces[3]->gameObject()->name(), "6") << "the first use of each vertex stays";
-  EXPECT_TRUE(Logged("<color=#00FF00>优化前碎片总数量6，优化后碎片总数量4， 碎片内部优化隐藏数量0</color>")) << log_->Text();
+  EXPECT_TRUE(Logged("<color=#00FF00>优化前碎片总数量6，优化后碎片总数量4， 碎片内部优化隐藏数量0</color>"))
+      << log_->Text();
 }
 
 TEST_F(PixelCreatorTest, SmallCubesOfDifferentBlocksCloserThanTheirDistanceAreHidden) {

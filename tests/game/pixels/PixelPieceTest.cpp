@@ -52,7 +52,8 @@ TEST_F(PixelsTest, ThePoolInitMakesFiveHundredCubesInLoadingGroupOneAndReturnsTh
   EXPECT_EQ(holder->transform()->childCount(), 0);
   // They wait with their bodies made and switched off, none of them in the physics world.
   int warmed = 0;
-  for (engine::Transform* child : ORLEQ::Manager::ObjectPool::Instance().Root()->transform()->Find("PixelPiece")->children())
+  for (engine::Transform* child :
+       ORLEQ::Manager::ObjectPool::Instance().Root()->transform()->Find("PixelPiece")->children())
     if (const auto* body = child->gameObject()->GetComponent<engine::Rigidbody>()) warmed += !body->enabled();
   EXPECT_EQ(warmed, 500);
   EXPECT_EQ(engine::PhysicsWorld::Current()->bodyCount(), 0u);

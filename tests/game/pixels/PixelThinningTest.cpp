@@ -31,11 +31,13 @@ std::vector<Cloud> Clouds() {
   std::vector<Cloud> clouds;
   clouds.push_back({"dense", RandomCloud(1, 3000, 1.0f), 0.1f});
   clouds.push_back({"sparse", RandomCloud(2, 3000, 50.0f), 0.5f});
-  clouds.push_back({"far from the origin", [] {
+  clouds.push_back({"far from the origin",
+                    [] {
                       std::vector<Vec3> p = RandomCloud(3, 2000, 2.0f);
                       for (Vec3& v : p) v += Vec3(12345.0f, -6789.0f, 1.0e5f);
                       return p;
-                    }(), 0.2f});
+                    }(),
+                    0.2f});
   // Duplicates, some exactly repeated, in shuffled order.
   std::vector<Vec3> duplicates = RandomCloud(4, 500, 3.0f);
   engine::Random pick(5);

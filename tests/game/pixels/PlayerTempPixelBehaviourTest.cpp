@@ -97,7 +97,8 @@ TEST_F(PreviewTest, TheRegistrationAfterLoadingRecordsThePaidShareAndShowDrawsIt
   // Level 1 (data index 1, the next level) drawn where the car model would draw it.
   PieceTag* car = vehicle_->parts[PixelPieceTag::Car];
   EXPECT_LT(glm::distance(preview_->tempPixels[0]->transform()->position(),
-                          car->transform()->TransformPoint(car->datas[1].positions[0])), 1e-5f);
+                          car->transform()->TransformPoint(car->datas[1].positions[0])),
+            1e-5f);
 
   preview_->HideAll();
   EXPECT_TRUE(preview_->tempPixels.empty());

@@ -216,8 +216,9 @@ TEST_F(ObjectPoolTest, FreeDestroysThePoolAndForgetsIt) {
 TEST_F(ObjectPoolTest, AKeyHoldsOnePoolTypeAndAnotherTypeUnderItGetsNone) {
   ASSERT_NE(pools().Instantiate<PooledBullet>("Prefabs/Bullet"), nullptr);
   EXPECT_EQ(pools().Instantiate<PooledCoin>("Other/Bullet"), nullptr);
-  EXPECT_TRUE(log_->Contains("pool Bullet is a ORLEQ.Manager.Pool<Tests.PooledBullet>, not a "
-                             "ORLEQ.Manager.Pool<Tests.PooledCoin>"))
+  EXPECT_TRUE(
+      log_->Contains("pool Bullet is a ORLEQ.Manager.Pool<Tests.PooledBullet>, not a "
+                     "ORLEQ.Manager.Pool<Tests.PooledCoin>"))
       << log_->Text();
 }
 

@@ -100,13 +100,11 @@ TEST_P(LoadingSchedule, StartsEachResourceInOnePassCountsItInTheNextAndClosesEac
 }
 
 const ScheduleCase kSchedules[] = {
-    {"OneGroup",
-     {{"player", 0, 3}},
-     {"player1@1", "load(1,1)@2", "player2@2", "complete@3", "player3@3"}},
+    {"OneGroup", {{"player", 0, 3}}, {"player1@1", "load(1,1)@2", "player2@2", "complete@3", "player3@3"}},
     {"PlayerInGroup0PixelPoolInGroup1",
      {{"player", 0, 3}, {"pixels", 1, 3}},
-     {"player1@1", "load(1,2)@2", "player2@2", "player3@3", "pixels1@3", "load(2,2)@4", "pixels2@4",
-      "complete@5", "pixels3@5"}},
+     {"player1@1", "load(1,2)@2", "player2@2", "player3@3", "pixels1@3", "load(2,2)@4", "pixels2@4", "complete@5",
+      "pixels3@5"}},
     {"GroupsRegisteredOutOfOrder",
      {{"late", 5, 1}, {"early", 1, 1}},
      {"early1@1", "load(1,2)@2", "late1@3", "load(2,2)@4", "complete@5"}},
@@ -153,8 +151,7 @@ TEST_F(ResourceCollectionTest, AResourceDestroyedBeforeItsTurnIsCountedWithoutRu
   ResourceCollection::Instance().Load();
   engine::Object::DestroyImmediate(gone->gameObject());
   for (int i = 0; i < 6; ++i) Pass();
-  EXPECT_EQ(schedule_.events,
-            (std::vector<std::string>{"player1@1", "load(1,2)@2", "load(2,2)@4", "complete@5"}));
+  EXPECT_EQ(schedule_.events, (std::vector<std::string>{"player1@1", "load(1,2)@2", "load(2,2)@4", "complete@5"}));
 }
 
 TEST_F(ResourceCollectionTest, RegisteringSomethingThatIsNoSceneObjectIsRefusedWithAnErrorLine) {

@@ -81,12 +81,14 @@ TEST_P(ProgressionEventTest, TheLevelNumberHasAtLeastThreeDigits) {
   EXPECT_TRUE(Logged(c.line)) << log_->Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, ProgressionEventTest,
-    ::testing::Values(ProgressionCase{"Complete12", ProgressionStatus::Complete, 12, "Level_012", "===>GAProgressEvent:Complete_012"},
-                      ProgressionCase{"Start5", ProgressionStatus::Start, 5, "Level_005", "===>GAProgressEvent:Start_005"},
-                      ProgressionCase{"Fail1234", ProgressionStatus::Fail, 1234, "Level_1234", "===>GAProgressEvent:Fail_1234"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, ProgressionEventTest,
+                         ::testing::Values(ProgressionCase{"Complete12", ProgressionStatus::Complete, 12, "Level_012",
+                                                           "===>GAProgressEvent:Complete_012"},
+                                           ProgressionCase{"Start5", ProgressionStatus::Start, 5, "Level_005",
+                                                           "===>GAProgressEvent:Start_005"},
+                                           ProgressionCase{"Fail1234", ProgressionStatus::Fail, 1234, "Level_1234",
+                                                           "===>GAProgressEvent:Fail_1234"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceStartupTest, TheRemoteValueIsLoggedWhenTheConfigurationArrives) {
   engine::test::WriteAll(File(engine::Analytics::kRemoteConfigFile), R"({"Paving": "fast", "Other": 3})");

@@ -161,9 +161,7 @@ TEST_F(ContainerObjectTest, MultiSorterFillsTwoColumnsInTurnHalfAUnitApart) {
   col1->transform()->SetLocalPosition({1, 0, 0});
   rack->SetActive(true);
   Step();
-  for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(container->AddRoom(engine::Vec3(0, 2, -3)));
-  }
+  for (int i = 0; i < 4; ++i) { ASSERT_TRUE(container->AddRoom(engine::Vec3(0, 2, -3))); }
   Step(30);
   const std::vector<engine::Transform*> columns{col0->transform(), col1->transform(), col0->transform(),
                                                 col1->transform()};

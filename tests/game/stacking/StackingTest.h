@@ -38,8 +38,7 @@ protected:
   }
 
   // Sets a component's authored fields from JSON, as a template would.
-  template <class C>
-  static void Configure(C* component, const nlohmann::json& fields) {
+  template <class C> static void Configure(C* component, const nlohmann::json& fields) {
     std::vector<engine::PendingRef> pending;
     engine::JsonFieldReader reader(fields, "test", "/", pending);
     reader.Read(*component, "test");

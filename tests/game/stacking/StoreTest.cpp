@@ -20,9 +20,8 @@ constexpr int kCarrierLayer = 8;
 class StoreTest : public StackingTest {
 protected:
   // A store with a trigger of 2 x 2 x 2 at `at`, reacting to the carrier layer, and its container.
-  template <class Store>
-  Store* MakeStore(engine::Vec3 at, ContainerObject*& container, StackObjectType type = StackObjectType::Cube,
-                   int maxValue = 0) {
+  template <class Store> Store* MakeStore(engine::Vec3 at, ContainerObject*& container,
+                                          StackObjectType type = StackObjectType::Cube, int maxValue = 0) {
     engine::GameObject* go = engine::GameObject::Create("Store");
     go->transform()->SetPosition(at);
     go->SetActive(false);

@@ -62,7 +62,7 @@ TEST_F(UIDataManagerTest, KeepsTheFirstRecordAndReportsMisuseByTheWindowsFullNam
   for (const auto& entry : log_->Entries())
     if (entry.level == engine::LogLevel::Error) errors.push_back(entry.text);
   EXPECT_EQ(errors, (std::vector<std::string>{"ComMap contains Game.MainPanel", "ComMap dont contain Game.MainPanel",
-                                               "ComMap dont contain Game.MainPanel"}));
+                                              "ComMap dont contain Game.MainPanel"}));
 }
 
 }  // namespace

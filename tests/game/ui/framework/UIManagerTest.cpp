@@ -19,8 +19,7 @@ using ORLEQ::Manager::UIManager;
 using ORLEQ::UIFramework::WinEnum;
 using ORLEQ::UIFramework::WinType;
 
-template <class T>
-void Declare(const char* name, WinEnum winEnum, const char* path) {
+template <class T> void Declare(const char* name, WinEnum winEnum, const char* path) {
   WinAttribute::Register<T>(name, WinAttribute(winEnum, path, WinType::Normal));
 }
 

@@ -33,11 +33,8 @@ TEST_F(UIRuleTest, TheFirstMatchingRuleGivesTheControlName) {
     bool found;
     const char* controlName;
   } cases[] = {
-      {"StartBtn", true, "Button"},
-      {"IconLabel", true, "Image"},      // rules in order: Image before Text
-      {"BtnIcon@", true, "Button"},
-      {"Background", false, ""},
-      {"btn", false, ""},                // fragments match case by case
+      {"StartBtn", true, "Button"}, {"IconLabel", true, "Image"},  // rules in order: Image before Text
+      {"BtnIcon@", true, "Button"}, {"Background", false, ""},    {"btn", false, ""},  // fragments match case by case
   };
   for (const auto& c : cases) {
     std::string controlName = "stale";

@@ -50,8 +50,7 @@ protected:
 };
 
 // Journals "<name>.<hook>" for Awake, OnEnter and OnExit.
-template <class Prop>
-class JournalingWindow : public Prop {
+template <class Prop> class JournalingWindow : public Prop {
 public:
   void Awake() override {
     Prop::Awake();

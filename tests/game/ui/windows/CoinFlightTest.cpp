@@ -75,7 +75,8 @@ TEST_F(CoinFlightTest, LaterIconsLandSoonerAndEveryLandingRunsTheAction) {
 TEST_F(CoinFlightTest, AFlightOfNoDurationLandsOnItsFirstTick) {
   StartFlights();
   int landings = 0;
-  bezier_->ShowBezier("PixelTween", engine::Vec2(0.0f), target_, 3, 1, [&landings] { ++landings; }, 0.0f);
+  bezier_->ShowBezier(
+      "PixelTween", engine::Vec2(0.0f), target_, 3, 1, [&landings] { ++landings; }, 0.0f);
   Step();
   EXPECT_EQ(landings, 3);
   Step(5);

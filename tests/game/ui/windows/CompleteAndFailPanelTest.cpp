@@ -89,8 +89,8 @@ TEST_F(BareContentTest, MissingTemplatesLeaveEmptyWindowsAndAFailureWithoutEffec
   engine::GameObject::Create("[UI]", true)->AddComponent<engine::Canvas>();
   GameManager::Instance();
   // Every other window reports its missing template, once, and nothing else breaks.
-  for (const char* path : {"UI/Bezier", "UI/Complete", "UI/Main", "UI/PixelUpgrade", "UI/Setting", "UI/Special",
-                           "UI/Upgrade"})
+  for (const char* path :
+       {"UI/Bezier", "UI/Complete", "UI/Main", "UI/PixelUpgrade", "UI/Setting", "UI/Special", "UI/Upgrade"})
     EXPECT_TRUE(Logged(std::string("no window template at \"") + path + "\"")) << path;
   FailPanel* fail = Window<FailPanel>();
   ASSERT_NE(fail, nullptr);

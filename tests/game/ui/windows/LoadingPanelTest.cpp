@@ -19,8 +19,13 @@ protected:
     ASSERT_TRUE(engine::Scenes::LoadBuildList());
     ASSERT_TRUE(engine::Scenes::LoadSceneNow(0));
     engine::Scenes::sceneLoaded() += [this](int index) { loads_.push_back(index); };
-    fill_ = engine::GameObject::Find("[UI]")->transform()->Find("Bar/Fill")->gameObject()->GetComponent<engine::Image>();
-    marker_ = engine::GameObject::Find("[UI]")->transform()->Find("Bar/Marker")->gameObject()->GetComponent<engine::RectTransform>();
+    fill_ =
+        engine::GameObject::Find("[UI]")->transform()->Find("Bar/Fill")->gameObject()->GetComponent<engine::Image>();
+    marker_ = engine::GameObject::Find("[UI]")
+                  ->transform()
+                  ->Find("Bar/Marker")
+                  ->gameObject()
+                  ->GetComponent<engine::RectTransform>();
   }
   std::vector<int> loads_;
   engine::Image* fill_ = nullptr;

@@ -101,7 +101,8 @@ TEST_F(TabletMainPanelTest, OnATabletTheHintIsScaledByTheScreenHeight) {
 TEST_F(MainPanelTest, ATouchOnAButtonDoesNotStartTheRun) {
   StartGame();
   GameManager::Instance()->Switch(GameState::Ready);
-  engine::GameObject* settings = engine::GameObject::Find("[UI]")->transform()->Find("Setting/SettingBtn")->gameObject();
+  engine::GameObject* settings =
+      engine::GameObject::Find("[UI]")->transform()->Find("Setting/SettingBtn")->gameObject();
   TapObject(settings);
   EXPECT_EQ(GameManager::State(), GameState::Ready);
   Tap({540.0f, 1200.0f});

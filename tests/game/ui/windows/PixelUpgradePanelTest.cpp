@@ -62,7 +62,8 @@ TEST_F(PixelUpgradePanelTest, EachStepPaysATenthOfTheRestAndTheLastLandingComple
   car_->SetNewCostValue(95, false);
   EXPECT_EQ(Remaining(), "95");
   const std::vector<int> steps = Hold(3.5f);
-  const std::vector<int> expected = {9, 8, 7, 7, 6, 5, 5, 4, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9};
+  const std::vector<int> expected = {9, 8, 7, 7, 6, 5, 5, 4, 4, 4, 3, 3, 3, 2,
+                                     2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9};
   EXPECT_EQ(steps, expected);
   EXPECT_EQ(container_->PieceCount(), 300 - 95) << "the pixels leave at every step";
   Wait(1.1f);  // the last icons land

@@ -47,23 +47,20 @@ protected:
     for (int i = 0; i < 120 && GameManager::State() != GameState::Ready; ++i) Step();
   }
 
-  template <class T>
-  T* Window() {
+  template <class T> T* Window() {
     T* window = UIManager::Instance().Get<T>();
     EXPECT_NE(window, nullptr);
     return window;
   }
 
   // The object at `path` under a window's root; nullptr (a test failure) when there is none.
-  template <class W>
-  engine::GameObject* Control(W* window, const std::string& path) {
+  template <class W> engine::GameObject* Control(W* window, const std::string& path) {
     if (!window) return nullptr;
     engine::Transform* found = window->transform()->Find(path);
     EXPECT_NE(found, nullptr) << path;
     return found ? found->gameObject() : nullptr;
   }
-  template <class W>
-  std::string TextOf(W* window, const std::string& path) {
+  template <class W> std::string TextOf(W* window, const std::string& path) {
     engine::GameObject* go = Control(window, path);
     const engine::Text* text = go ? go->GetComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string("<no text>");
