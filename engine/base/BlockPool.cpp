@@ -1,6 +1,8 @@
 #include "engine/base/BlockPool.h"
 
 #include <array>
+#include <cassert>
+#include <cstdint>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -88,6 +90,8 @@ void BlockPool::Release(void* block, std::size_t size) noexcept {
     return;
   }
   const std::size_t index = ClassOf(size);
+  // Every block the pool hands out starts on a 16-byte boundary; anything else was never its own.
+  assert(reinterpret_cast<std::uintptr_t>(block) % 16 == 0 && "a block the pool did not hand out");
   auto* free = static_cast<FreeBlock*>(block);
   free->next = freeLists[index];
   freeLists[index] = free;

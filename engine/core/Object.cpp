@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include <cassert>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -42,9 +43,11 @@ const bool ownerCheckInstalled = [] {
 ObjectHandle ObjectTable::Add(Object* object) {
   Table& t = TheTable();
   ObjectHandle handle{static_cast<std::uint32_t>(t.objects.size()), 1};
+  assert(object && "the table holds objects, never none");
   if (!t.free.empty()) {
     handle = {t.free.back().index, t.free.back().generation};
     t.free.pop_back();
+    assert(!t.objects[handle.index] && "a slot on the free list holds no object");
     t.objects[handle.index] = object;
   } else {
     t.objects.push_back(object);
@@ -56,6 +59,7 @@ ObjectHandle ObjectTable::Add(Object* object) {
 void ObjectTable::Remove(ObjectHandle handle) {
   Table& t = TheTable();
   if (Resolve(handle) == nullptr) return;
+  assert(t.live > 0 && "more objects leave the table than joined it");
   t.objects[handle.index] = nullptr;
   t.free.push_back({handle.index, handle.generation + 1});
   --t.live;
