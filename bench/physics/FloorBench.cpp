@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/physics/StockWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Random.h"
@@ -106,45 +107,17 @@ double StepOurs(const Scene& scene, const std::vector<Vec3>& starts) {
 }
 
 double StepStock(const Scene& scene, const std::vector<Vec3>& starts) {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher(&configuration);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-  world.setGravity(btVector3(0, -9.81f, 0));
-  world.setForceUpdateAllAabbs(false);
-
-  btBoxShape groundShape(btVector3(10, 0.5f, 30));
-  btCollisionObject ground;
-  ground.setCollisionShape(&groundShape);
-  ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 15)));
-  ground.setFriction(0.6f);
-  world.addCollisionObject(&ground, 1 << kGroundLayer, 1 << kPixelLayer);
-  ground.forceActivationState(ISLAND_SLEEPING);
-
-  btBoxShape cubeShape(btVector3(kCube * 0.5f, kCube * 0.5f, kCube * 0.5f));
-  btVector3 inertia;
-  cubeShape.calculateLocalInertia(1.0f, inertia);
-  std::vector<std::unique_ptr<btRigidBody>> cubes;
-  for (const Vec3& p : starts) {
-    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &cubeShape, inertia);
-    info.m_friction = 0.6f;
-    info.m_linearSleepingThreshold = 0.1f;
-    info.m_angularSleepingThreshold = 0.1f;
-    info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z));
-    cubes.push_back(std::make_unique<btRigidBody>(info));
-  }
+  StockWorld stock(btVector3(10, 0.5f, 30), btVector3(0, -0.5f, 15), kCube, 1 << kGroundLayer, 1 << kPixelLayer);
+  for (const Vec3& p : starts) stock.MakeCube(p);
   int shed = 0;
   double seconds = 0.0;
   for (int s = 0; s < scene.steps; ++s) {
     const double started = ThreadSeconds();
     for (const int falling = Falling(scene, s); shed < falling; ++shed)
-      world.addRigidBody(cubes[static_cast<std::size_t>(shed)].get(), 1 << kPixelLayer, 1 << kGroundLayer);
-    world.stepSimulation(kStep, 0, kStep);
+      stock.world.addRigidBody(stock.cubes[static_cast<std::size_t>(shed)].get(), 1 << kPixelLayer, 1 << kGroundLayer);
+    stock.world.stepSimulation(kStep, 0, kStep);
     seconds += ThreadSeconds() - started;
   }
-  for (int i = 0; i < shed; ++i) world.removeRigidBody(cubes[static_cast<std::size_t>(i)].get());
-  world.removeCollisionObject(&ground);
   return seconds;
 }
 

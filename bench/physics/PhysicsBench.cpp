@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/physics/StockWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Random.h"
@@ -58,42 +59,11 @@ double StepOurScene() {
 
 // The same scene set up the way our layer sets up Bullet (same solver, thresholds and friction).
 double StepPlainBullet() {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher(&configuration);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-  world.setGravity(btVector3(0, -9.81f, 0));
-  world.setForceUpdateAllAabbs(false);
-
-  btBoxShape groundShape(btVector3(30, 0.5f, 30));
-  btCollisionObject ground;
-  ground.setCollisionShape(&groundShape);
-  ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-  ground.setFriction(0.6f);
-  world.addCollisionObject(&ground);
-  ground.forceActivationState(ISLAND_SLEEPING);
-
-  btBoxShape cubeShape(btVector3(0.5f, 0.5f, 0.5f));
-  btVector3 inertia;
-  cubeShape.calculateLocalInertia(1.0f, inertia);
-  std::vector<std::unique_ptr<btRigidBody>> cubes;
-  for (int i = 0; i < kCubes; ++i) {
-    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &cubeShape, inertia);
-    info.m_friction = 0.6f;
-    info.m_linearSleepingThreshold = 0.1f;
-    info.m_angularSleepingThreshold = 0.1f;
-    const Vec3 p = CubePosition(i);
-    info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z));
-    cubes.push_back(std::make_unique<btRigidBody>(info));
-    world.addRigidBody(cubes.back().get());
-  }
+  StockWorld stock(btVector3(30, 0.5f, 30), btVector3(0, -0.5f, 0), 1.0f);
+  for (int i = 0; i < kCubes; ++i) stock.world.addRigidBody(stock.MakeCube(CubePosition(i)));
   const auto start = Clock::now();
-  for (int s = 0; s < kSteps; ++s) world.stepSimulation(kStep, 0, kStep);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  for (auto& cube : cubes) world.removeRigidBody(cube.get());
-  world.removeCollisionObject(&ground);
-  return seconds;
+  for (int s = 0; s < kSteps; ++s) stock.world.stepSimulation(kStep, 0, kStep);
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // Time of 150 steps with our layer; counters give the time per step of each and our overhead ratio.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,22 @@ struct BadFlagCase {
   const char* named;  // what the message must mention
 };
 
+// Parses `args` as the program would, keeping what it printed on stderr.
+struct Parsed {
+  std::optional<int> code;
+  std::string err;
+};
+Parsed ParseCaptured(const std::vector<std::string>& args) {
+  Argv argv(args);
+  ProgramOptions options;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  Parsed parsed{ParseOptions(argv.argc(), argv.argv(), options), {}};
+  testing::internal::GetCapturedStdout();
+  parsed.err = testing::internal::GetCapturedStderr();
+  return parsed;
+}
+
 TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
   const BadFlagCase cases[] = {
       {{"--frobnicate"}, "--frobnicate"},
@@ -53,13 +70,7 @@ TEST(ProgramOptions, BadFlagPrintsUsageAndGivesExitCode2) {
   };
   for (const BadFlagCase& c : cases) {
     SCOPED_TRACE(c.args.front());
-    Argv argv(c.args);
-    ProgramOptions options;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const auto code = ParseOptions(argv.argc(), argv.argv(), options);
-    testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const auto [code, err] = ParseCaptured(c.args);
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, 2);
     EXPECT_NE(err.find(c.named), std::string::npos) << err;
@@ -75,13 +86,7 @@ TEST(ProgramOptions, ARangeErrorSaysTheBoundInWords) {
   };
   for (const BadFlagCase& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
-    Argv argv(c.args);
-    ProgramOptions options;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const auto code = ParseOptions(argv.argc(), argv.argv(), options);
-    testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const auto [code, err] = ParseCaptured(c.args);
     EXPECT_EQ(code, std::optional<int>(2));
     const std::string firstLine = err.substr(0, err.find('\n'));
     EXPECT_NE(firstLine.find(c.named), std::string::npos) << err;
