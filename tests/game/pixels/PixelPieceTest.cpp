@@ -78,13 +78,7 @@ TEST_F(PixelsTest, ThePoolInitLosingItsCubesBeforeReturningThemReturnsWhatIsLeft
 }
 
 TEST_F(PixelsTest, PlacingALevelTopsThePoolBackUpWithNewCubesOnly) {
-  engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
-  holder->AddComponent<PixelPoolInit>()->prepareCount = 5;
-  bool complete = false;
-  ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction([&] { complete = true; });
-  GameManager::Instance();
-  for (int i = 0; i < 20 && !complete; ++i) Step();
-  ASSERT_TRUE(complete);
+  ASSERT_TRUE(LoadPoolOf(5));
   engine::GameObject* box = engine::GameObject::Create("Box");
   std::vector<PixelPiece*> kept;
   for (int i = 0; i < 3; ++i) kept.push_back(PixelManager::Instance().CreatePiece(box->transform()));
@@ -107,13 +101,7 @@ TEST_F(PixelsTest, PlacingALevelTopsThePoolBackUpWithNewCubesOnly) {
 }
 
 TEST_F(PixelsTest, PlacingALevelTopsThePoolUpToWhatItsActiveModelsCanShed) {
-  engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
-  holder->AddComponent<PixelPoolInit>()->prepareCount = 5;
-  bool complete = false;
-  ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction([&] { complete = true; });
-  GameManager::Instance();
-  for (int i = 0; i < 20 && !complete; ++i) Step();
-  ASSERT_TRUE(complete);
+  ASSERT_TRUE(LoadPoolOf(5));
   // A target of 12 cubes (its first level) with 2 shed, and a model of 40 left inactive.
   const auto model = [](const char* name, int cubes, bool active) {
     engine::GameObject* go = engine::GameObject::Create(name);

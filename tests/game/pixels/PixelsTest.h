@@ -15,8 +15,10 @@
 #include "game/core/UpdateManager.h"
 #include "game/pixels/PixelContainer.h"
 #include "game/pixels/PixelManager.h"
+#include "game/pixels/PixelPoolInit.h"
 #include "game/registry/GameClasses.h"
 #include "game/resources/ObjectPool.h"
+#include "game/resources/ResourceCollection.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace pixels_test {
@@ -35,6 +37,18 @@ protected:
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 2); }
 
   static void SwitchTo(GameState state) { GameManager::Instance()->Switch(state); }
+
+  // A pool init of `prepareCount` cubes, with the loading it takes part in run to its end; false
+  // when the loading never completed.
+  bool LoadPoolOf(int prepareCount) {
+    engine::GameObject* holder = engine::GameObject::Create("PixelPoolInit");
+    holder->AddComponent<PixelPoolInit>()->prepareCount = prepareCount;
+    bool complete = false;
+    ORLEQ::Manager::ResourceCollection::Instance().RegistOnCompleteAction([&] { complete = true; });
+    GameManager::Instance();
+    for (int i = 0; i < 20 && !complete; ++i) Step();
+    return complete;
+  }
 
   // A wide static ground on `layer` whose top is at y = 0.
   static engine::GameObject* Ground(int layer = Layer::Ground) {
